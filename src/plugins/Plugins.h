@@ -1,0 +1,31 @@
+#pragma once
+
+#include "plugins/push/PushPayload.h"
+
+#include <memory>
+
+namespace virelle {
+
+class AnalyticsClient;
+class CrashReporter;
+class PushNotifications;
+struct Analytics;
+struct Platform;
+
+/// The plug-ins, each talking to the service that the deployment names for it.
+class Plugins {
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+
+public:
+    /// `notification` is the payload of the notification that opened the app.
+    explicit Plugins(Platform& platform, std::optional<PushPayload> notification = {});
+    ~Plugins();
+
+    Analytics& analytics;
+    CrashReporter& crashReporter;
+    AnalyticsClient& analyticsClient;
+    PushNotifications& push;
+};
+
+} // namespace virelle
