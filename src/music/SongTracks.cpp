@@ -1,0 +1,36 @@
+#include "music/SongTracks.h"
+
+namespace virelle {
+
+std::optional<std::string> SongTracks::add(const MidiTrack& track) {
+    std::optional<std::string> name;
+    bool hasProgram = false;
+    std::vector<SongNote> notes;
+    notes.reserve(track.size());
+    for (const MidiEvent& event : track) {
+        if (const auto* note = event.as<MidiNote>())
+            notes.push_back(
+                {note->pitch, event.time, note->duration, note->channel, note->velocity});
+        else if (const auto* trackName = event.as<TrackName>())
+            name = trackName->text;
+        else if (event.as<PatchChange>())
+            hasProgram = true;
+    }
+    if (!name && !hasProgram)
+        return std::nullopt;
+    if (!name)
+        name = "No_name_" + std::to_string(m_tracks.size() + 1);
+
+    const auto [position, isNew] = m_positions.try_emplace(*name, m_tracks.size());
+    if (isNew)
+        m_tracks.push_back({*name});
+    m_tracks[position->second].notes = std::move(notes);
+    return name;
+}
+
+const SongTracks::Track* SongTracks::find(const std::string& name) const {
+    const auto position = m_positions.find(name);
+    return position == m_positions.end() ? nullptr : &m_tracks[position->second];
+}
+
+} // namespace virelle
