@@ -1,0 +1,13 @@
+#include "engine/Platform.h"
+
+namespace virelle {
+
+Platform::Platform(PlatformOptions options)
+    : folders(std::move(options.folders)), system(std::move(options.system)),
+      deployment(std::move(options.deployment)), log(options.debugMode),
+      calendar(std::move(options.now)), random(options.seed),
+      urlOpener(std::move(options.openUrl)) {
+    folders.prepare();
+}
+
+} // namespace virelle

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/io/Folders.h"
+#include "engine/net/Network.h"
+#include "engine/system/Calendar.h"
+#include "engine/system/Deployment.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/system/SystemInfo.h"
+#include "engine/system/UrlOpener.h"
+
+namespace virelle {
+
+/// What a Platform is made from. The driver and the tests replace the date, chance and the
+/// opening of addresses; left out, they are the real ones.
+struct PlatformOptions {
+    Folders folders;
+    SystemInfo system;
+    Deployment deployment;
+    Calendar::Source now;
+    std::optional<std::uint64_t> seed;
+    UrlOpener::Handler openUrl;
+    bool debugMode = false;
+};
+
+/// Everything outside the app: its files, the network, the device, the date and chance.
+struct Platform {
+    /// Throws SetupError when the documents folder cannot be written.
+    explicit Platform(PlatformOptions options);
+
+    const Folders folders;
+    const SystemInfo system;
+    const Deployment deployment;
+    Log log;
+    Calendar calendar;
+    Random random;
+    UrlOpener urlOpener;
+    Network network;
+};
+
+} // namespace virelle

@@ -1,0 +1,50 @@
+#include "engine/io/Folders.h"
+
+#include "engine/io/AtomicFile.h"
+#include "engine/system/SetupError.h"
+
+#include <QStandardPaths>
+
+namespace virelle {
+
+namespace {
+
+constexpr std::string_view appFolder = "violin-virelle";
+
+Path location(QStandardPaths::StandardLocation kind) {
+    return QStandardPaths::writableLocation(kind).toStdString();
+}
+
+Path findResources() {
+    std::error_code ignored;
+    const Path prefix =
+        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+    const Path installed = prefix / "share" / appFolder;
+    return isFolder(installed) ? installed : prefix / "resources";
+}
+
+} // namespace
+
+Folders Folders::standard() {
+    return {.resources = findResources(),
+            .documents = location(QStandardPaths::GenericDataLocation) / appFolder,
+            .temporary = location(QStandardPaths::GenericCacheLocation) / appFolder,
+            .storage = location(QStandardPaths::MusicLocation)};
+}
+
+void Folders::prepare() const {
+    std::error_code error;
+    std::filesystem::create_directories(documents, error);
+    if (!error)
+        error = AtomicFile(documents / "probe").error();
+    if (error)
+        throw SetupError("cannot write to the documents folder " + documents.string() + ": " +
+                         error.message());
+    createFolder(temporary);
+}
+
+Path standardDeploymentFile() {
+    return location(QStandardPaths::GenericConfigLocation) / appFolder / "deployment.json";
+}
+
+} // namespace virelle

@@ -1,0 +1,64 @@
+#include "engine/net/Url.h"
+
+#include "engine/io/Text.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+#include <charconv>
+
+namespace virelle {
+
+namespace {
+
+QUrl toQt(std::string_view url) {
+    return QUrl(QString::fromUtf8(QByteArrayView(url)));
+}
+
+/// The byte of the escape that the text starts with, if it does.
+std::optional<char> leadingEscape(std::string_view text) {
+    constexpr std::size_t length = 3;
+    if (text.size() < length || text.front() != '%')
+        return std::nullopt;
+    unsigned byte = 0;
+    if (std::from_chars(&text[1], text.data() + length, byte, 16).ptr != text.data() + length)
+        return std::nullopt;
+    return static_cast<char>(byte);
+}
+
+} // namespace
+
+std::string percentEncode(std::string_view text) {
+    return QByteArrayView(text).toByteArray().toPercentEncoding().toStdString();
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string result;
+    while (!text.empty()) {
+        const auto escaped = leadingEscape(text);
+        result += escaped.value_or(text.front());
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return result;
+}
+
+std::string encodeQuery(const NameValuePairs& parameters) {
+    std::vector<std::string> pieces;
+    for (const auto& [name, value] : parameters)
+        pieces.push_back(percentEncode(name) + "=" + percentEncode(value));
+    return join(pieces, "&");
+}
+
+bool isWebUrl(std::string_view url) {
+    const QUrl parsed = toQt(url);
+    return parsed.isValid() && !parsed.host().isEmpty() &&
+           (parsed.scheme() == "https" || parsed.scheme() == "http");
+}
+
+bool isHttpsOrLoopback(std::string_view url) {
+    const QUrl parsed = toQt(url);
+    return isWebUrl(url) && (parsed.scheme() == "https" || parsed.host() == "localhost" ||
+                             QHostAddress(parsed.host()).isLoopback());
+}
+
+} // namespace virelle

@@ -1,0 +1,172 @@
+#include "support/LoopbackServer.h"
+
+#include "engine/io/Text.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+namespace virelle::test {
+
+namespace {
+
+using Request = LoopbackServer::Request;
+using Reply = LoopbackServer::Reply;
+using Fault = LoopbackServer::Fault;
+
+bool receiveMore(int connection, std::string& received) {
+    char buffer[16384];
+    const ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+    if (count > 0)
+        received.append(buffer, static_cast<std::size_t>(count));
+    return count > 0;
+}
+
+Request parseHead(const std::string& head) {
+    Request request;
+    std::istringstream lines(head);
+    std::string target;
+    std::string line;
+    lines >> request.method >> target;
+    std::getline(lines, line);
+    const std::size_t mark = target.find('?');
+    request.path = target.substr(0, mark);
+    if (mark != std::string::npos)
+        request.query = target.substr(mark + 1);
+    while (std::getline(lines, line)) {
+        const std::size_t colon = line.find(':');
+        request.headers[toLowerCase(line.substr(0, colon))] = trim(line.substr(colon + 1));
+    }
+    return request;
+}
+
+std::optional<Request> receive(int connection) {
+    const std::string blankLine = "\r\n\r\n";
+    std::string received;
+    while (received.find(blankLine) == std::string::npos) {
+        if (!receiveMore(connection, received))
+            return std::nullopt;
+    }
+    const std::size_t headSize = received.find(blankLine);
+    Request request = parseHead(received.substr(0, headSize));
+    request.body = received.substr(headSize + blankLine.size());
+    const auto length = request.headers.find("content-length");
+    while (length != request.headers.end() && request.body.size() < std::stoul(length->second)) {
+        if (!receiveMore(connection, request.body))
+            return std::nullopt;
+    }
+    return request;
+}
+
+void answer(int connection, const Reply& reply) {
+    if (reply.fault == Fault::HangUp || reply.fault == Fault::Stall)
+        return;
+    std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n";
+    for (const auto& [name, value] : reply.headers)
+        text += name + ": " + value + "\r\n";
+    text += "Connection: close\r\nContent-Length: " + std::to_string(reply.body.size());
+    text += "\r\n\r\n";
+    text += reply.fault == Fault::None ? reply.body : reply.body.substr(0, reply.body.size() / 2);
+    ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+}
+
+} // namespace
+
+class LoopbackServer::Worker {
+public:
+    Worker() : m_listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* const generic = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(m_listener, generic, size) != 0 || ::listen(m_listener, SOMAXCONN) != 0 ||
+            ::getsockname(m_listener, generic, &size) != 0)
+            throw std::system_error(errno, std::generic_category(), "loopback server");
+        port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { acceptConnections(); });
+    }
+
+    ~Worker() {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+        for (auto& [connection, thread] : m_connections) {
+            ::shutdown(connection, SHUT_RDWR);
+            thread.join();
+            ::close(connection);
+        }
+    }
+
+    int port = 0;
+    std::mutex mutex;
+    std::map<std::string, Handler> handlers;
+    std::vector<Request> requests;
+
+private:
+    // A client may open a connection and keep it in reserve, so each one has its own thread.
+    void acceptConnections() {
+        while (true) {
+            const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0)
+                return;
+            m_connections[connection] = std::thread([this, connection] { serve(connection); });
+        }
+    }
+
+    void serve(int connection) {
+        const auto request = receive(connection);
+        if (!request)
+            return;
+        const Reply reply = replyTo(*request);
+        answer(connection, reply);
+        if (reply.fault != Fault::Stall && reply.fault != Fault::StallHalfway)
+            ::shutdown(connection, SHUT_RDWR);
+    }
+
+    Reply replyTo(const Request& request) {
+        const std::scoped_lock lock(mutex);
+        requests.push_back(request);
+        for (auto script = handlers.rbegin(); script != handlers.rend(); ++script) {
+            if (request.path.starts_with(script->first))
+                return script->second(request);
+        }
+        return {.status = 404};
+    }
+
+    int m_listener;
+    std::map<int, std::thread> m_connections;
+    std::thread m_thread;
+};
+
+LoopbackServer::LoopbackServer() : m_worker(std::make_unique<Worker>()) {}
+
+LoopbackServer::~LoopbackServer() = default;
+
+void LoopbackServer::on(const std::string& prefix, const Reply& reply) {
+    handle(prefix, [reply](const Request&) { return reply; });
+}
+
+void LoopbackServer::handle(const std::string& prefix, Handler handler) {
+    const std::scoped_lock lock(m_worker->mutex);
+    m_worker->handlers[prefix] = std::move(handler);
+}
+
+std::string LoopbackServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_worker->port) + path;
+}
+
+std::string LoopbackServer::refusingUrl(const std::string& path) {
+    return "http://127.0.0.1:1" + path;
+}
+
+std::vector<Request> LoopbackServer::requests() const {
+    const std::scoped_lock lock(m_worker->mutex);
+    return m_worker->requests;
+}
+
+} // namespace virelle::test
