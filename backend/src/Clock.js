@@ -1,0 +1,16 @@
+/** The server's date, in ms since the epoch. It can be set, to try the turn of a day. */
+export class Clock {
+  #offset;
+
+  constructor(now) {
+    this.set(now);
+  }
+
+  now() {
+    return Date.now() + this.#offset;
+  }
+
+  set(now) {
+    this.#offset = now - Date.now();
+  }
+}

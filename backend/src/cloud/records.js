@@ -1,0 +1,78 @@
+// The best score and star of each user for each song, and the lists made of them.
+
+import {
+  boardSize,
+  master,
+  pick,
+  publicUser,
+  requiredNumber,
+  requiredObject,
+  requiredText,
+  rowsWhere,
+  upsert,
+  userOf,
+} from './support.js';
+
+const starKeys = { scoreViolin: 'starViolin', scoreViola: 'starViola', scoreCello: 'starCello' };
+const recordFields = ['songId', ...Object.entries(starKeys).flat()];
+
+export async function recordsOf(user) {
+  const rows = await rowsWhere('SongRecord', { user }).findAll(master);
+  return rows.map((row) => pick(row, recordFields));
+}
+
+/** The best violin scores of a song, among the users that `players` finds or among all. */
+async function leaderboard(songId, players) {
+  const query = rowsWhere('SongRecord', { songId }).exists('scoreViolin').include('user');
+  if (players) query.matchesQuery('user', players);
+  query.descending('scoreViolin').addAscending('updatedAt').limit(boardSize);
+  return (await query.find(master)).map((row) => ({
+    ...pick(row, ['scoreViolin', 'starViolin']),
+    user: publicUser(row.get('user')),
+  }));
+}
+
+export function defineRecords() {
+  const scoreType = { ...requiredText, options: Object.keys(starKeys) };
+
+  Parse.Cloud.define(
+    'updateSongRecord',
+    async ({ params: { user, songId, scoreType, score, star } }) => {
+      await upsert('SongRecord', { user: await userOf(user), songId }, (row) => {
+        if (score <= row.get(scoreType)) return;
+        row.set({ [scoreType]: score, [starKeys[scoreType]]: star ?? 0 });
+      });
+      return true;
+    },
+    { fields: { user: requiredObject, songId: requiredText, scoreType, score: requiredNumber } },
+  );
+
+  Parse.Cloud.define('getSongRecordByFederatedId', async ({ params }) => {
+    const facebookId = String(params.user?.$inQuery?.where?.facebookId);
+    const user = await rowsWhere(Parse.User, { facebookId }).first(master);
+    return user ? recordsOf(user) : [];
+  });
+
+  Parse.Cloud.define(
+    'getLeaderboardData',
+    async ({ params: { songId, countryCode, listUid } }) => {
+      const friends = listUid && new Parse.Query(Parse.User).containedIn('facebookId', listUid);
+      const compatriots = countryCode && rowsWhere(Parse.User, { countryCode });
+      return {
+        listGlobal: await leaderboard(songId),
+        listCountry: compatriots ? await leaderboard(songId, compatriots) : [],
+        listFriend: friends && (await leaderboard(songId, friends)),
+      };
+    },
+    { fields: { songId: requiredText } },
+  );
+
+  // A hit is a song on which many players hold a record.
+  Parse.Cloud.define('getTopHitSongList', async () => {
+    const players = new Map();
+    for (const row of await new Parse.Query('SongRecord').findAll(master)) {
+      players.set(row.get('songId'), (players.get(row.get('songId')) ?? 0) + 1);
+    }
+    return [...players.keys()].sort().sort((a, b) => players.get(b) - players.get(a));
+  });
+}

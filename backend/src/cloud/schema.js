@@ -1,0 +1,60 @@
+// The classes and their fields. Declared, because PostgreSQL cannot search a column it has not seen.
+
+const text = { type: 'String' };
+const number = { type: 'Number' };
+const user = { type: 'Pointer', targetClass: '_User' };
+
+/** Only the master key reaches the rows. */
+const closed = { find: {}, get: {}, count: {}, create: {}, update: {}, delete: {}, addField: {} };
+const everybody = { '*': true };
+const readable = { ...closed, find: everybody, get: everybody };
+
+const define = (className, fields, classLevelPermissions = closed) => ({
+  className,
+  fields,
+  classLevelPermissions,
+});
+
+export const schema = {
+  definitions: [
+    define(
+      '_User',
+      {
+        googleId: text,
+        facebookId: text,
+        providerId: text,
+        displayName: text,
+        photoUrl: text,
+        exp: number,
+        countryCode: text,
+        countryName: text,
+        timeRewarded: number,
+        songIdRewarded: text,
+      },
+      { ...closed, create: everybody },
+    ),
+    define('SongRecord', {
+      user,
+      songId: text,
+      scoreViolin: number,
+      scoreViola: number,
+      scoreCello: number,
+      starViolin: number,
+      starViola: number,
+      starCello: number,
+    }),
+    define('ChallengeSong', { songId: text, startTime: number }, readable),
+    define('LastChallengeSong', { songId: text, startTime: number }, readable),
+    define('ChallengeRecord', { user, startedTime: number, scoreViolin: number }),
+    define('SharedSong', {
+      owner: user,
+      songId: text,
+      title: text,
+      author: text,
+      countryCode: text,
+      violinFile: text,
+      revision: number,
+    }),
+    define('AppVersion', { versionCode: number, changeLogs: text }),
+  ],
+};

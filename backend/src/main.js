@@ -1,0 +1,92 @@
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+import { startDatabase } from './database.js';
+import { describeDeployment } from './deployment.js';
+
+const usage = `Usage: backend/start [options] [-- PROGRAM ARGUMENTS...]
+
+Runs the local backend, on loopback only, with fresh keys.
+With a program: runs it with "--deployment FILE" added, and stops when it ends.
+Without: prints the path of the deployment file, and stops at the end of input or on a signal.
+
+  --data DIR       where accounts, records and uploads are kept (default ${defaultDataFolder()})
+  --resources DIR  the app's resource folder, whose songs are served (default build/resources)
+  --country XX     the country that the location service reports (default: the locale's)
+  --now MS         the date at start, in ms since the epoch (default: the real one)`;
+
+function defaultDataFolder() {
+  // The database refuses to run as root, and the user it runs as cannot enter root's home.
+  if (process.getuid() === 0) return '/var/lib/virelle-backend';
+  const dataHome = process.env.XDG_DATA_HOME || path.join(os.homedir(), '.local/share');
+  return path.join(dataHome, 'virelle-backend');
+}
+
+function readOptions() {
+  const locale = new Intl.Locale(Intl.DateTimeFormat().resolvedOptions().locale);
+  const resources = path.join(import.meta.dirname, '../../build/resources');
+  const { values, positionals } = parseArgs({
+    allowPositionals: true,
+    options: {
+      data: { type: 'string', default: defaultDataFolder() },
+      resources: { type: 'string', default: resources },
+      country: { type: 'string', default: locale.maximize().region },
+      now: { type: 'string' },
+      help: { type: 'boolean' },
+    },
+  });
+  return { ...values, data: path.resolve(values.data), program: positionals };
+}
+
+/** Runs the program, or just waits, and gives the exit status. */
+async function serveUntilDone([program, ...args], deploymentFile) {
+  const signals = ['SIGINT', 'SIGTERM', 'SIGHUP'];
+  if (!program) {
+    console.log(deploymentFile);
+    const interrupted = signals.map((signal) => once(process, signal));
+    await Promise.race([once(process.stdin.resume(), 'end'), ...interrupted]);
+    return 0;
+  }
+  const child = spawn(program, [...args, '--deployment', deploymentFile], { stdio: 'inherit' });
+  for (const signal of signals) process.on(signal, () => child.kill(signal));
+  const [status, signal] = await once(child, 'exit');
+  return status ?? 128 + os.constants.signals[signal];
+}
+
+async function main() {
+  const options = readOptions();
+  if (options.help) {
+    console.log(usage);
+    return 0;
+  }
+  fs.mkdirSync(options.data, { recursive: true });
+  const deploymentFile = path.join(options.data, 'deployment.json');
+  // Loading the server takes about as long as starting the database.
+  const [database, { startServer }] = await Promise.all([
+    startDatabase(path.join(options.data, 'database')),
+    import('./server.js'),
+  ]);
+  try {
+    const server = await startServer({ ...options, database });
+    fs.writeFileSync(deploymentFile, JSON.stringify(describeDeployment(server), null, 2), {
+      mode: 0o600,
+    });
+    const status = await serveUntilDone(options.program, deploymentFile);
+    await server.stop();
+    return status;
+  } finally {
+    fs.rmSync(deploymentFile, { force: true });
+    await database.stop();
+  }
+}
+
+try {
+  process.exit(await main());
+} catch (error) {
+  console.error(`backend: ${error.message ?? error}`);
+  process.exit(1);
+}

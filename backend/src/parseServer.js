@@ -1,0 +1,36 @@
+import { createRequire } from 'node:module';
+
+import { schema } from './cloud/schema.js';
+
+// The server's own log quotes request bodies, and those carry sign-in tokens, so it has none. It
+// opens its log as it loads, before any option is read.
+process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
+const require = createRequire(import.meta.url);
+const { ParseServer } = require('parse-server');
+const adapters = 'parse-server/lib/Adapters';
+const { FilesAdapter } = require(`${adapters}/Files/FilesAdapter`);
+const { PostgresStorageAdapter } = require(`${adapters}/Storage/Postgres/PostgresStorageAdapter`);
+require('parse-server/lib/logger').setLogger({ warn() {}, error: console.error });
+
+/** Starts the Parse server on the database. `cloud` defines the cloud functions. */
+export async function startParseServer({ origin, keys, database, cloud }) {
+  const databaseAdapter = new PostgresStorageAdapter({
+    uri: database.uri,
+    databaseOptions: { host: database.socketFolder },
+  });
+  const server = new ParseServer({
+    appId: keys.applicationId,
+    restAPIKey: keys.restKey,
+    masterKey: keys.masterKey,
+    maintenanceKey: keys.maintenanceKey,
+    serverURL: `${origin}/parse`,
+    databaseAdapter,
+    // The app keeps no files in Parse: they go to the storage route.
+    filesAdapter: new FilesAdapter(),
+    schema,
+    cloud,
+    loggerAdapter: { log() {} },
+  });
+  await server.start();
+  return { app: server.app, stop: () => databaseAdapter.handleShutdown() };
+}

@@ -1,0 +1,84 @@
+// One HTTP server on loopback: the Parse server, and small routes for every other service.
+
+import { randomBytes } from 'node:crypto';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+import express from 'express';
+
+import { Clock } from './Clock.js';
+import { Provider } from './Provider.js';
+import { defineAccounts } from './cloud/accounts.js';
+import { Challenges } from './cloud/Challenges.js';
+import { defineRecords } from './cloud/records.js';
+import { defineReleases } from './cloud/releases.js';
+import { defineSharedSongs } from './cloud/sharedSongs.js';
+import { startParseServer } from './parseServer.js';
+import { clockRoutes } from './routes/clock.js';
+import { configRoutes, soundFontPath } from './routes/config.js';
+import { countryRoutes } from './routes/country.js';
+import { facebookRoutes } from './routes/facebook.js';
+import { googleRoutes } from './routes/google.js';
+import { storageRoutes } from './routes/storage.js';
+import { publishSongs } from './songs.js';
+
+const newKey = () => randomBytes(20).toString('hex');
+
+/** Takes the port of the last run when it is free, since stored photo addresses name it. */
+async function listen(server, portFile) {
+  const tryPort = (port) => once(server.listen(port, '127.0.0.1'), 'listening');
+  const lastPort = fs.existsSync(portFile) ? Number(fs.readFileSync(portFile, 'utf8')) : 0;
+  await tryPort(lastPort).catch(() => tryPort(0));
+  fs.writeFileSync(portFile, String(server.address().port));
+  return `http://127.0.0.1:${server.address().port}`;
+}
+
+export async function startServer({ data, resources, country, now, database }) {
+  const app = express();
+  const server = http.createServer(app);
+  const origin = await listen(server, path.join(data, 'port'));
+  const keys = {
+    applicationId: newKey(),
+    restKey: newKey(),
+    masterKey: newKey(),
+    maintenanceKey: newKey(),
+    uploadKey: newKey(),
+  };
+  const storage = path.join(data, 'storage');
+  const clock = new Clock(now === undefined ? Date.now() : Number(now));
+  const google = new Provider('Google', 21);
+  const facebook = new Provider('Facebook', 16);
+  const challenges = new Challenges(clock, publishSongs(resources, storage));
+
+  const cloud = () => {
+    defineAccounts({ google, facebook });
+    defineRecords();
+    defineReleases(origin + soundFontPath);
+    defineSharedSongs();
+    challenges.define();
+  };
+  const parse = await startParseServer({ origin, keys, database, cloud });
+
+  const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
+  app.use('/parse', turnTheDay, parse.app);
+  app.use('/storage', storageRoutes(storage, keys.uploadKey));
+  app.use('/google', googleRoutes(google, origin));
+  app.use('/facebook', facebookRoutes(facebook));
+  app.use(configRoutes(origin), countryRoutes(country), clockRoutes(clock, keys.masterKey));
+  app.use((error, request, response, next) => {
+    if (!error.status) console.error(`backend: ${request.path}: ${error.stack}`);
+    response.sendStatus(error.status ?? 500);
+  });
+
+  return {
+    origin,
+    keys,
+    async stop() {
+      server.close();
+      server.closeAllConnections();
+      await parse.stop();
+    },
+  };
+}
