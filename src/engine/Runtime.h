@@ -55,6 +55,9 @@ public:
     /// Keeps something that has been retired in memory until the running event is over.
     void releaseLater(std::unique_ptr<Owner> retired);
 
+    /// Runs the action, and reports what it throws through `uncaughtError`.
+    void contain(const Action& action);
+
     // For the host. None of these may be called from inside a listener.
 
     /// Moves the clock on, firing each timer at its time. While suspended the clock stands still.
