@@ -1,0 +1,94 @@
+#include "engine/graphics/private/RasterCache.h"
+
+#include "engine/graphics/private/Bitmap.h"
+#include "engine/graphics/private/Outlines.h"
+#include "engine/graphics/private/QtGeometry.h"
+
+#include <QPainter>
+
+#include <span>
+
+namespace virelle {
+
+namespace {
+
+constexpr qsizetype megabyte = 1 << 20;
+/// What an entry costs beside its pixels, so that tiny ones do not pile up as textures.
+constexpr qsizetype entryOverhead = 4096;
+
+template <typename Key, typename Make>
+QImage findOrMake(QCache<Key, QImage>& cache, const Key& key, Make make) {
+    if (const QImage* found = cache.object(key))
+        return *found;
+    const QImage image = make();
+    cache.insert(key, new QImage(image), image.sizeInBytes() + entryOverhead);
+    return image;
+}
+
+template <typename Paint>
+QImage rasterise(const RasterCache::Grid& grid, Paint paint) {
+    QImage image(grid.area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-grid.area.topLeft());
+    painter.scale(grid.scale.width(), grid.scale.height());
+    paint(painter);
+    return image;
+}
+
+std::span<QRgb> pixelsOf(QImage& image) {
+    return {reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb)};
+}
+
+void multiply(QImage& image, QRgb tint) {
+    const int red = qRed(tint);
+    const int green = qGreen(tint);
+    const int blue = qBlue(tint);
+    for (QRgb& pixel : pixelsOf(image))
+        pixel = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255,
+                      qBlue(pixel) * blue / 255, qAlpha(pixel));
+}
+
+QImage prepare(const QImage& sheet, const QRect& source, const RasterCache::PictureForm& form) {
+    QImage image = source == sheet.rect() ? sheet : sheet.copy(source);
+    if (form.size != image.size())
+        image = image.scaled(form.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (form.tint != qRgb(255, 255, 255))
+        multiply(image, form.tint);
+    if (form.isMask || !form.margin.isNull())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (form.isMask) {
+        for (QRgb& pixel : pixelsOf(image))
+            pixel = qRgba(0, 0, 0, qGray(pixel));
+    }
+    if (form.margin.isNull())
+        return image;
+    return image.copy(
+        {QPoint(-form.margin.width(), -form.margin.height()), form.size + 2 * form.margin});
+}
+
+} // namespace
+
+RasterCache::RasterCache()
+    : m_pictures(96 * megabyte), m_shapes(32 * megabyte), m_texts(24 * megabyte) {}
+
+QImage RasterCache::picture(const Picture& picture, const PictureForm& form) {
+    const QImage& sheet = picture.bitmap->image();
+    const QRect source = toQt(picture.source).toAlignedRect();
+    return findOrMake(m_pictures, {sheet.cacheKey(), source, form},
+                      [&] { return prepare(sheet, source, form); });
+}
+
+QImage RasterCache::shape(const draw::Shape& shape, const Grid& grid) {
+    return findOrMake(m_shapes, {shape, grid}, [&] {
+        return rasterise(grid, [&](QPainter& painter) { paintOutline(painter, shape); });
+    });
+}
+
+QImage RasterCache::text(const TextLayout& layout, const Color& color, const Grid& grid) {
+    return findOrMake(m_texts, {layout.text(), layout.style(), color, grid}, [&] {
+        return rasterise(grid, [&](QPainter& painter) { paintOutline(painter, layout, color); });
+    });
+}
+
+} // namespace virelle
