@@ -1,0 +1,68 @@
+#pragma once
+
+#include "music/SongRecord.h"
+
+#include <optional>
+#include <string>
+
+namespace virelle {
+
+// What scenes hand each other in `SceneOptions::params`.
+
+/// A song of the community, as the shared-songs portal reports it.
+struct PortalSong {
+    std::string songId;
+    std::string title;
+    /// Where its MIDI file lies in the cloud storage.
+    std::string violinFile;
+    std::optional<std::string> author;
+    std::optional<int> revision;
+};
+
+/// For the play scenes. Each takes the first member that is set and that it knows.
+struct PlayParams {
+    /// Open the shared-songs portal again.
+    bool showSharedSong = false;
+    /// The player returns from a scene that this one opened.
+    bool comebackToScene = false;
+    /// Start in the record state.
+    bool record = false;
+    std::optional<SongRecord> playSong;
+    /// The melody track of `playSong`.
+    std::optional<std::string> track;
+    /// `playSong` is played for the daily challenge.
+    bool inDailyChallenge = false;
+    std::optional<PortalSong> playSharedSong;
+};
+
+/// For "SongDetails", the track chooser.
+struct SongDetailsParams {
+    SongRecord song;
+    std::string previousScene;
+};
+
+/// For "MidiList", the player's own songs.
+struct MidiListParams {
+    std::string previousScene;
+};
+
+/// How a run of the daily challenge went.
+struct ChallengeRunResult {
+    int score = 0;
+    double star = 0;
+    std::string songId;
+    int rewardExp = 0;
+};
+
+/// For "DailyChallengeResult".
+struct DailyChallengeParams {
+    std::string previousScene;
+    std::optional<ChallengeRunResult> result;
+};
+
+/// For the overlay "GlobalLeaderboard".
+struct LeaderboardParams {
+    std::string songId;
+};
+
+} // namespace virelle
