@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/time/Transitions.h"
+
+namespace virelle {
+class Random;
+}
+
+/// Stock animations of display objects.
+namespace virelle::effect {
+
+Transition zoom(DisplayObject& object, double scale, Milliseconds time, Action onComplete = {},
+                Easing easing = {});
+Transition fade(DisplayObject& object, double alpha, Milliseconds time, Action onComplete = {},
+                Easing easing = {});
+Transition rotate(DisplayObject& object, double angle, Milliseconds time, Action onComplete = {});
+/// From below the screen up to where the object stands now.
+Transition flyIn(DisplayObject& object, Milliseconds time, Easing easing, Action onComplete = {});
+Transition flyOut(DisplayObject& object, Milliseconds time, Easing easing, Action onComplete = {});
+
+} // namespace virelle::effect
