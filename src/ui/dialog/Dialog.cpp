@@ -1,0 +1,7 @@
+#include "ui/dialog/Dialog.h"
+
+namespace virelle {
+
+Dialog::Dialog(Ui& ui) : m_ui(ui) {}
+
+} // namespace virelle

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Handle.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace virelle {
+
+class ActivityIndicator;
+class AndroidDialog;
+class Ui;
+
+/// Opens the app's message boxes and its one activity indicator, above everything on the stage.
+///
+///     ui.dialog.show({.title = title, .body = question, .buttons = {no, yes}}, *this,
+///                    [this](std::size_t index) { if (index == 1) deleteRecord(); });
+///
+/// For a body that is not a text, or a box that stays open, add an AndroidDialog to the stage.
+class Dialog {
+public:
+    struct Message {
+        /// Empty for none.
+        std::string title;
+        std::string body;
+        /// From left to right.
+        std::vector<std::string> buttons;
+        /// The width to start from, in place of 320 dp.
+        std::optional<double> width;
+    };
+
+    explicit Dialog(Ui& ui);
+
+    void show(const Message& message);
+    /// The listener hears the pressed button's position, from 0, once the box has closed. The back
+    /// key closes it without a word.
+    void show(const Message& message, const Owner& owner,
+              std::function<void(std::size_t)> listener);
+    /// Closes the newest box that `show` opened and that is still open.
+    void removeDialog();
+
+    /// A system alert, of up to three buttons. It always answers: with the pressed button's
+    /// position, or with nothing when the back key dismissed it.
+    void showAlert(const Message& message, const Owner& owner,
+                   std::function<void(std::optional<std::size_t>)> listener);
+    void showAlert(const Message& message);
+
+    /// Blocks every touch and the back key until it is hidden. While it is up, the text stays.
+    void showActivityIndicator(const std::string& text = {});
+    void hideActivityIndicator();
+    bool indicatorInFocus() const;
+
+private:
+    AndroidDialog& open(const Message& message);
+
+    Ui& m_ui;
+    std::vector<Handle<AndroidDialog>> m_dialogs;
+    Handle<ActivityIndicator> m_indicator;
+};
+
+} // namespace virelle

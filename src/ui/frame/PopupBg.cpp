@@ -1,0 +1,37 @@
+#include "ui/frame/PopupBg.h"
+
+#include "core/Device.h"
+
+namespace virelle {
+
+namespace {
+
+constexpr double headerBandPixels = 106;
+
+SlicedImage::Options registered(const PopupBg::Options& options) {
+    const std::string path = "gfx/images/hd/" + options.image;
+    registerSlicedImage(path, {.left = options.sideInset,
+                               .right = options.sideInset,
+                               .top = options.capInset,
+                               .bottom = options.capInset,
+                               .relative = true});
+    const double defaultScale = deviceScale / device().resourceScale * 640 / 1080;
+    return {.path = path,
+            .width = options.width,
+            .height = options.height,
+            .baseScale = options.baseScale.value_or(defaultScale),
+            .x = options.x,
+            .y = options.y};
+}
+
+} // namespace
+
+PopupBg::PopupBg(const Options& options) : SlicedImage(registered(options)) {
+    setFillColor(options.color);
+}
+
+double PopupBg::getBaseScale(double headerHeight) {
+    return headerHeight / (headerBandPixels * device().resourceScale);
+}
+
+} // namespace virelle
