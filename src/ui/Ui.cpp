@@ -4,6 +4,7 @@
 
 namespace virelle {
 
-Ui::Ui(Platform& platform) : platform(platform), textureManager(profile, platform.log), dialog(*this) {}
+Ui::Ui(Platform& platform)
+    : platform(platform), textureManager(profile, platform.log), dialog(*this) {}
 
 } // namespace virelle

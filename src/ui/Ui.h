@@ -7,7 +7,7 @@
 
 namespace virelle {
 
-class Platform;
+struct Platform;
 
 /// What the popups and dialogs of one running app share. It needs a Runtime and a Device.
 class Ui : public Owner {

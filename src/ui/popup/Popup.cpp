@@ -36,8 +36,9 @@ Popup::Popup(Ui& ui, const Options& options)
     isVisible = false;
     m_blocker.touch.connect(
         *this, [this](const TouchEvent& event) { return touchInputBlocker(event.position()); });
-    m_blocker.tap.connect(
-        *this, [this](const TapEvent& event) { return touchInputBlocker({event.x, event.y}); });
+    m_blocker.tap.connect(*this, [this](const TapEvent& event) {
+        return touchInputBlocker({event.x, event.y});
+    });
 }
 
 void Popup::setContent() {

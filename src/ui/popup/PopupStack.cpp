@@ -1,8 +1,9 @@
 #include "ui/popup/PopupStack.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 
 namespace virelle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Group.h"
+#include "engine/display/DisplayObject.h"
 
 namespace virelle {
 
@@ -14,14 +14,5 @@ struct MaskPlacement {
 
 /// Shows an object only through a picture.
 void setMask(DisplayObject& object, Picture mask, const MaskPlacement& placement = {});
-
-/// A group whose children show only in a resizable rectangle about its origin.
-class ZelContainer : public Group {
-public:
-    explicit ZelContainer(Size size);
-
-    void setWidth(double clipWidth);
-    void setHeight(double clipHeight);
-};
 
 } // namespace virelle

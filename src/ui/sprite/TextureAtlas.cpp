@@ -2,6 +2,8 @@
 
 #include "engine/io/Json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <stdexcept>
 
