@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "engine/graphics/Font.h"
+#include "engine/input/Keyboard.h"
+
+namespace virelle {
+
+class Rectangle;
+class Text;
+
+/// A one-line text field. A touch on it, or `focus()`, gives it the keyboard; hiding it takes the
+/// keyboard away. The back key is left to the screen around it.
+///
+///     auto& name = card.add<InputField>({.width = 300, .height = 32, .placeholder = "Title"});
+///     name.submitted.connect(*this, [this, &name] { save(name.text()); });
+class InputField : public Container, private TextInput {
+public:
+    struct Options {
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+        std::string text;
+        /// Shown, faintly, while the field is empty.
+        std::string placeholder;
+        Font font = Font::System;
+        double fontSize = 16;
+        Color textColor = Color::grey(0.1);
+        /// White with a thin border.
+        bool hasBackground = false;
+        /// Shows a dot for each character.
+        bool isSecure = false;
+    };
+
+    explicit InputField(const Options& options);
+
+    /// The field has got the keyboard.
+    Signal<> began;
+    /// The user has changed the text, to this.
+    Signal<const std::string&> editing;
+    /// The field has lost the keyboard.
+    Signal<> ended;
+    /// The return key. The field keeps the keyboard.
+    Signal<> submitted;
+
+    const std::string& text() const { return m_text; }
+    /// Puts the caret after the last character, and emits nothing.
+    void setText(const std::string& text);
+    void setPlaceholder(std::string placeholder);
+
+    void focus();
+    /// Gives the keyboard up, if the field has it.
+    void blur();
+    bool hasFocus() const;
+
+private:
+    void insertText(const std::string& text) override;
+    void setComposition(const std::string& text) override;
+    bool editKey(const KeyEvent& event) override;
+    Bounds caretBounds() const override;
+    void keyboardLost() override;
+
+    bool onTouch(const TouchEvent& event);
+    bool keepsFocus();
+    void apply(Key key);
+    void erase(std::size_t from, std::size_t to);
+    void moveCaret(std::size_t offset);
+    void reportEdit();
+    void refresh();
+    void blink();
+    std::string displayed(const std::string& text) const;
+    double caretX(const std::string& textBefore) const;
+
+    bool m_isSecure;
+    /// The room between the field's ends and its text.
+    double m_inset;
+    std::string m_text;
+    std::string m_composition;
+    /// A byte offset into the text.
+    std::size_t m_caret = 0;
+    Milliseconds m_lastInput{0};
+    Text& m_placeholder;
+    Text& m_label;
+    Rectangle& m_caretMark;
+    Scope m_focusScope;
+};
+
+} // namespace virelle
