@@ -1,24 +1,40 @@
 #include "plugins/Plugins.h"
 
 #include "plugins/analytics/AnalyticsClient.h"
+#include "plugins/analytics/AnalyticsUploader.h"
+#include "plugins/analytics/CloudAnalytics.h"
 #include "plugins/analytics/CrashReporter.h"
+#include "plugins/cloud/CloudStorage.h"
+#include "plugins/cloud/RemoteConfig.h"
 #include "plugins/push/PushNotifications.h"
+#include "plugins/signin/WebGoogleSignIn.h"
+#include "plugins/social/WebFacebook.h"
 
 namespace virelle {
 
 struct Plugins::Parts {
-    Parts(Platform&, std::optional<PushPayload> notification) : push(std::move(notification)) {}
+    Parts(Platform& platform, std::optional<PushPayload> notification)
+        : platform(platform), push(std::move(notification)) {}
 
+    Platform& platform;
     Analytics analytics;
+    AnalyticsUploader analyticsUploader{platform, analytics};
     CrashReporter crashReporter{analytics};
     AnalyticsClient analyticsClient{analytics};
+    CloudAnalytics cloudAnalytics{analytics};
+    CloudStorage cloudStorage{platform};
+    RemoteConfig remoteConfig{platform, cloudAnalytics};
+    WebGoogleSignIn google{platform};
+    WebFacebook facebook{platform};
     PushNotifications push;
 };
 
 Plugins::Plugins(Platform& platform, std::optional<PushPayload> notification)
     : m_parts(std::make_unique<Parts>(platform, std::move(notification))),
       analytics(m_parts->analytics), crashReporter(m_parts->crashReporter),
-      analyticsClient(m_parts->analyticsClient), push(m_parts->push) {}
+      analyticsClient(m_parts->analyticsClient), cloudAnalytics(m_parts->cloudAnalytics),
+      cloudStorage(m_parts->cloudStorage), remoteConfig(m_parts->remoteConfig),
+      google(m_parts->google), facebook(m_parts->facebook), push(m_parts->push) {}
 
 Plugins::~Plugins() = default;
 

@@ -7,8 +7,13 @@
 namespace virelle {
 
 class AnalyticsClient;
+class CloudAnalytics;
+class CloudStorage;
 class CrashReporter;
+class FacebookPlugin;
+class GoogleSignIn;
 class PushNotifications;
+class RemoteConfig;
 struct Analytics;
 struct Platform;
 
@@ -25,6 +30,11 @@ public:
     Analytics& analytics;
     CrashReporter& crashReporter;
     AnalyticsClient& analyticsClient;
+    CloudAnalytics& cloudAnalytics;
+    CloudStorage& cloudStorage;
+    RemoteConfig& remoteConfig;
+    GoogleSignIn& google;
+    FacebookPlugin& facebook;
     PushNotifications& push;
 };
 

@@ -125,6 +125,9 @@ bool Network::isIdle() const {
 void Network::pump(Milliseconds elapsed) {
     if (m_transfers)
         m_transfers->pump(elapsed);
+    // A sign-in waits for the browser on a socket of its own, with no request under way.
+    if (isIdle() && QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }
 
 // Made on first use: a run that stays offline never pays for the TLS and proxy machinery.

@@ -49,6 +49,15 @@ std::string encodeQuery(const NameValuePairs& parameters) {
     return join(pieces, "&");
 }
 
+std::string withQuery(std::string_view url, const NameValuePairs& parameters) {
+    const bool hasQuery = url.find('?') != std::string_view::npos;
+    return std::string(url) + (hasQuery ? "&" : "?") + encodeQuery(parameters);
+}
+
+std::string joinUrl(std::string_view base, std::string_view path) {
+    return std::string(base) + (base.ends_with('/') ? "" : "/") + std::string(path);
+}
+
 bool isWebUrl(std::string_view url) {
     const QUrl parsed = toQt(url);
     return parsed.isValid() && !parsed.host().isEmpty() &&

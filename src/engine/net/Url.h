@@ -15,6 +15,10 @@ std::string percentEncode(std::string_view text);
 std::string percentDecode(std::string_view text);
 /// "a=1&b=x%20y": a query without its "?", or the body of a form.
 std::string encodeQuery(const NameValuePairs& parameters);
+/// The address with these parameters added to its query.
+std::string withQuery(std::string_view url, const NameValuePairs& parameters);
+/// An address and an encoded path below it, with one slash between them.
+std::string joinUrl(std::string_view base, std::string_view path);
 
 /// Whether it is an HTTP or HTTPS address with a host.
 bool isWebUrl(std::string_view url);

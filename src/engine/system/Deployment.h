@@ -15,8 +15,81 @@ struct Deployment {
         std::string restKey;
         std::string masterKey;
     };
+    struct Storage {
+        std::string url;
+        std::string uploadKey;
+    };
+    struct Service {
+        std::string url;
+    };
+    struct OAuthClient {
+        std::string clientId;
+        std::string clientSecret;
+        std::string authorizationUrl;
+        std::string tokenUrl;
+    };
+    struct Google {
+        OAuthClient client;
+        std::string profileUrl;
+    };
+    struct Facebook {
+        OAuthClient client;
+        std::string graphUrl;
+        std::string dialogUrl;
+        /// The picture of a post that brings none.
+        std::string rankPictureUrl;
+    };
+    struct Country {
+        std::string locationUrl;
+        std::string namesUrl;
+        std::string flagsUrl;
+    };
+    struct Analytics {
+        std::string url;
+        std::string trackingId;
+    };
+    struct Publisher {
+        std::string name;
+        std::string rightsNotice;
+        std::string webSite;
+        std::string supportEmail;
+    };
+    struct Links {
+        std::string storePage;
+        std::string publisherStorePage;
+        std::string howToPlay;
+        std::string socialPage;
+        /// The same page in the social network's own app.
+        std::string socialPageInApp;
+        std::string testers;
+        std::string termsOfService;
+        std::string songProvider;
+        /// The high-quality SoundFont, for when the backend names none.
+        std::string soundFont;
+    };
+    struct OtherApp {
+        std::string name;
+        std::string storeId;
+        std::string storePage;
+        /// Picture files; empty when the app has none.
+        Path icon;
+        Path banner;
+    };
 
     Backend backend;
+    /// The hosted backend service, which has keys of its own.
+    Backend hostedBackend;
+    Storage storage;
+    Service remoteConfig;
+    /// The realtime database.
+    Service database;
+    Google google;
+    Facebook facebook;
+    Country country;
+    Analytics analytics;
+    Publisher publisher;
+    Links links;
+    std::vector<OtherApp> otherApps;
 
     /// Throws SetupError when the file cannot be read or is malformed.
     static Deployment load(const Path& file);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Owner.h"
+#include "plugins/cloud/SongUpload.h"
+
+#include <functional>
+
+namespace virelle {
+
+struct Platform;
+
+/// The storage side of the cloud-services plug-in. A file's link is the storage address followed
+/// by its storage path, and an upload is a PUT to that link.
+class CloudStorage {
+public:
+    /// Gets a link or a storage path, or nothing after a failure.
+    using OnAnswer = std::function<void(const std::optional<std::string>&)>;
+
+    explicit CloudStorage(Platform& platform);
+
+    /// Nothing without storage, or when the path would lead out of it.
+    std::optional<std::string> getFileURLByPath(const std::string& storagePath) const;
+
+    /// Answers with the storage path.
+    void uploadSong(const SongUpload& song, const Owner& owner, OnAnswer onAnswer);
+    /// Answers with a public link.
+    void uploadSharingPicture(const Path& file, const Owner& owner, OnAnswer onAnswer);
+    /// Stores a part of a catalogue song under its file name, and answers with the storage path.
+    void uploadToFirebase(const std::string& songId, const std::string& filename, const Path& file,
+                          const Owner& owner, OnAnswer onAnswer);
+
+private:
+    std::optional<std::string> linkOf(const std::vector<std::string>& names) const;
+    void upload(const Path& file, const std::vector<std::string>& names, const Owner& owner,
+                OnAnswer onAnswer);
+
+    Platform& m_platform;
+};
+
+} // namespace virelle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/system/Deployment.h"
+
+#include <memory>
+
+class QOAuthHttpServerReplyHandler;
+
+namespace virelle {
+
+struct HttpResponse;
+struct Platform;
+
+struct OAuthTokens {
+    std::string accessToken;
+    /// A one-time code for the app's server, from providers that hand one out.
+    std::optional<std::string> serverCode;
+};
+
+/// OAuth 2 for a native app: the provider's page opens in the system browser and sends its code
+/// to a listener on loopback; `state` ties the answer to the request, and PKCE the code to us.
+class OAuthFlow {
+public:
+    using OnTokens = std::function<void(const std::optional<OAuthTokens>&)>;
+
+    OAuthFlow(Platform& platform, const Deployment::OAuthClient& client);
+    ~OAuthFlow();
+
+    bool isConfigured() const;
+
+    /// Answers with nothing when the player declines, never comes back, or anything fails.
+    /// A flow that is still under way is abandoned without an answer.
+    void authorize(const std::string& scope, const Owner& owner, OnTokens onTokens);
+
+private:
+    bool listen();
+    std::string authorizationUrl(const std::string& scope) const;
+    void exchange(const std::string& code);
+    void finish(const std::optional<OAuthTokens>& tokens);
+
+    Platform& m_platform;
+    const Deployment::OAuthClient& m_client;
+    std::unique_ptr<QOAuthHttpServerReplyHandler> m_listener;
+    std::string m_redirectUri;
+    std::string m_state;
+    std::string m_verifier;
+    Callback<const std::optional<OAuthTokens>&> m_onTokens;
+    Scope m_attempt;
+};
+
+} // namespace virelle

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "plugins/signin/GoogleSignIn.h"
+#include "plugins/signin/OAuthFlow.h"
+
+namespace virelle {
+
+/// Signs in through the system browser, then asks the provider for the profile.
+class WebGoogleSignIn final : public GoogleSignIn, Owner {
+public:
+    explicit WebGoogleSignIn(Platform& platform);
+
+    void signIn(const Owner& owner, OnAccount onAccount) override;
+
+private:
+    void fetchProfile(const OAuthTokens& tokens, OnAccount onAccount);
+
+    Platform& m_platform;
+    OAuthFlow m_flow;
+};
+
+} // namespace virelle

@@ -1,0 +1,164 @@
+#include "support/LocalBackend.h"
+
+#include "engine/host/QtApplication.h"
+#include "engine/io/Folders.h"
+#include "support/LoopbackServer.h"
+#include "support/SourceTree.h"
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+namespace virelle::test {
+
+namespace {
+
+// A PKCE pair: the challenge is the digest of the verifier.
+constexpr auto verifier = "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk";
+constexpr auto challenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM";
+
+/// Starts a program that ends with the test, even with a crashed one. Its input never ends.
+pid_t spawn(std::vector<std::string> arguments, int output) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t process = fork();
+    if (process != 0)
+        return process;
+    int silence[2];
+    if (pipe(silence) == 0 && prctl(PR_SET_PDEATHSIG, SIGTERM) == 0) {
+        dup2(silence[0], STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        execv(argv[0], argv.data());
+    }
+    _exit(1);
+}
+
+std::string readLine(int input) {
+    std::string line;
+    for (char character = 0; read(input, &character, 1) == 1 && character != '\n';)
+        line += character;
+    return line;
+}
+
+} // namespace
+
+LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country) : m_country(country) {
+    ensureQtApplication();
+    // Under root the database runs as another user, who has to get through.
+    using std::filesystem::perm_options, std::filesystem::perms;
+    permissions(m_root.path(), perms::others_exec, perm_options::add);
+    start(now);
+    if (m_deploymentFile.empty()) {
+        stop();
+        throw std::runtime_error("the backend did not start");
+    }
+    m_deployment = Deployment::load(m_deploymentFile);
+}
+
+LocalBackend::~LocalBackend() {
+    stop();
+}
+
+void LocalBackend::start(EpochMilliseconds now) {
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return;
+    m_process = spawn({sourceTree() / "backend/start", "--data", dataFolder(), "--resources",
+                       Folders::standard().resources, "--country", m_country, "--now", std::to_string(now)},
+                      output[1]);
+    close(output[1]);
+    m_deploymentFile = readLine(output[0]);
+    close(output[0]);
+}
+
+void LocalBackend::stop() {
+    if (m_process > 0 && kill(m_process, SIGTERM) == 0)
+        waitpid(m_process, nullptr, 0);
+}
+
+void LocalBackend::signIn(const std::string& openedUrl, const std::string& name) {
+    postForm(openedUrl, {{"name", name}});
+}
+
+void LocalBackend::declineSignIn(const std::string& openedUrl) {
+    postForm(openedUrl, {{"cancel", "yes"}});
+}
+
+void LocalBackend::setDate(EpochMilliseconds now) {
+    fetch({.method = "PUT",
+           .url = joinUrl(m_deployment.country.locationUrl, "clock"),
+           .headers = {{"Authorization", "Bearer " + m_deployment.backend.masterKey},
+                       {"Content-Type", "application/json"}},
+           .body = toJsonText({{"now", now}})});
+}
+
+Json LocalBackend::addPlayer(const std::string& name) {
+    const std::string token = facebookTokenOf(name);
+    const HttpResponse me = fetch({.url = joinUrl(m_deployment.facebook.graphUrl, "me"),
+                                   .headers = {{"Authorization", "Bearer " + token}}});
+    const Json id = Json::parse(me.body).at("id");
+    const Json user = request("POST", "users",
+                              {{"facebookId", id},
+                               {"providerId", "facebook.com"},
+                               {"providerToken", token},
+                               {"displayName", name},
+                               {"countryCode", m_country},
+                               {"username", id},
+                               {"password", token}});
+    return {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.at("objectId")}};
+}
+
+Json LocalBackend::call(const std::string& function, const Json& parameters) {
+    return request("POST", "functions/" + function, parameters).value("result", Json());
+}
+
+Json LocalBackend::request(const std::string& method, const std::string& path, const Json& body) {
+    const Deployment::Backend& backend = m_deployment.backend;
+    const HttpResponse response = fetch({.method = method,
+                                         .url = backend.url + path,
+                                         .headers = {{"X-Parse-Application-Id", backend.applicationId},
+                                                     {"X-Parse-Master-Key", backend.masterKey},
+                                                     {"Content-Type", "application/json"}},
+                                         .body = body.is_null() ? "" : toJsonText(body)});
+    return Json::parse(response.body);
+}
+
+HttpResponse LocalBackend::fetch(const HttpRequest& request) {
+    Scope scope;
+    std::optional<HttpResponse> response;
+    m_network.request(request, scope, [&](const HttpResponse& answer) { response = answer; });
+    for (m_network.pump(); !response; m_network.pump())
+        std::this_thread::sleep_for(5ms);
+    return *response;
+}
+
+HttpResponse LocalBackend::postForm(const std::string& url, const NameValuePairs& fields) {
+    return fetch({.method = "POST",
+                  .url = url,
+                  .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                  .body = encodeQuery(fields)});
+}
+
+std::string LocalBackend::facebookTokenOf(const std::string& name) {
+    const Deployment::OAuthClient& client = m_deployment.facebook.client;
+    LoopbackServer app;
+    signIn(withQuery(client.authorizationUrl, {{"redirect_uri", app.url()},
+                                               {"state", "state"},
+                                               {"code_challenge", challenge},
+                                               {"code_challenge_method", "S256"}}),
+           name);
+    const std::string query = app.requests().at(0).query;
+    const std::string code = query.substr(query.rfind('=') + 1);
+    const HttpResponse tokens = postForm(
+        client.tokenUrl, {{"code", code}, {"code_verifier", verifier}, {"redirect_uri", app.url()}});
+    return Json::parse(tokens.body).at("access_token");
+}
+
+} // namespace virelle::test
