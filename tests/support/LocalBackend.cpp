@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
-#include <unistd.h>
 
 namespace virelle::test {
 
@@ -70,9 +70,10 @@ void LocalBackend::start(EpochMilliseconds now) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         return;
-    m_process = spawn({sourceTree() / "backend/start", "--data", dataFolder(), "--resources",
-                       Folders::standard().resources, "--country", m_country, "--now", std::to_string(now)},
-                      output[1]);
+    m_process =
+        spawn({sourceTree() / "backend/start", "--data", dataFolder(), "--resources",
+               Folders::standard().resources, "--country", m_country, "--now", std::to_string(now)},
+              output[1]);
     close(output[1]);
     m_deploymentFile = readLine(output[0]);
     close(output[0]);
@@ -121,12 +122,13 @@ Json LocalBackend::call(const std::string& function, const Json& parameters) {
 
 Json LocalBackend::request(const std::string& method, const std::string& path, const Json& body) {
     const Deployment::Backend& backend = m_deployment.backend;
-    const HttpResponse response = fetch({.method = method,
-                                         .url = backend.url + path,
-                                         .headers = {{"X-Parse-Application-Id", backend.applicationId},
-                                                     {"X-Parse-Master-Key", backend.masterKey},
-                                                     {"Content-Type", "application/json"}},
-                                         .body = body.is_null() ? "" : toJsonText(body)});
+    const HttpResponse response =
+        fetch({.method = method,
+               .url = backend.url + path,
+               .headers = {{"X-Parse-Application-Id", backend.applicationId},
+                           {"X-Parse-Master-Key", backend.masterKey},
+                           {"Content-Type", "application/json"}},
+               .body = body.is_null() ? "" : toJsonText(body)});
     return Json::parse(response.body);
 }
 
@@ -156,8 +158,9 @@ std::string LocalBackend::facebookTokenOf(const std::string& name) {
            name);
     const std::string query = app.requests().at(0).query;
     const std::string code = query.substr(query.rfind('=') + 1);
-    const HttpResponse tokens = postForm(
-        client.tokenUrl, {{"code", code}, {"code_verifier", verifier}, {"redirect_uri", app.url()}});
+    const HttpResponse tokens =
+        postForm(client.tokenUrl,
+                 {{"code", code}, {"code_verifier", verifier}, {"redirect_uri", app.url()}});
     return Json::parse(tokens.body).at("access_token");
 }
 

@@ -36,7 +36,8 @@ public:
     Json addPlayer(const std::string& name);
     /// Calls a cloud function and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
-    /// Any request to the Parse interface, with the master key: ("POST", "classes/AppVersion", row).
+    /// Any request to the Parse interface, with the master key: ("POST", "classes/AppVersion",
+    /// row).
     Json request(const std::string& method, const std::string& path, const Json& body);
     HttpResponse fetch(const HttpRequest& request);
 

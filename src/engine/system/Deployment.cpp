@@ -58,7 +58,10 @@ Deployment::Storage readStorage(const Section& storage) {
 }
 
 Deployment::OAuthClient readClient(const Section& provider) {
-    return {.clientId = provider.text("clientId"), .clientSecret = provider.text("clientSecret"), .authorizationUrl = provider.text("authorizationUrl"), .tokenUrl = provider.text("tokenUrl")};
+    return {.clientId = provider.text("clientId"),
+            .clientSecret = provider.text("clientSecret"),
+            .authorizationUrl = provider.text("authorizationUrl"),
+            .tokenUrl = provider.text("tokenUrl")};
 }
 
 Deployment::Google readGoogle(const Section& google) {
@@ -66,11 +69,16 @@ Deployment::Google readGoogle(const Section& google) {
 }
 
 Deployment::Facebook readFacebook(const Section& facebook) {
-    return {.client = readClient(facebook), .graphUrl = facebook.text("graphUrl"), .dialogUrl = facebook.text("dialogUrl"), .rankPictureUrl = facebook.text("rankPictureUrl")};
+    return {.client = readClient(facebook),
+            .graphUrl = facebook.text("graphUrl"),
+            .dialogUrl = facebook.text("dialogUrl"),
+            .rankPictureUrl = facebook.text("rankPictureUrl")};
 }
 
 Deployment::Country readCountry(const Section& country) {
-    return {.locationUrl = country.text("locationUrl"), .namesUrl = country.text("namesUrl"), .flagsUrl = country.text("flagsUrl")};
+    return {.locationUrl = country.text("locationUrl"),
+            .namesUrl = country.text("namesUrl"),
+            .flagsUrl = country.text("flagsUrl")};
 }
 
 Deployment::Analytics readAnalytics(const Section& analytics) {
@@ -78,18 +86,36 @@ Deployment::Analytics readAnalytics(const Section& analytics) {
 }
 
 Deployment::Publisher readPublisher(const Section& publisher) {
-    return {.name = publisher.text("name"), .rightsNotice = publisher.text("rightsNotice"), .webSite = publisher.text("webSite"), .supportEmail = publisher.text("supportEmail")};
+    return {.name = publisher.text("name"),
+            .rightsNotice = publisher.text("rightsNotice"),
+            .webSite = publisher.text("webSite"),
+            .supportEmail = publisher.text("supportEmail")};
 }
 
 Deployment::Links readLinks(const Section& links) {
-    return {.storePage = links.text("storePage"), .publisherStorePage = links.text("publisherStorePage"), .howToPlay = links.text("howToPlay"), .socialPage = links.text("socialPage"), .socialPageInApp = links.text("socialPageInApp"), .testers = links.text("testers"), .termsOfService = links.text("termsOfService"), .songProvider = links.text("songProvider"), .soundFont = links.text("soundFont")};
+    return {.storePage = links.text("storePage"),
+            .publisherStorePage = links.text("publisherStorePage"),
+            .howToPlay = links.text("howToPlay"),
+            .socialPage = links.text("socialPage"),
+            .socialPageInApp = links.text("socialPageInApp"),
+            .testers = links.text("testers"),
+            .termsOfService = links.text("termsOfService"),
+            .songProvider = links.text("songProvider"),
+            .soundFont = links.text("soundFont")};
 }
 
-std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list, const Path& folder) {
-    const auto picture = [&](const std::string& name) { return name.empty() ? Path() : folder / name; };
+std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list,
+                                                const Path& folder) {
+    const auto picture = [&](const std::string& name) {
+        return name.empty() ? Path() : folder / name;
+    };
     std::vector<Deployment::OtherApp> apps;
     for (const Section& app : list) {
-        apps.push_back({.name = app.text("name"), .storeId = app.text("storeId"), .storePage = app.text("storePage"), .icon = picture(app.text("icon")), .banner = picture(app.text("banner"))});
+        apps.push_back({.name = app.text("name"),
+                        .storeId = app.text("storeId"),
+                        .storePage = app.text("storePage"),
+                        .icon = picture(app.text("icon")),
+                        .banner = picture(app.text("banner"))});
     }
     return apps;
 }
@@ -102,7 +128,18 @@ Deployment readDeployment(const Path& file) {
     if (!json || !json->is_object())
         throw SetupError("is not a JSON object");
     const Section root(json, "");
-    return {.backend = readBackend(root.section("backend")), .hostedBackend = readBackend(root.section("hostedBackend")), .storage = readStorage(root.section("storage")), .remoteConfig = {root.section("remoteConfig").text("url")}, .database = {root.section("database").text("url")}, .google = readGoogle(root.section("google")), .facebook = readFacebook(root.section("facebook")), .country = readCountry(root.section("country")), .analytics = readAnalytics(root.section("analytics")), .publisher = readPublisher(root.section("publisher")), .links = readLinks(root.section("links")), .otherApps = readOtherApps(root.list("otherApps"), file.parent_path())};
+    return {.backend = readBackend(root.section("backend")),
+            .hostedBackend = readBackend(root.section("hostedBackend")),
+            .storage = readStorage(root.section("storage")),
+            .remoteConfig = {root.section("remoteConfig").text("url")},
+            .database = {root.section("database").text("url")},
+            .google = readGoogle(root.section("google")),
+            .facebook = readFacebook(root.section("facebook")),
+            .country = readCountry(root.section("country")),
+            .analytics = readAnalytics(root.section("analytics")),
+            .publisher = readPublisher(root.section("publisher")),
+            .links = readLinks(root.section("links")),
+            .otherApps = readOtherApps(root.list("otherApps"), file.parent_path())};
 }
 
 } // namespace

@@ -25,12 +25,19 @@ NameValuePairs fieldsOf(const AnalyticsEvent& event) {
     const auto attribute = [&](const char* name) { return toText(event.attributes.at(name)); };
     switch (event.kind) {
     case Kind::Interaction:
-        return {{"t", "event"}, {"ec", event.name}, {"ea", attribute("action")}, {"el", attribute("label")}, {"ev", attribute("value")}};
+        return {{"t", "event"},
+                {"ec", event.name},
+                {"ea", attribute("action")},
+                {"el", attribute("label")},
+                {"ev", attribute("value")}};
     case Kind::ScreenView:
         return {{"t", "screenview"}, {"cd", attribute("name")}};
     case Kind::SessionStart:
     case Kind::SessionEnd:
-        return {{"t", "event"}, {"ec", "App"}, {"ea", event.name}, {"sc", event.kind == Kind::SessionStart ? "start" : "end"}};
+        return {{"t", "event"},
+                {"ec", "App"},
+                {"ea", event.name},
+                {"sc", event.kind == Kind::SessionStart ? "start" : "end"}};
     case Kind::Named:
         break;
     }
@@ -43,7 +50,8 @@ NameValuePairs fieldsOf(const AnalyticsEvent& event) {
 
 } // namespace
 
-AnalyticsUploader::AnalyticsUploader(Platform& platform, Analytics& analytics) : m_platform(platform) {
+AnalyticsUploader::AnalyticsUploader(Platform& platform, Analytics& analytics)
+    : m_platform(platform) {
     if (platform.deployment.analytics.url.empty())
         return;
     const auto saved = parseJson(readFile(queueFile(platform)).value_or(""));

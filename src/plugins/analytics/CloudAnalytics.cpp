@@ -20,12 +20,14 @@ void CloudAnalytics::logEventTutorialComplete() {
     log("tutorial_complete");
 }
 
-void CloudAnalytics::logEventSelectContent(const std::string& contentType, const std::string& itemId) {
+void CloudAnalytics::logEventSelectContent(const std::string& contentType,
+                                           const std::string& itemId) {
     log("select_content", {{"content_type", contentType}, {"item_id", itemId}});
 }
 
 void CloudAnalytics::logEventPostScore(double score, int level, const std::string& character) {
-    log("post_score", {{"score", score}, {"level", static_cast<double>(level)}, {"character", character}});
+    log("post_score",
+        {{"score", score}, {"level", static_cast<double>(level)}, {"character", character}});
 }
 
 void CloudAnalytics::logEvenLevelUp(int level) {

@@ -27,7 +27,8 @@ void CloudStorage::uploadSharingPicture(const Path& file, const Owner& owner, On
     });
 }
 
-void CloudStorage::uploadToFirebase(const std::string& songId, const std::string& filename, const Path& file, const Owner& owner, OnAnswer onAnswer) {
+void CloudStorage::uploadToFirebase(const std::string& songId, const std::string& filename,
+                                    const Path& file, const Owner& owner, OnAnswer onAnswer) {
     upload(file, {"Songs", songId, filename}, owner, std::move(onAnswer));
 }
 
@@ -43,7 +44,8 @@ std::optional<std::string> CloudStorage::linkOf(const std::vector<std::string>& 
     return link;
 }
 
-void CloudStorage::upload(const Path& file, const std::vector<std::string>& names, const Owner& owner, OnAnswer onAnswer) {
+void CloudStorage::upload(const Path& file, const std::vector<std::string>& names,
+                          const Owner& owner, OnAnswer onAnswer) {
     const auto link = linkOf(names);
     if (!link) {
         onAnswer(std::nullopt);
@@ -52,9 +54,10 @@ void CloudStorage::upload(const Path& file, const std::vector<std::string>& name
     HttpRequest request{.method = "PUT", .url = *link, .carriesKeys = true};
     if (const std::string& key = m_platform.deployment.storage.uploadKey; !key.empty())
         request.headers.emplace_back("Authorization", "Bearer " + key);
-    m_platform.network.upload(request, file, owner, [names, onAnswer](const HttpResponse& response) {
-        onAnswer(response.isSuccess() ? std::optional(join(names, "/")) : std::nullopt);
-    });
+    m_platform.network.upload(
+        request, file, owner, [names, onAnswer](const HttpResponse& response) {
+            onAnswer(response.isSuccess() ? std::optional(join(names, "/")) : std::nullopt);
+        });
 }
 
 } // namespace virelle

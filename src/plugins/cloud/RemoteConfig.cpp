@@ -37,7 +37,8 @@ std::optional<std::string> RemoteConfig::getText(const std::string& key) const {
     return entry->second;
 }
 
-std::optional<bool> RemoteConfig::getBoolean(const std::string& key, const std::string& userProperty) {
+std::optional<bool> RemoteConfig::getBoolean(const std::string& key,
+                                             const std::string& userProperty) {
     const auto text = getText(key);
     if (text != "true" && text != "false")
         return std::nullopt;

@@ -102,7 +102,8 @@ void OAuthFlow::exchange(const std::string& code) {
                               .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                               .body = encodeQuery(form),
                               .carriesKeys = true};
-    m_platform.network.request(request, m_attempt, [this](const HttpResponse& response) { finish(tokensOf(response)); });
+    m_platform.network.request(
+        request, m_attempt, [this](const HttpResponse& response) { finish(tokensOf(response)); });
 }
 
 void OAuthFlow::finish(const std::optional<OAuthTokens>& tokens) {

@@ -18,7 +18,8 @@ FacebookPlugin::RequestEvent noAnswer() {
 } // namespace
 
 WebFacebook::WebFacebook(Platform& platform)
-    : m_platform(platform), m_deployment(platform.deployment.facebook), m_flow(platform, m_deployment.client) {}
+    : m_platform(platform), m_deployment(platform.deployment.facebook),
+      m_flow(platform, m_deployment.client) {}
 
 bool WebFacebook::isActive() const {
     return m_flow.isConfigured();
@@ -50,7 +51,8 @@ void WebFacebook::request(const std::string& graphPath) {
         if (response.status == unauthorized)
             m_accessToken.reset();
         const bool isAnswered = parseJson(response.body).has_value();
-        requestAnswered.emit(isAnswered ? RequestEvent{!response.isSuccess(), response.body} : noAnswer());
+        requestAnswered.emit(isAnswered ? RequestEvent{!response.isSuccess(), response.body}
+                                        : noAnswer());
     });
 }
 
@@ -58,7 +60,8 @@ void WebFacebook::request(const std::string& graphPath) {
 void WebFacebook::showDialog(DialogKind kind, const NameValuePairs& fields) {
     NameValuePairs query{{"app_id", m_deployment.client.clientId}};
     query.insert(query.end(), fields.begin(), fields.end());
-    const auto url = joinUrl(m_deployment.dialogUrl, kind == DialogKind::Link ? "feed" : "apprequests");
+    const auto url =
+        joinUrl(m_deployment.dialogUrl, kind == DialogKind::Link ? "feed" : "apprequests");
     dialogEnded.emit(isWebUrl(url) && m_platform.urlOpener.open(withQuery(url, query)));
 }
 
