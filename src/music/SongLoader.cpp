@@ -1,14 +1,23 @@
 #include "music/SongLoader.h"
 
+#include "engine/io/Files.h"
 #include "music/SongBuilder.h"
 #include "music/midi/MidiReader.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 namespace virelle {
+namespace {
 
-SongLoader::SongLoader(std::filesystem::path resourceFolder)
+/// The file name of a shared song comes from outside.
+bool staysInsideFolder(const Path& file) {
+    return std::all_of(file.begin(), file.end(),
+                       [](const Path& part) { return isSafePathComponent(part.string()); });
+}
+
+} // namespace
+
+SongLoader::SongLoader(Path resourceFolder)
     : m_resourceFolder(std::move(resourceFolder)) {}
 
 SongLoadResult SongLoader::loadSongFromMIDI(const SongRecord& song,
@@ -26,27 +35,22 @@ TrackListResult SongLoader::getTrackList(const SongRecord& song) const {
     return getTrackListFromBytes(*bytes);
 }
 
-std::optional<std::filesystem::path> SongLoader::findSongFile(const SongRecord& song) const {
-    const std::filesystem::path folder = song.baseDir.value_or(m_resourceFolder);
-    for (const auto& path :
-         {song.localPath.value_or(folder / "songs" / song.file), folder / song.file}) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error))
-            return path;
-    }
+std::optional<Path> SongLoader::findSongFile(const SongRecord& song) const {
+    if (song.localPath && isFile(*song.localPath))
+        return song.localPath;
+    if (!staysInsideFolder(song.file))
+        return std::nullopt;
+    const Path folder = song.baseDir.value_or(m_resourceFolder);
+    if (!song.localPath && isFile(folder / "songs" / song.file))
+        return folder / "songs" / song.file;
+    if (isFile(folder / song.file))
+        return folder / song.file;
     return std::nullopt;
 }
 
 std::optional<std::string> SongLoader::openSongFile(const SongRecord& song) const {
     const auto path = findSongFile(song);
-    if (!path)
-        return std::nullopt;
-    std::ifstream file(*path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return path ? readFile(*path) : std::nullopt;
 }
 
 SongLoadResult SongLoader::loadSongFromBytes(std::string_view bytes,

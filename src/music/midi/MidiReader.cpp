@@ -116,8 +116,8 @@ private:
         const auto data = take(isShort ? 1 : 2);
         if (!data)
             return std::nullopt;
-        const int first = data->front() & 0x7F;
-        const int last = data->back() & 0x7F;
+        const auto first = static_cast<char>(data->front() & 0x7F);
+        const auto last = static_cast<char>(data->back() & 0x7F);
         switch (kind) {
         case midiBytes::noteOn:
             return NoteOn{channel, first, last};
@@ -126,7 +126,7 @@ private:
         case midiBytes::programChange:
             return PatchChange{channel, first};
         default:
-            return RawMessage{status, std::string(*data)};
+            return RawMessage{status, isShort ? std::string{first} : std::string{first, last}};
         }
     }
 
