@@ -1,12 +1,14 @@
 #include "engine/Platform.h"
 
+#include "engine/audio/DeviceAudioOutput.h"
+
 namespace virelle {
 
 Platform::Platform(PlatformOptions options)
     : folders(std::move(options.folders)), system(std::move(options.system)),
       deployment(std::move(options.deployment)), log(options.debugMode),
-      calendar(std::move(options.now)), random(options.seed),
-      urlOpener(std::move(options.openUrl)) {
+      calendar(std::move(options.now)), random(options.seed), urlOpener(std::move(options.openUrl)),
+      audio(options.audio ? options.audio : std::make_shared<DeviceAudioOutput>()) {
     folders.prepare();
 }
 

@@ -11,8 +11,10 @@
 
 namespace virelle {
 
-/// What a Platform is made from. The driver and the tests replace the date, chance and the
-/// opening of addresses; left out, they are the real ones.
+class AudioOutput;
+
+/// What a Platform is made from. The driver and the tests replace the date, chance, the
+/// opening of addresses and the audio output; left out, they are the real ones.
 struct PlatformOptions {
     Folders folders;
     SystemInfo system;
@@ -21,6 +23,7 @@ struct PlatformOptions {
     std::optional<std::uint64_t> seed;
     UrlOpener::Handler openUrl;
     bool debugMode = false;
+    std::shared_ptr<AudioOutput> audio;
 };
 
 /// Everything outside the app: its files, the network, the device, the date and chance.
@@ -36,6 +39,7 @@ struct Platform {
     Random random;
     UrlOpener urlOpener;
     Network network;
+    const std::shared_ptr<AudioOutput> audio;
 };
 
 } // namespace virelle

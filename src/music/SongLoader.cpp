@@ -17,8 +17,7 @@ bool staysInsideFolder(const Path& file) {
 
 } // namespace
 
-SongLoader::SongLoader(Path resourceFolder)
-    : m_resourceFolder(std::move(resourceFolder)) {}
+SongLoader::SongLoader(Path resourceFolder) : m_resourceFolder(std::move(resourceFolder)) {}
 
 SongLoadResult SongLoader::loadSongFromMIDI(const SongRecord& song,
                                             const SongLoadOptions& options) const {

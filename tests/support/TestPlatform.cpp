@@ -13,6 +13,7 @@ PlatformOptions optionsFor(TestWorld& world, const TestPlatform::Adjust& adjust)
     options.system.deviceId = "test device";
     options.now = [&world] { return world.now; };
     options.seed = 1;
+    options.audio = world.speaker;
     options.openUrl = [&world](const std::string& url) {
         world.openedUrls.push_back(url);
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "engine/audio/OfflineAudioOutput.h"
 #include "support/TemporaryFolder.h"
 
 namespace virelle::test {
@@ -11,6 +12,8 @@ struct TestWorld {
     /// The date, which stands still: noon UTC on 15 March 2026.
     EpochMilliseconds now = 1'773'576'000'000;
     std::vector<std::string> openedUrls;
+    /// Makes sound only when a test advances it.
+    std::shared_ptr<OfflineAudioOutput> speaker = std::make_shared<OfflineAudioOutput>();
 };
 
 /// A Platform with the built resources, empty folders of its own, a phone's screen, a fixed date

@@ -51,9 +51,8 @@ void OfflineAudioOutput::advance(Milliseconds elapsed) {
 
 bool OfflineAudioOutput::startRecording(const std::filesystem::path& path) {
     stopRecording();
-    SF_INFO format{.samplerate = audioSampleRate,
-                   .channels = 2,
-                   .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+    SF_INFO format{
+        .samplerate = audioSampleRate, .channels = 2, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
     SoundFile file(sf_open(path.c_str(), SFM_WRITE, &format));
     if (!file)
         return false;

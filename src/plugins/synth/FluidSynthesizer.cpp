@@ -147,8 +147,9 @@ std::optional<PlayerReference> FluidSynthesizer::fluidPlay(const std::filesystem
 }
 
 void FluidSynthesizer::stopMusicPlayer(PlayerReference reference) {
-    const auto playback = std::find_if(m_playbacks.begin(), m_playbacks.end(),
-                                       [&](const Playback& it) { return it.reference == reference; });
+    const auto playback =
+        std::find_if(m_playbacks.begin(), m_playbacks.end(),
+                     [&](const Playback& it) { return it.reference == reference; });
     if (playback == m_playbacks.end())
         return;
     const std::filesystem::path path = playback->path;
