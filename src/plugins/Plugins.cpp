@@ -1,5 +1,6 @@
 #include "plugins/Plugins.h"
 
+#include "engine/Platform.h"
 #include "plugins/analytics/AnalyticsClient.h"
 #include "plugins/analytics/AnalyticsUploader.h"
 #include "plugins/analytics/CloudAnalytics.h"
@@ -9,6 +10,7 @@
 #include "plugins/push/PushNotifications.h"
 #include "plugins/signin/WebGoogleSignIn.h"
 #include "plugins/social/WebFacebook.h"
+#include "plugins/synth/FluidSynthesizer.h"
 
 namespace virelle {
 
@@ -27,6 +29,7 @@ struct Plugins::Parts {
     WebGoogleSignIn google{platform};
     WebFacebook facebook{platform};
     PushNotifications push;
+    FluidSynthesizer synthesizer{*platform.audio};
 };
 
 Plugins::Plugins(Platform& platform, std::optional<PushPayload> notification)
@@ -34,7 +37,8 @@ Plugins::Plugins(Platform& platform, std::optional<PushPayload> notification)
       analytics(m_parts->analytics), crashReporter(m_parts->crashReporter),
       analyticsClient(m_parts->analyticsClient), cloudAnalytics(m_parts->cloudAnalytics),
       cloudStorage(m_parts->cloudStorage), remoteConfig(m_parts->remoteConfig),
-      google(m_parts->google), facebook(m_parts->facebook), push(m_parts->push) {}
+      google(m_parts->google), facebook(m_parts->facebook), push(m_parts->push),
+      synthesizer(m_parts->synthesizer) {}
 
 Plugins::~Plugins() = default;
 

@@ -11,6 +11,7 @@ class CloudAnalytics;
 class CloudStorage;
 class CrashReporter;
 class FacebookPlugin;
+class FluidSynthesizer;
 class GoogleSignIn;
 class PushNotifications;
 class RemoteConfig;
@@ -36,6 +37,7 @@ public:
     GoogleSignIn& google;
     FacebookPlugin& facebook;
     PushNotifications& push;
+    FluidSynthesizer& synthesizer;
 };
 
 } // namespace virelle

@@ -9,7 +9,7 @@
 namespace virelle {
 namespace {
 
-constexpr std::array sampledKeys{36, 38, 41, 43, 45, 48, 50, 53, 55, 57, 60,  62,  65,  67,  69, 72,
+constexpr std::array sampledKeys{36, 38, 41, 43, 45, 48, 50, 53, 55, 57, 60, 62,  65,  67,  69, 72,
                                  74, 77, 79, 81, 84, 86, 89, 91, 93, 96, 98, 101, 103, 105, 108};
 
 int nearestSample(int key) {

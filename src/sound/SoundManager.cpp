@@ -98,7 +98,8 @@ void SoundManager::playNotebyId(const SongNote& note, std::optional<Milliseconds
 
 void SoundManager::playNoteWithSoundfont(SongNote note, std::optional<Milliseconds> duration) {
     // Rounded up, because velocity 0 would be a note-off.
-    note.velocity = static_cast<int>(std::ceil(note.velocity * velocityFactorOfTrack(note.trackName)));
+    note.velocity =
+        static_cast<int>(std::ceil(note.velocity * velocityFactorOfTrack(note.trackName)));
     m_synth.playNote(note, duration);
 }
 

@@ -1,4 +1,5 @@
 #include "music/SongLoader.h"
+
 #include "support/MidiSketch.h"
 #include "support/TemporaryFolder.h"
 
@@ -22,7 +23,8 @@ std::vector<double> startsOf(const std::vector<SongNote>& notes) {
 }
 
 TEST(SongLoader, OpensAStepTenTicksAfterTheStartOfTheLastOne) {
-    const auto song = load({{}, {"melody", 40, 3, {{0, 60}, {9, 64}, {10, 67}, {19, 72}, {20, 74}}}});
+    const auto song =
+        load({{}, {"melody", 40, 3, {{0, 60}, {9, 64}, {10, 67}, {19, 72}, {20, 74}}}});
     ASSERT_EQ(song.melody.size(), 3);
     EXPECT_THAT(song.melody[0].notes,
                 ElementsAre(SongNote{60, 0, 100, 3, 100}, SongNote{64, 9, 100, 3, 100}));
@@ -33,8 +35,11 @@ TEST(SongLoader, OpensAStepTenTicksAfterTheStartOfTheLastOne) {
 }
 
 TEST(SongLoader, CutsTheAccompanimentTenTicksBeforeEachStep) {
-    const TrackSketch piano{"piano", 0, 1, {{0, 40}, {469, 41}, {470, 42}, {949, 43}, {950, 44},
-                                            {960, 69}, {1430, 45}, {9000, 46}}};
+    const TrackSketch piano{
+        "piano",
+        0,
+        1,
+        {{0, 40}, {469, 41}, {470, 42}, {949, 43}, {950, 44}, {960, 69}, {1430, 45}, {9000, 46}}};
     const auto late = load({{"melody", 40, 0, {{480}, {960}, {1440}}}, piano});
     EXPECT_THAT(startsOf(late.firstSection.value()), ElementsAre(0, 469));
     EXPECT_THAT(late.melody[0].accompaniment, IsEmpty());
@@ -42,7 +47,8 @@ TEST(SongLoader, CutsTheAccompanimentTenTicksBeforeEachStep) {
     EXPECT_THAT(late.melody[1].accompaniment, ElementsAre(SongNote{44, 950, 100, 1, 100, "piano"}));
     EXPECT_THAT(startsOf(late.melody[2].accompaniment), ElementsAre(1430, 9000));
 
-    const auto prompt = load({{"melody", 40, 0, {{0}, {480}}}, piano, {"melody 2", 40, 2, {{5, 50}}}});
+    const auto prompt =
+        load({{"melody", 40, 0, {{0}, {480}}}, piano, {"melody 2", 40, 2, {{5, 50}}}});
     EXPECT_FALSE(prompt.firstSection);
     EXPECT_THAT(startsOf(prompt.melody[0].accompaniment), ElementsAre(0, 469));
 }
@@ -105,8 +111,9 @@ TEST(SongLoader, ForcingTheViolinDropsTheProgramChangesOfEarlierTracks) {
 }
 
 TEST(SongLoader, APreviewHasOnlyItsTrackWithItsOwnProgram) {
-    const auto song = load({{"melody", 40, 0, {{0, 50}, {600, 50}}}, {"Harp", 46, 1, {{100}, {500}}}},
-                           {.trackName = "Harp"});
+    const auto song =
+        load({{"melody", 40, 0, {{0, 50}, {600, 50}}}, {"Harp", 46, 1, {{100}, {500}}}},
+             {.trackName = "Harp"});
     EXPECT_EQ(song.track_data.at("Harp"), (TrackEntry{46, 1, true}));
     EXPECT_FALSE(song.firstSection);
     EXPECT_THAT(song.melody.at(1).accompaniment, IsEmpty());
@@ -122,10 +129,11 @@ TEST(SongLoader, KeepsTheLastTempoOfEachTick) {
 
 TEST(SongLoader, ListsTracksUnderTheNamesThatLoadThem) {
     // At this tempo a tick lasts half a millisecond.
-    const auto bytes = midiOf({{"Conductor", {}, 0, {}, {{0, SetTempo{240'000}}}},
-                               {"Draft", 0, 0, {{0, 60}, {15, 62}, {30, 64}}, {{0, TrackName{"Final"}}}},
-                               {{}, 5, 1, {{0}}},
-                               {{}, {}, 2, {{0}}}});
+    const auto bytes =
+        midiOf({{"Conductor", {}, 0, {}, {{0, SetTempo{240'000}}}},
+                {"Draft", 0, 0, {{0, 60}, {15, 62}, {30, 64}}, {{0, TrackName{"Final"}}}},
+                {{}, 5, 1, {{0}}},
+                {{}, {}, 2, {{0}}}});
     EXPECT_THAT(SongLoader::getTrackListFromBytes(bytes).tracks.value(),
                 ElementsAre(TrackListEntry{"Final", 2}, TrackListEntry{"No_name_3", 1}));
     EXPECT_EQ(SongLoader::loadSongFromBytes(bytes, {.trackName = "Final"}).song->melody.size(), 3);

@@ -14,8 +14,9 @@ TEST(ViolinNotes, NamesTheKeysOfAPiano) {
                 testing::ElementsAre("A0", "A0#", "B0", "C1", "C1#"));
     EXPECT_EQ(names[55 - ViolinNotes::lowestKey], "G3");
     EXPECT_EQ(names.back(), "C8");
-    EXPECT_THAT(ViolinNotes(1).getChordList(), testing::ElementsAre("C", "C#", "D", "D#", "E", "F",
-                                                                    "F#", "G", "G#", "A", "A#", "H"));
+    EXPECT_THAT(
+        ViolinNotes(1).getChordList(),
+        testing::ElementsAre("C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "H"));
 }
 
 TEST(ViolinNotes, PicksTheSystemBySettingOrLanguageAndFallsBackToTheFirst) {

@@ -10,7 +10,8 @@ namespace virelle::test {
 double HeardSound::peak() const {
     float highest = 1e-10F;
     for (const auto* side : {&left, &right}) {
-        for (const float *sample = side->data(), *end = sample + side->size(); sample != end; ++sample)
+        for (const float *sample = side->data(), *end = sample + side->size(); sample != end;
+             ++sample)
             highest = std::max(highest, std::fabs(*sample));
     }
     return 20 * std::log10(highest);
@@ -26,7 +27,8 @@ double HeardSound::centsFrom(double frequency) const {
     const double expectedPeriod = audioSampleRate / frequency;
     std::size_t period = 0;
     double best = -1;
-    for (auto lag = static_cast<std::size_t>(expectedPeriod * 0.75); lag < expectedPeriod / 0.75; ++lag) {
+    for (auto lag = static_cast<std::size_t>(expectedPeriod * 0.75); lag < expectedPeriod / 0.75;
+         ++lag) {
         if (const double candidate = likeness(lag); candidate > best) {
             best = candidate;
             period = lag;

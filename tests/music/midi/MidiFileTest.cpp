@@ -56,7 +56,8 @@ TEST(MidiReader, ReadsRunningStatusAndPassesOverWhatItDoesNotKnow) {
 }
 
 TEST(MidiReader, EndsOverlappingNotesOfOneKeyOldestFirst) {
-    const auto file = readMidi(header() + chunk("MTrk", "0 90 3C 40  2 3C 40  3 3C 0  4 3C 0  1 3C 0"));
+    const auto file =
+        readMidi(header() + chunk("MTrk", "0 90 3C 40  2 3C 40  3 3C 0  4 3C 0  1 3C 0"));
     EXPECT_THAT(notesOf(*file), ElementsAre(Note{0, 5, 60}, Note{2, 7, 60}));
 }
 
@@ -100,8 +101,9 @@ TEST(MidiWriter, WritesARecordingByteForByte) {
                          {98.5, MidiNote{48, 1, 76, 80}}};
     EXPECT_EQ(writeMidi({.division = 96, .tracks = {take, {}}}),
               header() +
-                  chunk("MTrk", "0 FF 3 9 6D 65 6C 6F 64 79 5F 34 31   0 C1 28   0 FF 51 3 0E F5 E8 "
-                                "61 91 45 50   0 4C 50   30 81 45 50   0 4C 50   0 FF 2F 0") +
+                  chunk("MTrk",
+                        "0 FF 3 9 6D 65 6C 6F 64 79 5F 34 31   0 C1 28   0 FF 51 3 0E F5 E8 "
+                        "61 91 45 50   0 4C 50   30 81 45 50   0 4C 50   0 FF 2F 0") +
                   chunk("MTrk", "0 FF 2F 0"));
     EXPECT_EQ(writeMidi({}), "MThd" + bytesOf("0 0 0 6 0 0 0 1 3 E8") + chunk("MTrk", "0 FF 2F 0"));
 }

@@ -1,5 +1,6 @@
-#include "engine/audio/DeviceAudioOutput.h"
 #include "plugins/synth/FluidSynthesizer.h"
+
+#include "engine/audio/DeviceAudioOutput.h"
 #include "support/Listening.h"
 #include "support/MidiSketch.h"
 #include "support/TestPlatform.h"
@@ -117,7 +118,8 @@ TEST_F(FluidSynthesizerTest, AReferenceStopsItsOwnFileOnlyAndIsHarmlessOnceStale
 TEST_F(FluidSynthesizerTest, RefusesWhatIsNeitherASoundFontNorAMidiFile) {
     const Path pipe = platform.root / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const Path cutSoundFont = putFile(platform.root / "cut", readFile(defaultSoundFont)->substr(0, 9000));
+    const Path cutSoundFont =
+        putFile(platform.root / "cut", readFile(defaultSoundFont)->substr(0, 9000));
     for (const Path& path : {putFile(platform.root / "text"), putFile(platform.root / "empty", ""),
                              platform.root / "missing", platform.root.path(), pipe, cutSoundFont}) {
         EXPECT_FALSE(synth.fluidSfLoad(path, true)) << path;
@@ -146,8 +148,8 @@ TEST_F(FluidSynthesizerTest, FilesStartAndStopSafelyAgainstARunningAudioThread) 
     FluidSynthesizer live(device);
     ASSERT_TRUE(live.fluidInit(audioSampleRate) && live.fluidSfLoad(defaultSoundFont, true));
     // Keys below the piano's, at no volume: a machine with speakers stays quiet.
-    const Path file = fileOf({.notes = {{0, 0}, {1, 1}, {2, 2}},
-                              .otherEvents = {{0, RawMessage{0xB0, {7, 0}}}}});
+    const Path file =
+        fileOf({.notes = {{0, 0}, {1, 1}, {2, 2}}, .otherEvents = {{0, RawMessage{0xB0, {7, 0}}}}});
     for (int round = 0; round < 100; ++round)
         live.stopMusicPlayer(live.fluidPlay(file).value());
 }
