@@ -4,6 +4,7 @@
 #include "music/midi/MidiConversions.h"
 #include "music/midi/MidiReader.h"
 
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -69,6 +70,7 @@ void Score::nameVoices(const std::string& abcSource) {
     require(!names.empty() && names.front() == melodyVoice, "the first voice is the \"melody\"");
     require(names.size() == m_voices.size(),
             "every voice has a name and notes, and chord symbols are silent (%%MIDI gchordoff)");
+    require(std::set(names.begin(), names.end()).size() == names.size(), "two voices share a name");
     for (std::size_t i = 0; i < names.size(); ++i)
         m_voices[i].name = names[i];
 }
