@@ -1,5 +1,7 @@
 #include "engine/net/Network.h"
 
+#include "engine/Runtime.h"
+#include "engine/host/QtApplication.h"
 #include "engine/net/private/Transfer.h"
 
 #include <QCoreApplication>
@@ -69,8 +71,12 @@ private:
 
     void deliver() {
         // A copy, because the callbacks start and cancel transfers.
-        for (const auto& [id, transfer] : std::map(m_all))
-            transfer->deliver();
+        for (const auto& [id, transfer] : std::map(m_all)) {
+            if (hasRuntime())
+                runtime().dispatch([&] { transfer->deliver(); });
+            else
+                transfer->deliver();
+        }
         std::erase_if(m_all, [](const auto& entry) { return !entry.second->isWanted(); });
     }
 
@@ -132,8 +138,10 @@ void Network::pump(Milliseconds elapsed) {
 
 // Made on first use: a run that stays offline never pays for the TLS and proxy machinery.
 Network::Transfers& Network::transfers() {
-    if (!m_transfers)
+    if (!m_transfers) {
+        ensureQtApplication();
         m_transfers = std::make_unique<Transfers>();
+    }
     return *m_transfers;
 }
 

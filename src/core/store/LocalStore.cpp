@@ -1,0 +1,102 @@
+#include "core/store/LocalStore.h"
+
+#include "engine/Platform.h"
+#include "engine/io/Encoding.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace virelle {
+
+namespace {
+
+// It only discourages editing by hand. Changing it makes every player's files read as tampered.
+constexpr char integrityConstant[] = "ConSordino7";
+constexpr char warning[] =
+    "Do not try to modify this data, otherwise it will be discarded by the game!";
+constexpr std::size_t longestEmptyFile = 3;
+
+} // namespace
+
+LocalStore::LocalStore(const Platform& platform) : m_platform(platform) {}
+
+void LocalStore::saveData(const Json& data, const Path& fileName, Protection protection,
+                          const std::function<void(bool)>& callback) {
+    const std::string text = toJsonText(data);
+    const std::string content = protection == Protection::Protected ? seal(text) : text;
+    // Every task of this queue ends inside its own start, so it may refer to these locals.
+    bool isWritten = false;
+    m_queue.addTask(
+        [&](const Action& taskCallback) {
+            isWritten = writeContent(content, fileName);
+            taskCallback();
+        },
+        [&] {
+            if (callback)
+                callback(isWritten);
+        },
+        "utils_save_" + std::to_string(m_platform.calendar.nowInSeconds()));
+}
+
+StoredData LocalStore::loadData(const Path& fileName, Protection protection,
+                                const std::optional<Path>& baseDir) const {
+    const std::string text = readFile(pathOf(fileName, baseDir)).value_or("");
+    if (text.size() <= longestEmptyFile)
+        return {};
+    const bool isProtected = protection == Protection::Protected;
+    auto content = parseJson(text);
+    if (!content)
+        return StoredData(Json::object(), isProtected);
+    if (isProtected && JsonView(content)["data"].isPresent())
+        return unseal(content);
+    return StoredData(std::move(*content));
+}
+
+bool LocalStore::writeContent(std::string_view text, const Path& fileName) {
+    const Path path = pathOf(fileName);
+    const std::error_code error = path.empty() ? std::make_error_code(std::errc::invalid_argument)
+                                               : writeFileAtomically(path, text);
+    if (error)
+        m_platform.log.warning("Cannot save " + fileName.string() + ": " + error.message());
+    return !error;
+}
+
+bool LocalStore::removeData(const Path& fileName) {
+    return removeFile(pathOf(fileName));
+}
+
+std::optional<Path> LocalStore::fileExists(const Path& name,
+                                           const std::optional<Path>& baseDir) const {
+    const Path path = pathOf(name, baseDir);
+    return isFile(path) ? std::optional(path) : std::nullopt;
+}
+
+void LocalStore::ensureFolderExists(const Path& name) {
+    createFolder(pathOf(name));
+}
+
+Path LocalStore::pathOf(const Path& name, const std::optional<Path>& baseDir) const {
+    const bool staysInside = std::all_of(name.begin(), name.end(), [](const Path& step) {
+        return isSafePathComponent(step.native());
+    });
+    return staysInside ? baseDir.value_or(m_platform.folders.documents) / name : Path();
+}
+
+std::string LocalStore::checkOf(const std::string& dataText) const {
+    return md5Hex(integrityConstant + dataText + m_platform.system.deviceId);
+}
+
+std::string LocalStore::seal(const std::string& dataText) const {
+    return toJsonText({{"warning", warning}, {"data", dataText}, {"check", checkOf(dataText)}});
+}
+
+StoredData LocalStore::unseal(JsonView envelope) const {
+    const std::string dataText = envelope["data"].text().value_or("");
+    auto data = parseJson(dataText);
+    if (!data)
+        return StoredData(Json::object(), true);
+    return StoredData(std::move(*data), envelope["check"].text() != checkOf(dataText));
+}
+
+} // namespace virelle
