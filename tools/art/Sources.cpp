@@ -116,16 +116,20 @@ std::string Sources::selfContained(const std::string& svg) const {
         const bool isIcon = part == "icons";
         text.replace(match.capturedStart(), match.capturedLength(),
                      QString::fromStdString((isIcon ? "#icon-" : "#") + id));
-        if (!included.insert(isIcon ? "icon-" + id : part).second)
-            continue;
-        const auto definition =
-            isIcon ? iconDefinition(id) : readWholeFile(m_locations.parts / (part + ".svg"));
-        if (!isIcon && definition.find("id=\"" + id + '"') == std::string::npos)
-            throw std::runtime_error(part + ".svg has no " + id);
-        text.insert(text.lastIndexOf("</svg>"),
-                    QString::fromStdString("<defs>" + definition + "</defs>"));
+        const auto definition = isIcon ? iconDefinition(id) : partDefining(part, id);
+        if (included.insert(isIcon ? "icon-" + id : part).second) {
+            text.insert(text.lastIndexOf("</svg>"),
+                        QString::fromStdString("<defs>" + definition + "</defs>"));
+        }
     }
     return text.toStdString();
+}
+
+std::string Sources::partDefining(const std::string& part, const std::string& id) const {
+    auto svg = readWholeFile(m_locations.parts / (part + ".svg"));
+    if (svg.find("id=\"" + id + '"') == std::string::npos)
+        throw std::runtime_error(part + ".svg has no " + id);
+    return svg;
 }
 
 std::string Sources::iconDefinition(const std::string& name) const {

@@ -31,6 +31,7 @@ private:
     Picture glyph(const std::string& line) const;
     Picture flag(const std::string& line) const;
     std::string selfContained(const std::string& svg) const;
+    std::string partDefining(const std::string& part, const std::string& id) const;
     std::string iconDefinition(const std::string& name) const;
 
     Locations m_locations;
