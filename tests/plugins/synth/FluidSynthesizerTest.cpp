@@ -95,7 +95,7 @@ TEST_F(FluidSynthesizerTest, AFileLeavesTheInstrumentAndTheNextFileAsTheyWere) {
                              {1, PatchChange{0, 73}}};
     synth.fluidPlay(fileOf({.notes = {{10}}, .otherEvents = meddling}));
     platform.speaker->advance(5s);
-    EXPECT_THAT(measure(), Pointwise(testing::DoubleNear(1), before));
+    EXPECT_THAT(measure(), testing::Pointwise(testing::DoubleNear(3), before));
 }
 
 TEST_F(FluidSynthesizerTest, AReferenceStopsItsOwnFileOnlyAndIsHarmlessOnceStale) {

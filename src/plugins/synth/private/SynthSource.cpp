@@ -32,7 +32,7 @@ constexpr std::array<ControllerValue, 7> startingControllers{{
 
 /// A small hall: enough to carry a bowed note, and gone within a second of it.
 void setUpRoom(fluid_settings_t* settings) {
-    fluid_settings_setnum(settings, "synth.reverb.room-size", 0.5);
+    fluid_settings_setnum(settings, "synth.reverb.room-size", 0.35);
     fluid_settings_setnum(settings, "synth.reverb.damp", 0.3);
     fluid_settings_setnum(settings, "synth.reverb.width", 0.8);
     fluid_settings_setnum(settings, "synth.reverb.level", 0.7);
