@@ -36,7 +36,6 @@ TEST(SongLoudness, EverySongIsPresentAndKeepsItsHeadroom) {
         const auto player = synth.fluidPlay(path);
         ASSERT_TRUE(player) << song.file;
         const double peak = listen(*platform.speaker, lengthOf(path) / speedUp).peak();
-printf("PK %.1f %s\n",peak,song.file.c_str());
         EXPECT_GT(peak, -15) << song.file;
         EXPECT_LT(peak, -1) << song.file;
         synth.stopMusicPlayer(*player);

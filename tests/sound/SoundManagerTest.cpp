@@ -32,7 +32,8 @@ TEST_F(SoundManagerTest, LoadsTheChosenSoundFontUnlessTheDefaultIsForced) {
     manager.loadSound(owner, [&](bool ok) { answers.push_back(ok); });
     runFrames(1s);
     EXPECT_EQ(events.back().path, "/gone/mine.sf2");
-    manager.loadSound(owner, [&](bool ok) { answers.push_back(ok); }, SoundFontChoice::Default);
+    manager.loadSound(
+        owner, [&](bool ok) { answers.push_back(ok); }, SoundFontChoice::Default);
     runFrames(1s);
     EXPECT_THAT(answers, ElementsAre(false, true));
     EXPECT_THAT(manager.getListPrograms(), testing::IsSupersetOf({40, 41, 42}));

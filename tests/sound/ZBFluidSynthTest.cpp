@@ -53,8 +53,8 @@ TEST_F(ZBFluidSynthTest, ATimedNoteEndsWithThePedalUpUnlessItsTimerIsCancelled) 
     sound.synth.playNote({.pitch = 62, .velocity = 90}, 100ms).cancel();
     sound.synth.playNote({.pitch = 64, .velocity = 90}, std::nullopt);
     runFrames(1s);
-    EXPECT_THAT(events, ElementsAre(SynthesizerEvent{Type::NoteOn, 2, 60, 90}, testing::_, testing::_,
-                                    SynthesizerEvent{Type::Control, 2, 64, 0},
+    EXPECT_THAT(events, ElementsAre(SynthesizerEvent{Type::NoteOn, 2, 60, 90}, testing::_,
+                                    testing::_, SynthesizerEvent{Type::Control, 2, 64, 0},
                                     SynthesizerEvent{Type::NoteOff, 2, 60}));
     EXPECT_EQ(times.back(), 255);
 }

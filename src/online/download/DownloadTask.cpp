@@ -22,7 +22,8 @@ void DownloadTask::downloadFile(const Owner& owner) const {
     }
     m_platform.network.download({.url = m_options.url}, *target, owner,
                                 [options = m_options](const HttpResponse& response) {
-                                    runIfSet(response.isSuccess() ? options.onComplete : options.onFailed);
+                                    runIfSet(response.isSuccess() ? options.onComplete
+                                                                  : options.onFailed);
                                 });
 }
 

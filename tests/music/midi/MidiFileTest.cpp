@@ -88,7 +88,9 @@ TEST(MidiReader, RefusesAFileWhoseTicksHaveNoLength) {
 TEST(MidiConversions, MillisecondsFollowTheTempoChangesOfAnyTrack) {
     const auto file = readMidi(midiOf({{.notes = {{480, 60, 960}, {1920, 62, 480}}},
                                        {.otherEvents = {{960, SetTempo{250'000}}}}}));
-    const auto near = [](const Note& note) { return testing::Pointwise(testing::DoubleNear(1e-6), note); };
+    const auto near = [](const Note& note) {
+        return testing::Pointwise(testing::DoubleNear(1e-6), note);
+    };
     EXPECT_THAT(notesOf(toMilliseconds(*file)),
                 ElementsAre(near({500, 750, 60}), near({1500, 250, 62})));
 }

@@ -48,7 +48,7 @@ TEST_F(FluidSynthesizerTest, AViolinA4IsPromptPresentAndInTuneEvenAfterARest) {
     platform.speaker->advance(2s);
     const HeardSound note = hear(500ms);
     EXPECT_NEAR(note.centsFrom(440), 0, 10);
-    EXPECT_NEAR(note.peak(), -15, 5);
+    EXPECT_NEAR(note.peak(), -13, 4);
 
     synth.fluidNoteOff(0, 69);
     platform.speaker->advance(500ms);

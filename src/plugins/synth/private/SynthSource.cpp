@@ -9,7 +9,7 @@ namespace virelle {
 namespace {
 
 /// At FluidSynth's own 0.2 a violin is barely heard. This leaves a full arrangement its headroom.
-constexpr double gain = 0.7;
+constexpr double gain = 1.0;
 constexpr int polyphony = 128;
 constexpr int drumChannel = 9;
 
