@@ -1,10 +1,40 @@
 #include "ui/Ui.h"
 
+#include "core/Core.h"
+#include "core/ErrorGuard.h"
+#include "core/files/FileCopier.h"
+#include "core/files/FileHandler.h"
+#include "core/language/Localizer.h"
 #include "engine/Platform.h"
 
 namespace virelle {
 
-Ui::Ui(Platform& platform)
-    : platform(platform), textureManager(profile, platform.log), dialog(*this) {}
+namespace {
+
+void ask(Ui& ui, const Prompt& prompt) {
+    ui.dialog.show({.title = prompt.title, .body = prompt.message, .buttons = prompt.buttons}, ui,
+                   [accept = prompt.accept](std::size_t index) {
+                       if (index == 0)
+                           runIfSet(accept);
+                   });
+}
+
+} // namespace
+
+Ui::Ui(Core& core)
+    : platform(core.platform), localizer(core.localizer), quorinUI(platform.log),
+      textureManager(quorinUI.currentProfile(), platform.log), dialog(*this) {
+    quorinUI.addSupportedResolutions({"iPhone4"});
+    quorinUI.loadWidgetDefinitions(
+        {"ActionButton", "ActionZoomButton", "ToggleButton", "ExpandableButton"});
+
+    core.guard.hideActivityIndicator.connect(*this, [this] { dialog.hideActivityIndicator(); });
+    for (auto* prompt : {&core.fileHandler.prompt, &core.fileCopier.prompt})
+        prompt->connect(*this, [this](const Prompt& question) { ask(*this, question); });
+}
+
+std::string Ui::getString(StringKey key) const {
+    return localizer.getString(key);
+}
 
 } // namespace virelle

@@ -9,7 +9,7 @@
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
-#include "ui/text/TextField.h"
+#include "engine/views/InputField.h"
 
 namespace virelle {
 
@@ -39,7 +39,7 @@ SaveRecordPopup::SaveRecordPopup(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
                             .height = frameSize.height * mdp,
                             .image = "quit_dialog_bkg.png",
                             .baseScale = 0.6 * dp / (3 * deviceScale)});
-    content().add<Text>({.text = ui.getString("SAVE_RECORD_TITLE"),
+    content().add<Text>({.text = ui.getString(StringKey::SAVE_RECORD_TITLE),
                          .font = Font::SystemBold,
                          .fontSize = 20 * mdp,
                          .color = palette::title,
@@ -63,7 +63,7 @@ std::optional<std::string> SaveRecordPopup::checkFilename(const std::string& tex
 }
 
 void SaveRecordPopup::addNameField() {
-    m_nameField = &content().add<TextField>({.width = 2 * innerRight * mdp,
+    m_nameField = &content().add<InputField>({.width = 2 * innerRight * mdp,
                                              .height = fieldHeight * mdp,
                                              .text = suggestedName(ui().platform.calendar.local()),
                                              .fontSize = 16 * mdp,

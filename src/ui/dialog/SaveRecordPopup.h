@@ -5,7 +5,7 @@
 namespace virelle {
 
 class ActionZoomButton;
-class TextField;
+class InputField;
 
 /// Asks for the name of a recording. Only its two buttons close it, and then it is gone.
 class SaveRecordPopup : public Popup {
@@ -27,7 +27,7 @@ private:
     ActionZoomButton& addButton(const std::string& label, double textRight);
     void save();
 
-    TextField* m_nameField = nullptr;
+    InputField* m_nameField = nullptr;
 };
 
 } // namespace virelle

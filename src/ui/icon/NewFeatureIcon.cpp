@@ -10,7 +10,7 @@ namespace virelle {
 NewFeatureIcon::NewFeatureIcon(Ui& ui, const Options& options) {
     const auto& badge =
         add<Sprite>({.name = "bg_new.png", .height = 25 * dp, .color = options.bgColor});
-    add<Text>({.text = ui.getString("SONGBOOK_NEW_SONG"),
+    add<Text>({.text = ui.getString(StringKey::SONGBOOK_NEW_SONG),
                .font = Font::SystemBold,
                .fontSize = 14 * dp,
                .maxWidth = 0.85 * badge.contentWidth()});

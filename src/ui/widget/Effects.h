@@ -19,4 +19,18 @@ Transition rotate(DisplayObject& object, double angle, Milliseconds time, Action
 Transition flyIn(DisplayObject& object, Milliseconds time, Easing easing, Action onComplete = {});
 Transition flyOut(DisplayObject& object, Milliseconds time, Easing easing, Action onComplete = {});
 
+struct Shake {
+    /// The jumps, and the return home as the last.
+    int count = 1;
+    /// Of each jump.
+    Milliseconds time{0};
+    /// By default 5 and 10 design units.
+    std::optional<double> minOffset;
+    std::optional<double> maxOffset;
+    Action onComplete;
+};
+
+/// Jumps about the object's place, never twice to the same side, and comes back.
+void shake(DisplayObject& object, Random& random, const Shake& options);
+
 } // namespace virelle::effect

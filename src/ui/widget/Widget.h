@@ -30,8 +30,8 @@ public:
     virtual bool onPress(const TouchEvent&) { return false; }
     virtual bool onDrag(const TouchEvent&) { return false; }
     virtual bool onRelease(const TouchEvent&) { return false; }
-    /// Called by a list whose row is held down, never by the engine.
-    virtual bool onHold(const TouchEvent&) { return false; }
+    /// Called by a list whose row is held down, never by the engine. Nothing: it ignores holds.
+    virtual std::optional<bool> onHold(const TouchEvent&) { return std::nullopt; }
     /// A press and a release at the top-left corner.
     void simulateTouch();
 
