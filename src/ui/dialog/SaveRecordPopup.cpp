@@ -5,11 +5,11 @@
 #include "engine/display/Line.h"
 #include "engine/io/Files.h"
 #include "engine/io/Text.h"
+#include "engine/views/InputField.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
-#include "engine/views/InputField.h"
 
 namespace virelle {
 
@@ -64,11 +64,11 @@ std::optional<std::string> SaveRecordPopup::checkFilename(const std::string& tex
 
 void SaveRecordPopup::addNameField() {
     m_nameField = &content().add<InputField>({.width = 2 * innerRight * mdp,
-                                             .height = fieldHeight * mdp,
-                                             .text = suggestedName(ui().platform.calendar.local()),
-                                             .fontSize = 16 * mdp,
-                                             .textColor = palette::body,
-                                             .hasBackground = false});
+                                              .height = fieldHeight * mdp,
+                                              .text = suggestedName(ui().platform.calendar.local()),
+                                              .fontSize = 16 * mdp,
+                                              .textColor = palette::body,
+                                              .hasBackground = false});
     const double lineY = 0.55 * fieldHeight * mdp;
     content().add<Line>({.points = {{-innerRight * mdp, lineY}, {innerRight * mdp, lineY}},
                          .stroke = {.width = 1, .color = Color::grey(0.5)}});

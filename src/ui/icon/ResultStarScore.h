@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/display/Group.h"
 #include "engine/time/Easing.h"
-#include "engine/base/Callback.h"
 
 namespace virelle {
 

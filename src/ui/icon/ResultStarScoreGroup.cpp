@@ -41,8 +41,9 @@ void ResultStarScoreGroup::fill(double stars) {
     const auto sharers = static_cast<std::size_t>(std::ceil(firstPart));
     for (std::size_t index = 0; index < sharers; ++index) {
         const Milliseconds share = firstPartTime / sharers;
-        fillUpTo(index, firstPart,
-                 {.delay = firstPartDelay + index * share, .time = share, .easing = Easing::OutQuad});
+        fillUpTo(
+            index, firstPart,
+            {.delay = firstPartDelay + index * share, .time = share, .easing = Easing::OutQuad});
     }
     fillUpTo(static_cast<std::size_t>(std::ceil(stars)) - 1, stars,
              {.delay = lastHalfDelay + (sharers > 0 ? firstPartTime : 0ms),

@@ -19,7 +19,8 @@ struct Properties {
     const std::map<std::string, std::string>& fields;
 
     std::string read(const std::string& name, std::string_view type) const {
-        const bool isGiven = types.contains(name) && types.at(name) == type && fields.contains(name);
+        const bool isGiven =
+            types.contains(name) && types.at(name) == type && fields.contains(name);
         return isGiven ? fields.at(name) : "";
     }
     std::string text(const std::string& name) const { return read(name, "string"); }
