@@ -1,0 +1,72 @@
+#include "screens/instrument/StringFan.h"
+
+#include "core/Device.h"
+#include "engine/display/Text.h"
+#include "screens/instrument/StringArea.h"
+#include "screens/instrument/ViolinArcher.h"
+
+#include <cmath>
+
+namespace virelle {
+
+namespace {
+
+constexpr double defaultLengthOfScreen = 0.88;
+constexpr double numberAlongWedge = 0.9;
+constexpr std::array<Color, violinStringCount> numberColors{
+    {{1, 0.8, 0}, {0.3, 0.9, 0.48}, {0, 0.8, 1}, {0.78, 0.55, 1}}};
+
+} // namespace
+
+StringFan::StringFan(ViolinArcher& bow, bool showsNumber)
+    : m_bow(bow), m_length(defaultLengthOfScreen * device().nativeWidth) {
+    setPosition(bow.position());
+    for (std::size_t sector = 0; sector < m_areas.size(); ++sector)
+        m_areas[sector] = &add<StringArea>(sector);
+    m_number = &add<Text>({.font = Font::SystemBold, .fontSize = 20 * deviceScale});
+    m_number->isVisible = showsNumber;
+    layOut();
+}
+
+void StringFan::light(std::size_t sector) {
+    if (m_lit)
+        m_areas.at(*m_lit)->setActive(false);
+    m_lit = sector;
+    m_areas.at(sector)->setActive(true);
+    m_number->setText(std::to_string(sector + 1));
+    m_number->color = numberColors.at(sector);
+    placeNumber();
+}
+
+void StringFan::reshape(Point corner) {
+    const Point offset = corner - position();
+    const double topRotation = toDegrees(std::atan2(offset.y, offset.x));
+    m_bow.setSectorAngle((m_bow.lineRotation(0) - topRotation) / violinStringCount);
+    m_length = offset.length() * std::cos(toRadians(m_bow.sectorAngle()));
+    layOut();
+}
+
+Point StringFan::corner() const {
+    const double radius = m_length / std::cos(toRadians(m_bow.sectorAngle()));
+    return position() + ViolinArcher::pointAt(radius, m_bow.lineRotation(violinStringCount));
+}
+
+void StringFan::setMirrored(bool isMirrored) {
+    m_number->xScale = isMirrored ? -1 : 1;
+}
+
+void StringFan::layOut() {
+    const Size wedge{m_length, m_length * std::tan(toRadians(m_bow.sectorAngle()))};
+    for (std::size_t sector = 0; sector < m_areas.size(); ++sector) {
+        m_areas[sector]->scaleToSize(wedge);
+        m_areas[sector]->rotation = m_bow.lineRotation(sector);
+    }
+    placeNumber();
+}
+
+void StringFan::placeNumber() {
+    m_number->setPosition(
+        ViolinArcher::pointAt(numberAlongWedge * m_length, m_bow.sectorMiddle(m_lit.value_or(0))));
+}
+
+} // namespace virelle
