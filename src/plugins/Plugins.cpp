@@ -21,7 +21,7 @@ struct Plugins::Parts {
     Platform& platform;
     Analytics analytics;
     AnalyticsUploader analyticsUploader{platform, analytics};
-    CrashReporter crashReporter{analytics};
+    CrashReporter crashReporter{analytics, platform.system.isSimulator};
     AnalyticsClient analyticsClient{analytics};
     CloudAnalytics cloudAnalytics{analytics};
     CloudStorage cloudStorage{platform};

@@ -9,14 +9,18 @@ namespace virelle {
 ///     crashReporter.logEvent("EnterScene", {{"SceneName", name}});
 class CrashReporter {
 public:
-    explicit CrashReporter(Analytics& analytics) : m_analytics(analytics) {}
+    /// A simulator has no such plug-in, so there it does nothing.
+    explicit CrashReporter(Analytics& analytics, bool isSimulator = false)
+        : m_analytics(analytics), m_isSimulator(isSimulator) {}
 
     void logEvent(std::string name, AnalyticsAttributes attributes = {}) {
-        m_analytics.recorded.emit({std::move(name), std::move(attributes)});
+        if (!m_isSimulator)
+            m_analytics.recorded.emit({std::move(name), std::move(attributes)});
     }
 
 private:
     Analytics& m_analytics;
+    bool m_isSimulator;
 };
 
 } // namespace virelle

@@ -69,9 +69,9 @@ void Transfer::send(QNetworkAccessManager& manager) {
                       : manager.sendCustomRequest(toQt(request), request.method.c_str(),
                                                   QByteArray::fromStdString(request.body)));
     QNetworkReply* const reply = m_reply.get();
-    const auto progress =
-        m_job.target ? &QNetworkReply::downloadProgress : &QNetworkReply::uploadProgress;
-    QObject::connect(reply, progress, [this](qint64 done, qint64 all) { noteProgress(done, all); });
+    if (!m_job.target)
+        QObject::connect(reply, &QNetworkReply::uploadProgress,
+                         [this](qint64 sent, qint64 total) { noteProgress(sent, total); });
     QObject::connect(reply, &QNetworkReply::readyRead, [this] { storeArrivedBytes(); });
     QObject::connect(reply, &QNetworkReply::finished, [this] { finish(); });
 }
@@ -83,7 +83,7 @@ void Transfer::addSilence(Milliseconds time) {
 }
 
 void Transfer::noteProgress(qint64 transferred, qint64 total) {
-    if (transferred <= 0 || m_response || (m_job.target && status() / 100 != 2))
+    if (transferred <= 0 || m_response)
         return;
     m_silence = {};
     m_progress = TransferProgress{.bytesTransferred = transferred};
@@ -104,6 +104,10 @@ void Transfer::storeArrivedBytes() {
     m_file->write({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     if (m_file->error())
         fail(m_file->error().message());
+    // Counted here, because Qt's own signal is throttled and may skip the last bytes before a
+    // stall.
+    m_storedBytes += bytes.size();
+    noteProgress(m_storedBytes, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
 }
 
 void Transfer::finish() {

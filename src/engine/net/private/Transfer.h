@@ -45,6 +45,7 @@ private:
     Action m_onNews;
     std::unique_ptr<QNetworkReply> m_reply;
     std::optional<AtomicFile> m_file;
+    qint64 m_storedBytes = 0;
     std::optional<TransferProgress> m_progress;
     std::optional<HttpResponse> m_response;
     Milliseconds m_silence{};

@@ -1,0 +1,44 @@
+#include "engine/system/SetupError.h"
+#include "support/TestPlatform.h"
+
+#include <gmock/gmock.h>
+
+namespace virelle::test {
+namespace {
+
+using namespace testing;
+
+TEST(Deployment, AMalformedFileGivesOneLineWithoutItsKeys) {
+    TemporaryFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"backend": {"restKey": "4711")", "is not a JSON object"},
+        {"[]", "is not a JSON object"},
+        {R"({"backend": "4711"})", "\"backend\" must be an object"},
+        {R"({"backend": {"restKey": 4711}})", "\"backend.restKey\" must be a string"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const Path file = putFile(folder / "d.json", text);
+        EXPECT_THAT(
+            [&] { Deployment::load(file); },
+            ThrowsMessage<SetupError>(StrEq("deployment file " + file.string() + ": " + reason)));
+    }
+    EXPECT_THROW(Deployment::load(folder / "missing"), SetupError);
+}
+
+TEST(Platform, RefusesADocumentsFolderThatCannotBeWritten) {
+    TemporaryFolder folder;
+    for (const Path& documents : {putFile(folder / "file", "kept"), Path("/proc")})
+        EXPECT_THROW(TestPlatform([&](auto& options) { options.folders.documents = documents; }),
+                     SetupError);
+    EXPECT_EQ(readFile(folder / "file"), "kept");
+}
+
+TEST(Platform, MailCannotBeRedirectedByItsText) {
+    TestPlatform platform;
+    platform.urlOpener.composeMail({"help@example.org", "A & B", "x\n&bcc=y"});
+    EXPECT_THAT(platform.openedUrls,
+                ElementsAre("mailto:help@example.org?subject=A%20%26%20B&body=x%0A%26bcc%3Dy"));
+}
+
+} // namespace
+} // namespace virelle::test
