@@ -1,0 +1,179 @@
+#include "engine/host/Window.h"
+
+#include "engine/Runtime.h"
+#include "engine/graphics/private/Canvas.h"
+#include "engine/graphics/private/QtGeometry.h"
+#include "engine/host/private/Surface.h"
+#include "engine/host/private/WindowInput.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <csignal>
+
+namespace virelle {
+
+namespace {
+
+constexpr Milliseconds frameTime{1000.0 / 60};
+/// A process that was stopped for longer does not make up for the lost time in one rush.
+constexpr Milliseconds longestStep = 1s;
+constexpr Milliseconds suspendedWait = 250ms;
+constexpr QSize smallestWindow{320, 180};
+
+volatile std::sig_atomic_t isToldToStop = 0;
+
+Milliseconds realTime() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+QSizeF contentSize() {
+    return {runtime().contentSize().width, runtime().contentSize().height};
+}
+
+/// From the content to the largest place for it in the middle of an area.
+QTransform letterbox(QSizeF area) {
+    const QSizeF shown = contentSize().scaled(area, Qt::KeepAspectRatio);
+    const QSize margin = ((area - shown) / 2).toSize();
+    const double scale = shown.height() / contentSize().height();
+    return QTransform::fromTranslate(margin.width(), margin.height()).scale(scale, scale);
+}
+
+} // namespace
+
+Display Display::primary() {
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QSizeF pixels = screen.size() * screen.devicePixelRatio();
+    return {{pixels.width(), pixels.height()}, screen.devicePixelRatio()};
+}
+
+class Window::Native final : public QWindow {
+public:
+    Native() : m_surface(Surface::forWindow(*this)) {
+        alarm.setSingleShot(true);
+        alarm.setTimerType(Qt::PreciseTimer);
+    }
+
+    QTimer alarm;
+    WindowInput input;
+
+    /// Brings the runtime's clock up to the real one.
+    void catchUp() {
+        const Milliseconds time = realTime();
+        runtime().advance(std::min(time - std::exchange(m_caughtUpAt, time), longestStep));
+    }
+
+    /// Says whether there was anything new to paint.
+    bool paintIfChanged() {
+        runtime().record(m_recorded);
+        if (!isExposed() || (m_recorded == m_shown && !m_mustPaint))
+            return false;
+        std::swap(m_shown, m_recorded);
+        m_mustPaint = false;
+        const QSize pixels = size() * devicePixelRatio();
+        const QTransform view = letterbox(pixels);
+        const QRect area = snapToPixels(view.mapRect(QRectF({}, contentSize())));
+        m_surface->present(pixels, [&](QPainter& painter) {
+            Canvas(painter, m_cache, view, area).paint(m_shown.steps);
+        });
+        return true;
+    }
+
+private:
+    bool event(QEvent* event) override {
+        if (event->isInputEvent())
+            catchUp();
+        switch (event->type()) {
+        case QEvent::Close:
+            runtime().requestExit();
+            event->ignore();
+            return true;
+        case QEvent::Resize:
+            input.toContent = letterbox(size()).inverted();
+            runtime().dispatch([] { runtime().resize.emit(runtime().contentSize()); });
+            [[fallthrough]];
+        case QEvent::Expose:
+            m_mustPaint = true;
+            break;
+        case QEvent::WindowStateChange:
+            catchUp();
+            runtime().feedSystemEvent(windowStates() & Qt::WindowMinimized
+                                          ? SystemEvent::ApplicationSuspend
+                                          : SystemEvent::ApplicationResume);
+            break;
+        default:
+            break;
+        }
+        return input.handle(*event) || QWindow::event(event);
+    }
+
+    std::unique_ptr<Surface> m_surface;
+    RasterCache m_cache;
+    DisplayList m_shown;
+    DisplayList m_recorded;
+    Milliseconds m_caughtUpAt = realTime();
+    bool m_mustPaint = true;
+};
+
+Window::Window(const Options& options) : m_native(std::make_unique<Native>()) {
+    m_native->setTitle(QString::fromStdString(options.title));
+    m_native->setIcon(QIcon(QString::fromStdString(options.icon.string())));
+    m_native->setMinimumSize(smallestWindow);
+    const QRect desktop = m_native->screen()->availableGeometry();
+    const QSize wanted = (contentSize() / m_native->devicePixelRatio()).toSize();
+    QRect place({}, wanted.scaled(wanted.boundedTo(desktop.size()), Qt::KeepAspectRatio));
+    place.moveCenter(desktop.center());
+    m_native->setGeometry(place);
+    if (options.isFullscreen)
+        m_native->showFullScreen();
+    else
+        m_native->showNormal();
+}
+
+Window::~Window() = default;
+
+bool Window::usesOpenGl() const {
+    return m_native->surfaceType() == QSurface::OpenGLSurface;
+}
+
+int Window::run() {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { isToldToStop = 1; });
+    Milliseconds nextFrame = realTime();
+    while (!runtime().exitStatus() && !isToldToStop) {
+        m_native->catchUp();
+        if (runtime().isSuspended()) {
+            waitForEvents(suspendedWait);
+            continue;
+        }
+        if (realTime() >= nextFrame) {
+            nextFrame = std::max(nextFrame + frameTime, realTime());
+            showFrame();
+            m_native->catchUp();
+        }
+        const Milliseconds untilFrame = nextFrame - realTime();
+        const auto due = timers().nextDue();
+        waitForEvents(due ? std::min(untilFrame, *due - now()) : untilFrame);
+    }
+    return runtime().exitStatus().value_or(EXIT_SUCCESS);
+}
+
+void Window::showFrame() {
+    const Milliseconds start = realTime();
+    runtime().frame();
+    m_native->input.updateInputMethod();
+    if (m_native->paintIfChanged())
+        painted.emit(realTime() - start);
+}
+
+/// Returns after the first events, too, because they may have started an earlier timer.
+void Window::waitForEvents(Milliseconds atMost) {
+    m_native->alarm.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(atMost), 0ms));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace virelle
