@@ -1,0 +1,24 @@
+#include "app/SceneTable.h"
+
+#include "engine/Runtime.h"
+#include "engine/scene/SceneAdapter.h"
+#include "screens/shell/LoadingScene.h"
+
+namespace virelle {
+
+namespace {
+
+template <typename SceneClass, typename... Args>
+void define(const std::string& name, Services& services, Args... args) {
+    scenes().define(name, [&services, args...] {
+        return std::make_unique<SceneClass>(services, args...);
+    });
+}
+
+} // namespace
+
+void defineScenes(Services& services) {
+    define<LoadingScene>("LoadingScene", services);
+}
+
+} // namespace virelle
