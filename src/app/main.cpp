@@ -1,0 +1,36 @@
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/UserOptions.h"
+#include "engine/audio/DeviceAudioOutput.h"
+#include "engine/host/QtApplication.h"
+#include "engine/host/Window.h"
+
+using namespace virelle;
+
+namespace {
+
+int play(const UserOptions& user) {
+    connectToDisplay();
+    AppOptions options = user.resolve(Display::primary());
+    const Folders folders = options.platform.folders;
+    // Before the audio device is opened, which has much to say on some machines.
+    folders.prepare();
+    options.platform.audio = std::make_shared<DeviceAudioOutput>(
+        user.audioBufferFrames.value_or(DeviceAudioOutput::defaultBufferFrames));
+
+    App app(std::move(options));
+    Window window({.title = "Violin Virelle",
+                   .icon = folders.resources / "icon.png",
+                   .isFullscreen = user.isFullscreen});
+    app.start();
+    return window.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line("virelle", "Violin Virelle: play and learn the violin.");
+    UserOptions user;
+    user.declareIn(line);
+    return line.run(argc, argv, [&] { return play(user); });
+}
