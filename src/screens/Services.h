@@ -2,8 +2,10 @@
 
 namespace virelle {
 
+class Core;
 class Plugins;
 class SceneHooks;
+class Sound;
 class Ui;
 struct Platform;
 
@@ -12,6 +14,8 @@ struct Platform;
 struct Services {
     Platform& platform;
     Plugins& plugins;
+    Core& core;
+    Sound& sound;
     Ui& ui;
     SceneHooks& sceneHooks;
 };

@@ -4,6 +4,9 @@
 #include "engine/io/Text.h"
 #include "engine/scene/SceneAdapter.h"
 #include "plugins/Plugins.h"
+#include "core/Core.h"
+#include "core/settings/ApplicationSettings.h"
+#include "screens/shell/LoadingScene.h"
 
 #include <cmath>
 
@@ -13,6 +16,23 @@ namespace {
 
 constexpr Milliseconds frameTime{1000.0 / 60};
 constexpr Milliseconds tapTime = 50ms;
+
+/// Makes the start-up end in that scene.
+void openInstead(Services& services, const std::string& scene, const std::any& params) {
+    if (scene.empty())
+        return;
+    const Action open = [scene, params] { scenes().openScene(scene, {.params = params}); };
+    scenes().define("LoadingScene",
+                    [&services, open] { return std::make_unique<LoadingScene>(services, open); });
+}
+
+void preset(ApplicationSettings& settings, const std::function<void(SettingValues&)>& change) {
+    settings.loadSettings();
+    settings.showLanguagePopup = true;
+    if (change)
+        change(settings);
+    settings.saveSettings();
+}
 
 } // namespace
 
@@ -26,15 +46,25 @@ ScreenTest::~ScreenTest() {
 void ScreenTest::start(Launch given) {
     quit();
     m_launch = std::move(given);
-    if (m_launch.isFirstLaunch)
-        return launch({});
-    launch([this](Services& services) { PRESET });
-    waitForFirstScene();
+    launch([this](Services& services) {
+        openInstead(services, m_launch.scene, m_launch.params);
+        if (!m_launch.isFirstLaunch)
+            preset(services.core.settings, m_launch.settings);
+    });
+    if (!m_launch.isFirstLaunch)
+        waitForFirstScene();
+}
+
+void ScreenTest::start() {
+    start({});
 }
 
 void ScreenTest::restart() {
     quit();
-    launch({});
+    launch([this](Services& services) {
+        if (m_launch.scene == blankScene)
+            openInstead(services, blankScene, {});
+    });
     waitForFirstScene();
 }
 
@@ -56,13 +86,12 @@ void ScreenTest::launch(std::function<void(Services&)> prepare) {
     if (m_launch.options)
         m_launch.options(options.app);
     options.beforeStart = [&](Services& services) {
-        scenes().define("Blank", [] { return std::make_unique<Scene>(); });
+        scenes().define(blankScene, [] { return std::make_unique<Scene>(); });
         services.plugins.analytics.recorded.connect(m_listening, [this](const auto& event) {
             if (event.name == "App Error")
                 m_appErrors.push_back(std::get<std::string>(event.attributes.at("Message")));
         });
-        if (prepare)
-            prepare(services);
+        prepare(services);
     };
     m_driver = std::make_unique<Driver>(std::move(options));
 }

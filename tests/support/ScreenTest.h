@@ -6,9 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <any>
+
 namespace virelle {
 class Group;
-struct Settings;
+struct SettingValues;
 } // namespace virelle
 
 namespace virelle::test {
@@ -26,12 +28,16 @@ namespace virelle::test {
 /// and says what was on screen. Any "App Error" fails the test, unless `takeAppErrors` took it.
 class ScreenTest : public ::testing::Test {
 protected:
+    /// An empty scene, for trying a popup or a widget by itself.
+    static constexpr char blankScene[] = "Blank";
+
     struct Launch {
-        /// The scene to start in. The default is an empty one, for trying a popup by itself.
-        std::string scene = "Blank";
+        /// The scene that follows the splash. Empty: the one that the app chooses itself.
+        std::string scene = blankScene;
+        std::any params;
         ScreenInfo screen = ScreenInfo::phone();
         /// Changes the stored settings, in which the language page has been answered.
-        std::function<void(Settings&)> settings;
+        std::function<void(SettingValues&)> settings;
         /// Changes the deployment, the locale, the notification...
         std::function<void(AppOptions&)> options;
         /// Stores nothing beforehand, and returns as soon as the splash is up.
@@ -46,8 +52,9 @@ protected:
 
     /// Starts the app and waits until its first scene has been entered.
     void start(Launch launch);
-    void start() { start({}); }
-    /// Quits, starts again on what the app has stored, and waits as `start` does.
+    void start();
+    /// Quits, and starts again on what the app has stored: in its last mode, or again in the
+    /// blank scene.
     void restart();
     void quit();
     void waitForFirstScene();

@@ -1,0 +1,87 @@
+#include "app/App.h"
+
+#include "app/SceneTable.h"
+#include "core/Core.h"
+#include "core/Device.h"
+#include "core/ErrorGuard.h"
+#include "engine/Runtime.h"
+#include "engine/input/Keyboard.h"
+#include "engine/scene/SceneAdapter.h"
+#include "plugins/Plugins.h"
+#include "plugins/analytics/AnalyticsClient.h"
+#include "plugins/analytics/CloudAnalytics.h"
+#include "screens/Services.h"
+#include "screens/shell/SceneHooks.h"
+#include "sound/Sound.h"
+#include "ui/Ui.h"
+
+namespace virelle {
+
+/// In the order of their needs, which is also the reverse of their ends.
+struct App::Layers {
+    explicit Layers(AppOptions options)
+        : runtime({.contentSize = {options.platform.system.screen.width,
+                                   options.platform.system.screen.height},
+                   .resources = options.platform.folders.resources}),
+          platform(std::move(options.platform)),
+          plugins(platform, std::move(options.notification)) {}
+
+    Runtime runtime;
+    Platform platform;
+    Plugins plugins;
+    Core core{platform, plugins};
+    Sound sound{platform, plugins, core};
+    Ui ui{core};
+    SceneHooks sceneHooks;
+    Services services{platform, plugins, core, sound, ui, sceneHooks};
+};
+
+App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {
+    runtime().uncaughtError.connect(*this, [this](const std::string& text) { reportError(text); });
+    runtime().system.connect(*this, [this](SystemEvent event) { onSystemEvent(event); });
+    runtime().resize.connect(*this, [](Size size) {
+        device().obtainScreenSize({.contentWidth = size.width, .contentHeight = size.height});
+    });
+    keyboard().key.connect(*this, [this](const KeyEvent& event) { return onKey(event); });
+    defineScenes(services());
+}
+
+App::~App() {
+    runtime().feedSystemEvent(SystemEvent::ApplicationExit);
+    runtime().clear();
+}
+
+void App::start() {
+    runtime().dispatch([] { scenes().openScene("LoadingScene"); });
+}
+
+Services& App::services() const {
+    return m_layers->services;
+}
+
+void App::onSystemEvent(SystemEvent event) {
+    Plugins& plugins = m_layers->plugins;
+    if (event == SystemEvent::ApplicationResume) {
+        plugins.analyticsClient.logSessionStart();
+        plugins.cloudAnalytics.logEventAppOpen();
+    } else if (event == SystemEvent::ApplicationSuspend || !runtime().isSuspended()) {
+        plugins.analyticsClient.logSessionEnd();
+    }
+}
+
+/// The back key goes to the topmost popup, then to the overlay or else the scene.
+bool App::onKey(const KeyEvent& event) {
+    if (event.key != Key::Back)
+        return false;
+    if (event.phase == KeyPhase::Down || m_layers->ui.showPopup.handleBackKey())
+        return true;
+    Scene* scene = scenes().overlay() ? scenes().overlay() : scenes().currentScene();
+    return !scene || scene->lockBack || scene->onKeyEvent();
+}
+
+void App::reportError(const std::string& text) {
+    m_layers->platform.log.warning("error in " + scenes().currentSceneName() + ": " + text);
+    m_layers->core.guard.report("Runtime", scenes().currentSceneName(), text);
+}
+
+} // namespace virelle
