@@ -30,8 +30,8 @@ struct App::Layers {
     Platform platform;
     Plugins plugins;
     Core core{platform, plugins};
-    Sound sound{platform, plugins, core};
-    Ui ui{core};
+    Sound sound{core};
+    Ui ui{platform};
     SceneHooks sceneHooks;
     Services services{platform, plugins, core, sound, ui, sceneHooks};
 };
