@@ -1,0 +1,152 @@
+#include "engine/host/Window.h"
+
+#include "engine/Runtime.h"
+#include "engine/display/Circle.h"
+#include "engine/display/Container.h"
+#include "engine/display/Image.h"
+#include "engine/display/Line.h"
+#include "engine/display/Rectangle.h"
+#include "engine/display/Text.h"
+#include "engine/graphics/PictureLibrary.h"
+#include "engine/graphics/Snapshot.h"
+#include "engine/host/QtApplication.h"
+#include "engine/io/Folders.h"
+#include "engine/views/InputField.h"
+#include "support/Shell.h"
+#include "window/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace virelle::test {
+namespace {
+
+using namespace ::testing;
+
+class WindowTest : public Test {
+protected:
+    static void SetUpTestSuite() {
+        useVirtualDisplay();
+        connectToDisplay();
+    }
+
+    /// Runs the window until the condition holds, or for too long.
+    void runUntil(const std::function<bool()>& isDone) {
+        m_runtime.enterFrame.connect(m_scope, [=](const FrameEvent& frame) {
+            if (isDone() || frame.time > 60s)
+                runtime().requestExit();
+        });
+        m_window.run();
+    }
+
+    /// Does something on the desktop once the window shows.
+    void whenShown(const std::string& command) {
+        m_first = m_window.painted.connect(m_scope, [this, command](Milliseconds) {
+            m_first.disconnect();
+            EXPECT_EQ(runCommand(command).status, 0);
+        });
+    }
+
+    Runtime m_runtime{{.contentSize = displaySize, .resources = Folders::standard().resources}};
+    Window m_window{{.title = "window under test"}};
+    Scope m_scope;
+    Connection m_first;
+};
+
+void addEveryKindOfObject(Group& view) {
+    const Picture logo = pictures().loadResource("gfx/images/hd/splash_logo.png");
+    const Picture ring = pictures().loadResource("gfx/images/hd/splash_loading.png");
+    const auto addLogo = [&](Group& group, Point at, double width) -> Image& {
+        auto& image = group.add<Image>(logo);
+        image.setPosition(at);
+        image.scaleToWidth(width);
+        return image;
+    };
+    const Gradient dusk{Color::hex(0x102050), Color::hex(0x804020)};
+    view.add<Rectangle>({.x = 640, .y = 360, .width = 1200, .height = 680, .gradient = dusk});
+    view.add<Rectangle>({.x = 150,
+                         .y = 100,
+                         .width = 160,
+                         .height = 90,
+                         .cornerRadius = 20,
+                         .color = {1, 0, 0, 0.5},
+                         .stroke = {.width = 4}})
+        .rotation = 10;
+    view.add<Circle>({.x = 350, .y = 100, .radius = 45, .color = {0, 1, 0}});
+    view.add<Line>({.points = {{450, 50}, {550, 150}, {650, 60}}, .stroke = {.width = 6}});
+    view.add<Text>({.text = "Violin Virelle\nכינור كمان ヴァイオリン ไวโอลิน वायलिन",
+                    .font = Font::DecorativeBold,
+                    .fontSize = 30,
+                    .x = 960,
+                    .y = 100,
+                    .align = TextAlign::Center});
+    addLogo(view, {200, 300}, 250).tint = {0.4, 1, 1};
+    addLogo(view, {500, 300}, 250).blendMode = BlendMode::Add;
+    addLogo(view, {800, 300}, -250).rotation = 20;
+    addLogo(view, {1080, 300}, 250).wipe = RadialWipe{.progress = 0.7};
+    view.add<Circle>({.x = 200, .y = 560, .radius = 90}).mask = Mask{ring, 0, 0, 2, 2};
+    for (const double turn : {0, 30}) {
+        auto& box = view.add<Container>({.x = 500 + 10 * turn, .y = 560, .width = 200, .height = 120});
+        box.rotation = turn;
+        box.add<Circle>({.radius = 100, .color = {1, 1, 0}});
+        addLogo(box, {}, 400).alpha = 0.7;
+    }
+}
+
+TEST_F(WindowTest, ShowsWhatASnapshotShowsAndPaintsItOnlyOnce) {
+    EXPECT_EQ(m_window.usesOpenGl(), std::getenv("QT_XCB_GL_INTEGRATION") == nullptr);
+    addEveryKindOfObject(stage());
+    int paints = 0;
+    m_window.painted.connect(m_scope, [&](Milliseconds) { ++paints; });
+    int framesShown = 0;
+    runUntil([&] { return paints > 0 && ++framesShown > 30; });
+    // The desktop may ask for the window once more as it appears.
+    EXPECT_LE(paints, 2);
+
+    const DisplayDump shown;
+    const Snapshot expected = Snapshot::ofScreen();
+    int differing = 0;
+    for (double y = 0; y < displaySize.height; ++y) {
+        for (double x = 0; x < displaySize.width; ++x) {
+            const Color a = shown.colorAt({x, y});
+            const Color b = expected.colorAt({x, y});
+            differing += std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) > 0.2;
+        }
+    }
+    EXPECT_LT(differing, 100);
+}
+
+TEST_F(WindowTest, TheMouseIsOneFingerInALetterboxAndEscapeIsTheBackKey) {
+    std::vector<std::pair<TouchPhase, Point>> touched;
+    auto& sheet = stage().add<Rectangle>({.x = 640, .y = 360, .width = 1280, .height = 720});
+    sheet.touch.connect(m_scope, [&](const TouchEvent& event) {
+        touched.emplace_back(event.phase, event.position());
+        return true;
+    });
+    bool wentBack = false;
+    keyboard().key.connect(m_scope, [&](const KeyEvent& event) {
+        wentBack = event.key == Key::Back && event.phase == KeyPhase::Up;
+        return false;
+    });
+    // Half the size, with bars of 100 pixels above and below.
+    whenShown("xdotool search --name 'window under test' windowsize --sync %1 640 560 "
+              "mousemove 5 105 mousemove 10 110 click 3 mousedown 1 mousemove 20 130 mouseup 1 "
+              "mousemove 30 130 && xdotool key Escape");
+    runUntil([&] { return wentBack; });
+
+    EXPECT_TRUE(wentBack);
+    EXPECT_THAT(touched, ElementsAre(Pair(TouchPhase::Began, Point{20, 20}),
+                                     Pair(TouchPhase::Moved, Point{40, 60}),
+                                     Pair(TouchPhase::Ended, Point{40, 60})));
+}
+
+TEST_F(WindowTest, TypingReachesTheFocusedField) {
+    auto& field = stage().add<InputField>({.x = 640, .y = 360, .width = 400, .height = 60});
+    whenShown("xdotool mousemove 640 360 click 1 type 'Abx' && xdotool key BackSpace exclam");
+    runUntil([&] { return field.text().ends_with('!'); });
+    EXPECT_EQ(field.text(), "Ab!");
+}
+
+} // namespace
+} // namespace virelle::test
