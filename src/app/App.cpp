@@ -31,7 +31,7 @@ struct App::Layers {
     Plugins plugins;
     Core core{platform, plugins};
     Sound sound{core};
-    Ui ui{platform};
+    Ui ui{core};
     SceneHooks sceneHooks;
     Services services{platform, plugins, core, sound, ui, sceneHooks};
 };

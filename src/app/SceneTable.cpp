@@ -10,9 +10,8 @@ namespace {
 
 template <typename SceneClass, typename... Args>
 void define(const std::string& name, Services& services, Args... args) {
-    scenes().define(name, [&services, args...] {
-        return std::make_unique<SceneClass>(services, args...);
-    });
+    scenes().define(
+        name, [&services, args...] { return std::make_unique<SceneClass>(services, args...); });
 }
 
 } // namespace

@@ -66,10 +66,9 @@ void UserOptions::declareIn(CommandLine& line) {
               [this](auto& value) { locale = localeFrom(value); }});
     line.add({"--notification", "JSON", "start as if opened from a notification with this payload",
               [this](auto& value) { notification = payloadFrom(value); }});
-    line.add({"--audio-buffer", "FRAMES", "a larger audio buffer, if the sound crackles",
-              [this](auto& value) {
-                  audioBufferFrames = CommandLine::wholeNumber(value, 128, 16384);
-              }});
+    line.add(
+        {"--audio-buffer", "FRAMES", "a larger audio buffer, if the sound crackles",
+         [this](auto& value) { audioBufferFrames = CommandLine::wholeNumber(value, 128, 16384); }});
     line.add({"--debug", "", "print the debug log", [this](auto&) { debugMode = true; }});
 }
 

@@ -77,7 +77,8 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
                                        R"({"do":"type","text":"nobody listens"})",
                                        R"({"do":"shot","path":"missing/a.png"})"};
     std::vector<std::string> lines = bad;
-    lines.insert(lines.end(), {R"({"do":"look"})", R"({"do":"wait","ms":1000})", R"({"do":"log"})"});
+    lines.insert(lines.end(),
+                 {R"({"do":"look"})", R"({"do":"wait","ms":1000})", R"({"do":"log"})"});
     const auto answers = drive("--device tablet", lines);
 
     ASSERT_EQ(answers.size(), lines.size());
@@ -95,11 +96,12 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
 
 TEST_F(ProgramsTest, TwoRunsOfTheDriverGiveTheSameAnswersPictureAndSound) {
     const auto play = [&](const std::string& name) {
-        const auto answers = drive("--now 1766577600000 --documents " + name,
-                                   {R"({"do":"record","path":"a.wav"})", R"({"do":"wait","ms":2345})",
-                                    R"({"do":"shot","path":"a.png"})", R"({"do":"look"})",
-                                    R"({"do":"log"})"});
-        return std::tuple(answers, readFile(home / "a.png").value(), readFile(home / "a.wav").value());
+        const auto answers =
+            drive("--now 1766577600000 --documents " + name,
+                  {R"({"do":"record","path":"a.wav"})", R"({"do":"wait","ms":2345})",
+                   R"({"do":"shot","path":"a.png"})", R"({"do":"look"})", R"({"do":"log"})"});
+        return std::tuple(answers, readFile(home / "a.png").value(),
+                          readFile(home / "a.wav").value());
     };
     EXPECT_TRUE(play("first") == play("second"));
 }
@@ -119,14 +121,10 @@ TEST(LayerCheck, RefusesUpwardIncludesAndQtOutsideItsFolders) {
         std::string file, include;
         bool isAllowed;
     } cases[] = {
-        {"ui/A.h", "\"engine/B.h\"", true},
-        {"engine/a/A.cpp", "<QImage>", true},
-        {"engine/a/private/A.h", "<QImage>", true},
-        {"engine/A.cpp", "\"ui/B.h\"", false},
-        {"engine/A.cpp", "\"../ui/B.h\"", false},
-        {"engine/A.h", "<QImage>", false},
-        {"ui/A.cpp", "<fluidsynth.h>", false},
-        {"ui/A.cpp", "\"engine/a/private/A.h\"", false},
+        {"ui/A.h", "\"engine/B.h\"", true},         {"engine/a/A.cpp", "<QImage>", true},
+        {"engine/a/private/A.h", "<QImage>", true}, {"engine/A.cpp", "\"ui/B.h\"", false},
+        {"engine/A.cpp", "\"../ui/B.h\"", false},   {"engine/A.h", "<QImage>", false},
+        {"ui/A.cpp", "<fluidsynth.h>", false},      {"ui/A.cpp", "\"engine/a/private/A.h\"", false},
     };
     for (const auto& [file, include, isAllowed] : cases) {
         const TemporaryFolder sources;

@@ -1,11 +1,11 @@
 #include "support/ScreenTest.h"
 
+#include "core/Core.h"
+#include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
 #include "engine/io/Text.h"
 #include "engine/scene/SceneAdapter.h"
 #include "plugins/Plugins.h"
-#include "core/Core.h"
-#include "core/settings/ApplicationSettings.h"
 #include "screens/shell/LoadingScene.h"
 
 #include <cmath>

@@ -87,7 +87,8 @@ void addEveryKindOfObject(Group& view) {
     addLogo(view, {1080, 300}, 250).wipe = RadialWipe{.progress = 0.7};
     view.add<Circle>({.x = 200, .y = 560, .radius = 90}).mask = Mask{ring, 0, 0, 2, 2};
     for (const double turn : {0, 30}) {
-        auto& box = view.add<Container>({.x = 500 + 10 * turn, .y = 560, .width = 200, .height = 120});
+        auto& box =
+            view.add<Container>({.x = 500 + 10 * turn, .y = 560, .width = 200, .height = 120});
         box.rotation = turn;
         box.add<Circle>({.radius = 100, .color = {1, 1, 0}});
         addLogo(box, {}, 400).alpha = 0.7;

@@ -99,9 +99,9 @@ void touch(Driver& driver, JsonView command, Json&) {
 }
 
 void key(Driver& driver, JsonView command, Json&) {
-    driver.key(choose<Key>(
-        command, "name",
-        {{"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}}));
+    driver.key(
+        choose<Key>(command, "name",
+                    {{"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}}));
 }
 
 void type(Driver& driver, JsonView command, Json&) {

@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
                   options.seed =
                       CommandLine::wholeNumber(value, 0, std::numeric_limits<std::int64_t>::max());
               }});
-    line.add({"--now", "MS", "the date at the start, in milliseconds since the epoch",
-              [&](auto& value) { options.now = CommandLine::wholeNumber(value, 0, endOfYear9999); }});
+    line.add(
+        {"--now", "MS", "the date at the start, in milliseconds since the epoch",
+         [&](auto& value) { options.now = CommandLine::wholeNumber(value, 0, endOfYear9999); }});
 
     return line.run(argc, argv, [&] {
         options.app = user.resolve();
