@@ -11,6 +11,8 @@ struct SongSelection {
     /// The melody track, when the player chose one.
     std::optional<std::string> track;
     std::optional<Instrument> forcedInstrument;
+    /// The song is played for the daily challenge.
+    bool inDailyChallenge = false;
 };
 
 /// What the player did in the shared-songs portal.
