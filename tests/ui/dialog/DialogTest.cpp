@@ -1,0 +1,146 @@
+#include "core/ErrorGuard.h"
+#include "ui/WidgetFixture.h"
+#include "ui/dialog/AndroidDialog.h"
+#include "ui/dialog/DialogMessage.h"
+#include "ui/dialog/SaveRecordPopup.h"
+
+namespace virelle::test {
+
+class DialogTest : public WidgetFixture {
+protected:
+    static void press(const std::string& label) {
+        runFrames(300ms);
+        click(boundsOfText(label).center());
+    }
+    static std::string repeated(const std::string& piece, int count) {
+        std::string text;
+        while (count-- > 0)
+            text += piece;
+        return text;
+    }
+    Bounds cardFor(const std::string& body) {
+        return stage()
+            .add<AndroidDialog>(ui, {.body = body, .buttons = {"OK"}})
+            .content()
+            .contentBounds();
+    }
+    std::function<void(std::size_t)> noteIndex() {
+        return [this](std::size_t index) { events.push_back(std::to_string(index)); };
+    }
+};
+
+TEST_F(DialogTest, AnswersWithThePressedButtonOnceItHasClosed) {
+    ui.dialog.show({.title = "Sure?", .body = "Really", .buttons = {"No", "Yes"}}, *this,
+                   noteIndex());
+    const Handle<DisplayObject> box = ui.showPopup.top();
+    press("Yes");
+    runFrames(100ms);
+    click(boundsOfText("No").center());
+    EXPECT_THAT(events, IsEmpty());
+    runFrames(100ms);
+    EXPECT_THAT(events, ElementsAre("1"));
+    EXPECT_FALSE(box);
+}
+
+TEST_F(DialogTest, TheBackKeyClosesTheNewestAndOnlyAnAlertSaysSo) {
+    ui.dialog.show({.body = "First", .buttons = {"OK"}}, *this, noteIndex());
+    ui.dialog.showAlert({.body = "Second", .buttons = {"OK"}}, *this,
+                        [this](auto index) { events.push_back(index ? "pressed" : "dismissed"); });
+    for (int box = 0; box < 2; ++box) {
+        EXPECT_TRUE(ui.showPopup.handleBackKey());
+        runFrames(300ms);
+        EXPECT_THAT(events, ElementsAre("dismissed"));
+    }
+    EXPECT_THAT(drawnImages(), IsEmpty());
+}
+
+TEST_F(DialogTest, WidensForALongTextButNeverLeavesTheScreen) {
+    const Bounds wordy = cardFor(repeated("many words ", 45));
+    EXPECT_GT(wordy.width(), 320 * dp);
+    EXPECT_LE(wordy.height(), 300 * dp);
+    EXPECT_NEAR(cardFor("Short").width(), 320 * dp, 1e-6);
+
+    const Bounds endless = cardFor(repeated("line\n", 40));
+    EXPECT_GE(std::min(endless.left, endless.top), -1e-6);
+}
+
+TEST_F(DialogTest, PutsButtonsOnBothSidesAndCanStayOpen) {
+    auto& box = stage().add<AndroidDialog>(ui, {.bodyObject = WidgetFixture::box(),
+                                                .buttons = {"Help", "No", "Yes"},
+                                                .leftSideIndex = {0},
+                                                .manualHide = true});
+    box.clicked.connect(*this, noteIndex());
+    box.show();
+    press("Help");
+    EXPECT_THAT(events, ElementsAre("0"));
+    EXPECT_TRUE(box.showState());
+
+    const Bounds card = box.content().contentBounds();
+    EXPECT_NEAR(boundsOfText("Help").center().x, card.left + (16 + 32) * dp, 1);
+    EXPECT_NEAR(boundsOfText("No").center().x, card.right - (8 + 64 + 8 + 32) * dp, 1);
+    EXPECT_NEAR(boundsOfText("Yes").center().y, card.bottom - (8 + 18) * dp, 1);
+}
+
+TEST_F(DialogTest, ThePlainBoxAnswersATap) {
+    auto& box =
+        stage().add<DialogMessage>(ui, {.title = "T", .message = "M", .buttons = {"A", "B"}});
+    box.clicked.connect(*this, noteIndex());
+    box.show();
+    press("B");
+    runFrames(200ms);
+    EXPECT_THAT(events, ElementsAre("1"));
+    EXPECT_FALSE(box.isVisible);
+}
+
+TEST_F(DialogTest, TheIndicatorBlocksAllButLaterDialogsUntilAnErrorIsCaught) {
+    loadAtlases();
+    ui.dialog.showActivityIndicator("Please wait...");
+    ui.dialog.showActivityIndicator("Downloading...");
+    click({5, 5});
+    EXPECT_EQ(pressesOnFloor, 0);
+    EXPECT_TRUE(ui.showPopup.handleBackKey());
+    ui.dialog.show({.body = "Meanwhile", .buttons = {"OK"}}, *this, noteIndex());
+    press("OK");
+    runFrames(200ms);
+    EXPECT_THAT(events, ElementsAre("0"));
+    EXPECT_NO_THROW(boundsOfText("Please wait..."));
+
+    core.guard.run("Cloud", "fetch", [] { throw std::runtime_error("broken"); });
+    runFrames(200ms);
+    click({5, 5});
+    EXPECT_EQ(pressesOnFloor, 1);
+}
+
+TEST_F(DialogTest, TheIndicatorCanComeBackWhileItHides) {
+    loadAtlases();
+    ui.dialog.showActivityIndicator("Please wait...");
+    runFrames(300ms);
+    ui.dialog.hideActivityIndicator();
+    runFrames(100ms);
+    ui.dialog.showActivityIndicator();
+    runFrames(500ms);
+    EXPECT_THAT(drawnImages(), testing::Contains("indicator_icon.png"));
+    EXPECT_THAT(ui.showPopup.classNames(), ElementsAre("ActivityIndicator"));
+}
+
+TEST_F(DialogTest, ARecordingIsSavedUnderItsSuggestedName) {
+    const Handle popup = stage().add<SaveRecordPopup>(ui);
+    popup->saveRecord.connect(*this, [this](const std::string& name) { events.push_back(name); });
+    popup->show();
+    EXPECT_TRUE(ui.showPopup.handleBackKey());
+    press("SAVE");
+    runFrames(300ms);
+    EXPECT_THAT(events, ElementsAre(testing::MatchesRegex("New song 2026031._[0-9]+\\.mid")));
+    EXPECT_FALSE(popup);
+}
+
+TEST(SaveRecordPopupTest, MakesAFileNameOfWhatWasTyped) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"  Op. 3 ", "Op. 3.mid"}, {"air.mid", "air.mid"},   {"air.MID", "air.MID.mid"},
+        {"   ", std::nullopt},     {"../air", std::nullopt}, {"a\\b", std::nullopt},
+    };
+    for (const auto& [typed, name] : cases)
+        EXPECT_EQ(SaveRecordPopup::checkFilename(typed), name) << typed;
+}
+
+} // namespace virelle::test
