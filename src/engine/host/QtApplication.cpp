@@ -11,6 +11,15 @@ namespace virelle {
 
 namespace {
 
+/// Passes Qt's warnings on, but for those that tell of its normal work.
+void printIfUseful(QtMsgType, const QMessageLogContext&, const QString& message) {
+    for (const char* routine : {"OpenType support missing", "XDG_RUNTIME_DIR"}) {
+        if (message.contains(routine))
+            return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 /// The application is never deleted: Qt does not survive being torn down among the statics.
 void startApplication(std::initializer_list<const char*> arguments) {
     static std::vector<char*> argv;
@@ -33,14 +42,16 @@ void exitIfFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
 } // namespace
 
 void ensureQtApplication() {
-    if (!QCoreApplication::instance())
-        startApplication({"virelle", "-platform", "offscreen"});
+    if (QCoreApplication::instance())
+        return;
+    qInstallMessageHandler(printIfUseful);
+    startApplication({"virelle", "-platform", "offscreen"});
 }
 
 void connectToDisplay() {
-    const QtMessageHandler previous = qInstallMessageHandler(exitIfFatal);
+    qInstallMessageHandler(exitIfFatal);
     startApplication({"virelle"});
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(printIfUseful);
 }
 
 } // namespace virelle

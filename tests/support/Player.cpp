@@ -1,12 +1,12 @@
-#include "support/ScreenTest.h"
+#include "support/Player.h"
 
-#include "core/Core.h"
-#include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
 #include "engine/io/Text.h"
 #include "engine/scene/SceneAdapter.h"
 #include "plugins/Plugins.h"
-#include "screens/shell/LoadingScene.h"
+#include "support/StartUp.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -17,72 +17,48 @@ namespace {
 constexpr Milliseconds frameTime{1000.0 / 60};
 constexpr Milliseconds tapTime = 50ms;
 
-/// Makes the start-up end in that scene.
-void openInstead(Services& services, const std::string& scene, const std::any& params) {
-    if (scene.empty())
-        return;
-    const Action open = [scene, params] { scenes().openScene(scene, {.params = params}); };
-    scenes().define("LoadingScene",
-                    [&services, open] { return std::make_unique<LoadingScene>(services, open); });
-}
-
-void preset(ApplicationSettings& settings, const std::function<void(SettingValues&)>& change) {
-    settings.loadSettings();
-    settings.showLanguagePopup = true;
-    if (change)
-        change(settings);
-    settings.saveSettings();
-}
-
 } // namespace
 
-ScreenTest::ScreenTest() = default;
+Player::Player() = default;
 
-ScreenTest::~ScreenTest() {
+Player::~Player() {
     quit();
     EXPECT_THAT(m_appErrors, ::testing::IsEmpty()) << "the app logged \"App Error\"";
 }
 
-void ScreenTest::start(Launch given) {
+void Player::start(Launch given) {
     quit();
     m_launch = std::move(given);
     launch([this](Services& services) {
-        openInstead(services, m_launch.scene, m_launch.params);
+        endStartUpIn(services, m_launch.scene, m_launch.params);
         if (!m_launch.isFirstLaunch)
-            preset(services.core.settings, m_launch.settings);
+            presetSettings(services, m_launch.settings);
     });
     if (!m_launch.isFirstLaunch)
         waitForFirstScene();
 }
 
-void ScreenTest::start() {
+void Player::start() {
     start({});
 }
 
-void ScreenTest::restart() {
+void Player::restart() {
     quit();
     launch([this](Services& services) {
         if (m_launch.scene == blankScene)
-            openInstead(services, blankScene, {});
+            endStartUpIn(services, blankScene, {});
     });
     waitForFirstScene();
 }
 
-void ScreenTest::quit() {
+void Player::quit() {
     if (m_driver)
         date += static_cast<EpochMilliseconds>(m_driver->clock().count());
     m_driver.reset();
 }
 
-void ScreenTest::launch(std::function<void(Services&)> prepare) {
-    Driver::Options options{.now = date};
-    PlatformOptions& platform = options.app.platform;
-    platform.folders = {.resources = Folders::standard().resources,
-                        .documents = documents(),
-                        .temporary = m_root / "temporary",
-                        .storage = storage()};
-    platform.system.screen = m_launch.screen;
-    platform.system.deviceId = "test device";
+void Player::launch(std::function<void(Services&)> prepare) {
+    Driver::Options options{.app = optionsIn(m_root.path(), m_launch.screen), .now = date};
     if (m_launch.options)
         m_launch.options(options.app);
     options.beforeStart = [&](Services& services) {
@@ -96,16 +72,16 @@ void ScreenTest::launch(std::function<void(Services&)> prepare) {
     m_driver = std::make_unique<Driver>(std::move(options));
 }
 
-void ScreenTest::waitForFirstScene() {
+void Player::waitForFirstScene() {
     waitUntil(
         [] { return scenes().currentSceneName() != "LoadingScene" && !scenes().isChanging(); });
 }
 
-void ScreenTest::wait(Milliseconds time) {
+void Player::wait(Milliseconds time) {
     driver().wait(time);
 }
 
-void ScreenTest::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {
+void Player::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {
     for (Milliseconds waited{0}; !condition(); waited += frameTime) {
         if (waited >= limit)
             giveUp("waited in vain");
@@ -113,28 +89,28 @@ void ScreenTest::waitUntil(const std::function<bool()>& condition, Milliseconds 
     }
 }
 
-void ScreenTest::waitFor(const std::string& label, Milliseconds limit) {
+void Player::waitFor(const std::string& label, Milliseconds limit) {
     SCOPED_TRACE("waiting for " + label);
     waitUntil([&] { return sees(label); }, limit);
 }
 
-void ScreenTest::tap(Point position, Milliseconds settle) {
+void Player::tap(Point position, Milliseconds settle) {
     press(position);
     wait(tapTime);
     release();
     wait(settle);
 }
 
-void ScreenTest::tap(const std::string& label, Milliseconds settle) {
+void Player::tap(const std::string& label, Milliseconds settle) {
     tap(topmost(label).shownBox.center(), settle);
 }
 
-void ScreenTest::press(Point position, TouchId finger) {
+void Player::press(Point position, TouchId finger) {
     m_fingers[finger] = position;
     driver().touch(TouchPhase::Began, finger, position);
 }
 
-void ScreenTest::moveTo(Point position, Milliseconds time, TouchId finger) {
+void Player::moveTo(Point position, Milliseconds time, TouchId finger) {
     const Point from = std::exchange(m_fingers.at(finger), position);
     const double steps = std::max(1.0, std::round(time / frameTime));
     for (int step = 1; step <= steps; ++step) {
@@ -143,73 +119,73 @@ void ScreenTest::moveTo(Point position, Milliseconds time, TouchId finger) {
     }
 }
 
-void ScreenTest::release(TouchId finger) {
+void Player::release(TouchId finger) {
     driver().touch(TouchPhase::Ended, finger, m_fingers.at(finger));
     m_fingers.erase(finger);
 }
 
-void ScreenTest::drag(Point from, Point to, Milliseconds time) {
+void Player::drag(Point from, Point to, Milliseconds time) {
     press(from);
     moveTo(to, time);
     release();
 }
 
-void ScreenTest::back(Milliseconds settle) {
+void Player::back(Milliseconds settle) {
     driver().key(Key::Back);
     wait(settle);
 }
 
-void ScreenTest::type(const std::string& text) {
+void Player::type(const std::string& text) {
     if (!driver().type(text))
         giveUp("no text field has the keyboard");
 }
 
-bool ScreenTest::sees(const std::string& label) const {
+bool Player::sees(const std::string& label) const {
     return !look().all(label).empty();
 }
 
-Bounds ScreenTest::boxOf(const std::string& label) const {
+Bounds Player::boxOf(const std::string& label) const {
     return topmost(label).box;
 }
 
-std::string ScreenTest::topPopup() const {
+std::string Player::topPopup() const {
     const auto popups = look().popups;
     return popups.empty() ? "" : popups.back();
 }
 
-std::vector<LogEvent> ScreenTest::log(const std::string& type) {
+std::vector<LogEvent> Player::log(const std::string& type) {
     std::vector<LogEvent> events = driver().log();
     if (!type.empty())
         std::erase_if(events, [&](const LogEvent& event) { return event.type != type; });
     return events;
 }
 
-std::vector<std::string> ScreenTest::takeAppErrors() {
+std::vector<std::string> Player::takeAppErrors() {
     return std::exchange(m_appErrors, {});
 }
 
-void ScreenTest::shot(const Path& file) const {
+void Player::shot(const Path& file) const {
     EXPECT_TRUE(driver().shot(file)) << "cannot write " << file;
 }
 
-Driver& ScreenTest::driver() const {
+Driver& Player::driver() const {
     if (!m_driver)
         throw std::logic_error("the app has not been started");
     return *m_driver;
 }
 
-Group& ScreenTest::view() const {
+Group& Player::view() const {
     return scenes().currentScene()->view();
 }
 
-SeenObject ScreenTest::topmost(const std::string& label) const {
+SeenObject Player::topmost(const std::string& label) const {
     const auto found = look().all(label);
     if (found.empty())
         giveUp("\"" + label + "\" is not on screen");
     return found.back();
 }
 
-void ScreenTest::giveUp(const std::string& reason) const {
+void Player::giveUp(const std::string& reason) const {
     const Screen screen = look();
     std::vector<std::string> labels;
     for (const SeenObject& object : screen.objects)
