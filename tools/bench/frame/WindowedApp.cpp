@@ -47,8 +47,8 @@ WindowedApp::Run WindowedApp::play(Milliseconds time, const Action& begin) {
         timers().after(warmUp, playing, measure);
         runIfSet(begin);
     });
-    runtime().uncaughtError.connect(playing,
-                                    [](const std::string&) { runtime().requestExit(EXIT_FAILURE); });
+    runtime().uncaughtError.connect(
+        playing, [](const std::string&) { runtime().requestExit(EXIT_FAILURE); });
     m_app.start();
     if (m_window.run() != EXIT_SUCCESS)
         throw std::runtime_error("the app failed while it was measured");
