@@ -14,6 +14,7 @@
 #include "plugins/push/PushNotifications.h"
 #include "screens/Services.h"
 #include "screens/shell/OpeningNotification.h"
+#include "screens/shell/PopupLanguageFirstLaunch.h"
 #include "screens/shell/SceneHooks.h"
 #include "screens/shell/Splash.h"
 #include "sound/Sound.h"
@@ -136,7 +137,20 @@ void LoadingScene::showFatalDialog() {
 
 void LoadingScene::finishStartUp() {
     m_services.sceneHooks.installLockRelease();
-    gotoGamePlay();
+    if (m_services.core.settings.showLanguagePopup)
+        gotoGamePlay();
+    else
+        selectLanguage();
+}
+
+void LoadingScene::selectLanguage() {
+    auto& page = view().add<PopupLanguageFirstLaunch>(m_services);
+    page.onSelectLanguage.connect(*this, [this] {
+        m_services.core.settings.showLanguagePopup = true;
+        m_services.core.settings.saveSettings();
+        gotoGamePlay();
+    });
+    page.show();
 }
 
 void LoadingScene::gotoGamePlay() {

@@ -29,6 +29,7 @@ private:
     void loadSoundFont();
     void showFatalDialog();
     void finishStartUp();
+    void selectLanguage();
     void gotoGamePlay();
 
     Services& m_services;

@@ -1,0 +1,141 @@
+#include "screens/shell/PopupLanguage.h"
+
+#include "core/Core.h"
+#include "core/Device.h"
+#include "core/ErrorGuard.h"
+#include "core/language/Localizer.h"
+#include "core/settings/ApplicationSettings.h"
+#include "engine/views/TableView.h"
+#include "screens/Services.h"
+#include "screens/shell/LanguageRow.h"
+#include "screens/shell/UiLanguages.h"
+#include "ui/button/ActionZoomButton.h"
+#include "ui/frame/PopupBg.h"
+
+#include <algorithm>
+
+namespace virelle {
+
+namespace {
+
+constexpr double frameWidth = 360;
+constexpr double lowestFrame = 310;
+constexpr double screenMargins = 48;
+constexpr double headerHeight = 48;
+constexpr double titleMargin = 20;
+constexpr double rowHeight = 48;
+constexpr double listBottomMargin = 2;
+
+Popup::Options popupOptions(bool startUp) {
+    return startUp ? Popup::Options{.bgColor = Color::transparent()} : Popup::Options{};
+}
+
+} // namespace
+
+PopupLanguage::PopupLanguage(Services& services, bool startUp)
+    : Popup(services.ui, popupOptions(startUp)), m_services(services), m_startUp(startUp) {
+    const double height = std::max(screenBounds().height() - screenMargins * dp, lowestFrame * dp);
+    const auto& frame = content().add<PopupBg>({.width = frameWidth * dp,
+                                                .height = height,
+                                                .image = "quit_dialog_bkg.png",
+                                                .baseScale = 0.6 * dp / (3 * deviceScale)});
+    addList(frame.boundsInParent());
+    addHeader(frame.boundsInParent());
+    setContent(screenBounds().center());
+}
+
+void PopupLanguage::addHeader(const Bounds& frame) {
+    const double middle = frame.top + headerHeight * dp / 2;
+    m_title = content().add<Text>({.font = Font::SystemBold,
+                                   .fontSize = 18 * dp,
+                                   .color = Color::grey(0.2),
+                                   .x = frame.left + titleMargin * dp,
+                                   .y = middle,
+                                   .anchorX = 0,
+                                   .maxWidth = frame.width() - (titleMargin + headerHeight) * dp});
+    content().add<Rectangle>({.y = frame.top + headerHeight * dp,
+                              .width = frame.width(),
+                              .height = 1 * dp,
+                              .anchorY = 1,
+                              .color = Color::black(0.12)});
+
+    auto& close = content().add<ActionZoomButton>(
+        {.sprite = "btn_close.png", .height = 40 * dp, .color = Color::grey(0.4), .y = middle});
+    alignInParent(close, {.right = frame.right - 11 * dp});
+    close.performAction.connect(*this, [this] { hide(); });
+}
+
+void PopupLanguage::addList(const Bounds& frame) {
+    m_scrollView = content().add<TableView>({
+        .left = frame.left,
+        .top = frame.top + headerHeight * dp,
+        .width = frame.width(),
+        .height = frame.height() - (headerHeight + listBottomMargin) * dp,
+        .onRowRender = [this](TableRow& row) { drawRow(row); },
+        .onRowSelect = [this](TableRow& row) { setSelectedIndex(row.index()); },
+    });
+    for (std::size_t count = uiLanguages::getLanguageInfo().size(); count > 0; --count)
+        m_scrollView->insertRow({.rowHeight = rowHeight * dp});
+}
+
+void PopupLanguage::drawRow(TableRow& row) const {
+    row.add<LanguageRow>(uiLanguages::getLanguageInfo()[row.index()], row.localBounds().size())
+        .setIsMarked(row.index() == m_indexSelected);
+}
+
+void PopupLanguage::show(Action done) {
+    guarded("show", [&] {
+        suggestLanguage();
+        refreshTitle();
+        Popup::show(std::move(done));
+    });
+}
+
+bool PopupLanguage::onKeyEvent() {
+    hide();
+    return true;
+}
+
+void PopupLanguage::setSelectedIndex(std::size_t index) {
+    guarded("setSelectedIndex", [&] {
+        if (std::exchange(m_indexSelected, index) == index)
+            return;
+        for (TableRow* row : m_scrollView->drawnRows())
+            row->find<LanguageRow>()->setIsMarked(row->index() == index);
+        if (!std::exchange(m_firstTime, false))
+            selectLanguage();
+    });
+}
+
+void PopupLanguage::cleanUp() {
+    if (m_scrollView)
+        m_scrollView->removeSelf();
+}
+
+void PopupLanguage::selectLanguage() {
+    const std::string& code = uiLanguages::getLanguageInfo().at(m_indexSelected.value()).code;
+    m_services.core.localizer.setLanguage(code, true);
+    refreshTitle();
+    if (m_startUp)
+        hide([this] { onSelectLanguage.emit(); });
+    else
+        onSelectLanguage.emit();
+}
+
+void PopupLanguage::suggestLanguage() {
+    const Core& core = m_services.core;
+    const std::string code = core.settings.language.value_or(core.localizer.getSystemLanguage());
+    const std::size_t index = uiLanguages::indexOf(code).value_or(0);
+    m_scrollView->scrollToIndex(
+        index, {.time = 1ms, .onComplete = [this, index] { setSelectedIndex(index); }});
+}
+
+void PopupLanguage::refreshTitle() {
+    m_title->setText(m_services.core.getString(StringKey::POPUP_SELECT_LANGUAGE_TITLE));
+}
+
+void PopupLanguage::guarded(std::string_view operation, const Action& action) {
+    m_services.core.guard.run("PopupLanguage", operation, action);
+}
+
+} // namespace virelle
