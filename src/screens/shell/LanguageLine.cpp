@@ -21,14 +21,15 @@ LanguageLine::LanguageLine(const UiLanguage& language) {
                              .fontSize = 18 * dp});
     alignRelatively(flag, names, 20 * dp);
 
-    const auto& underline = add<Rectangle>({.x = names.x,
+    const auto& underline = add<Rectangle>({.x = names.boundsInParent().left,
                                             .y = 18 * dp,
                                             .width = underlineRatio * names.width(),
                                             .height = 1 * dp,
+                                            .anchorX = 0,
                                             .color = Color::white(0.8)});
     const Bounds rule = underline.boundsInParent();
     alignInParent(add<Sprite>({.name = "triangle.png", .height = 8 * dp}),
-                  {.right = rule.right, .bottom = rule.top});
+                  {.right = rule.right, .bottom = rule.top - 1 * dp});
 
     add<Rectangle>({.width = tapAreaRatio * width(),
                     .height = tapAreaRatio * height(),

@@ -1,6 +1,9 @@
 #include "ui/button/FlatButton.h"
 
+#include "core/Device.h"
 #include "engine/graphics/Snapshot.h"
+#include "support/Frames.h"
+#include "support/Gestures.h"
 #include "support/TestUi.h"
 #include "ui/button/ButtonWithFloatBackground.h"
 
@@ -53,6 +56,7 @@ TEST_F(FlatButtonTest, OneMarkedDuringItsRippleStaysMarkedAndDeaf) {
 }
 
 TEST_F(FlatButtonTest, ANewLabelIsCentredWithItsIconAsIfBuiltThatWay) {
+    loadAtlases();
     ButtonWithFloatBackground::Options options{
         .label = "LIKE", .icon = "btn_back.png", .labelColor = Color::black(), .width = 300};
     auto& relabelled = stage().add<ButtonWithFloatBackground>(options);

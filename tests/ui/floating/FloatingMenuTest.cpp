@@ -1,3 +1,5 @@
+#include "support/Frames.h"
+#include "support/Gestures.h"
 #include "support/TestUi.h"
 #include "ui/floating/FloatButtonManager.h"
 #include "ui/floating/FloatButtonManagerViolin.h"
@@ -13,6 +15,11 @@ using testing::IsEmpty;
 class FloatingMenuTest : public testing::Test, protected TestUi {
 protected:
     FloatingMenuTest() {
+        loadAtlases();
+        m_menu = stage().add<FloatButtonManagerViolin>({.x = first.x,
+                                                        .y = first.y,
+                                                        .yDirection = -1,
+                                                        .buttons = {entry("one"), entry("two")}});
         m_screen.tap.connect(m_screen, [this](const TapEvent&) {
             m_heard.push_back("screen");
             return true;
@@ -35,23 +42,22 @@ protected:
     static constexpr Point elsewhere{100, 100};
     std::vector<std::string> m_heard;
     Rectangle& m_screen = stage().add<Rectangle>({.width = 4000, .height = 4000});
-    FloatButtonManagerViolin& m_menu = stage().add<FloatButtonManagerViolin>(
-        {.x = first.x, .y = first.y, .yDirection = -1, .buttons = {entry("one"), entry("two")}});
+    Handle<FloatButtonManagerViolin> m_menu;
 };
 
 TEST_F(FloatingMenuTest, OpensAtTheFirstPressAndReportsLaterOnesUntilItIsClosed) {
     clickAndWait(second);
     for (const Point place : {first, first, second, elsewhere})
         clickAndWait(place);
-    EXPECT_FALSE(m_menu.isOpened());
+    EXPECT_FALSE(m_menu->isOpened());
     clickAndWait(elsewhere);
     EXPECT_THAT(m_heard, ElementsAre("screen", "one", "two", "screen"));
 }
 
 TEST_F(FloatingMenuTest, ACloseDuringTheOpeningIsCarriedOutAfterwards) {
-    m_menu.show();
+    m_menu->show();
     runFrames(100ms);
-    m_menu.closeMenu([this] { m_heard.push_back("closed"); });
+    m_menu->closeMenu([this] { m_heard.push_back("closed"); });
     runFrames(400ms);
     click(elsewhere);
     EXPECT_THAT(m_heard, IsEmpty());

@@ -1,3 +1,5 @@
+#include "support/Frames.h"
+#include "support/Gestures.h"
 #include "support/TestUi.h"
 #include "ui/button/FlatButton.h"
 #include "ui/paging/AndroidTabAndListView.h"
@@ -132,6 +134,7 @@ TEST_F(TabbedPagesTest, TheArrowsPointToTabsOutOfSight) {
 
 TEST(VerticalCategoryTest, AClickSelectsOnceOrRunsTheRowsOwnActionOnce) {
     TestUi app;
+    app.loadAtlases();
     auto& column = stage().add<VerticalCategory>({.width = 400, .height = 400, .rowHeight = 100});
     std::vector<std::size_t> chosen;
     int actions = 0;

@@ -1,3 +1,5 @@
+#include "core/Device.h"
+#include "support/Frames.h"
 #include "support/TestUi.h"
 #include "ui/text/BitmapText.h"
 #include "ui/text/NewText.h"
@@ -41,6 +43,7 @@ TEST_F(MovingTextTest, AScrollingTextEndsOnItsLastLine) {
 }
 
 TEST_F(MovingTextTest, BitmapDigitsStandInACentredRow) {
+    loadAtlases();
     BitmapFont font({.characters = "+0123456789",
                      .prefix = "number_",
                      .suffix = ".png",
