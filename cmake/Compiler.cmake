@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 # Options are structs with defaults, filled by designated initialisers: leaving a member out is
 # the normal case, not a slip.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC)
+# When it optimises, g++ 12 raises these two on sound uses of std::optional and std::string.
+add_compile_options("$<$<CONFIG:Release>:-Wno-maybe-uninitialized;-Wno-restrict>")
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(VIRELLE_SANITIZE)

@@ -1,5 +1,6 @@
 #include "window/VirtualDisplay.h"
 
+#include "engine/host/QtApplication.h"
 #include "engine/io/Text.h"
 #include "support/Shell.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace virelle::test {
 
@@ -42,9 +44,12 @@ std::string startServer() {
 } // namespace
 
 void useVirtualDisplay() {
-    static const std::string display = startServer();
-    setenv("DISPLAY", display.c_str(), true);
+    static bool isStarted = false;
+    if (std::exchange(isStarted, true))
+        return;
+    setenv("DISPLAY", startServer().c_str(), true);
     setenv("QT_QPA_PLATFORM", "xcb", true);
+    connectToDisplay();
 }
 
 DisplayDump::DisplayDump() {

@@ -9,7 +9,6 @@
 #include "engine/display/Text.h"
 #include "engine/graphics/PictureLibrary.h"
 #include "engine/graphics/Snapshot.h"
-#include "engine/host/QtApplication.h"
 #include "engine/io/Folders.h"
 #include "engine/views/InputField.h"
 #include "support/Shell.h"
@@ -26,10 +25,7 @@ using namespace ::testing;
 
 class WindowTest : public Test {
 protected:
-    static void SetUpTestSuite() {
-        useVirtualDisplay();
-        connectToDisplay();
-    }
+    static void SetUpTestSuite() { useVirtualDisplay(); }
 
     /// Runs the window until the condition holds, or for too long.
     void runUntil(const std::function<bool()>& isDone) {
