@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "online/account/LoginCallbacks.h"
+#include "online/account/SongResult.h"
+#include "online/backend/VersionEntry.h"
+#include "online/community/ChallengeStandings.h"
+#include "online/community/LeaderboardData.h"
+#include "online/community/SharedSong.h"
+
+#include <memory>
+
+namespace virelle {
+
+struct BackendContext;
+class FacebookV4Manager;
+class GoogleSignIn;
+class RegionHelper;
+
+/// The screens' one door to the backend. Each operation works on the local record first, sends
+/// only what a signed-in player may send, and fails silently unless it says otherwise.
+///
+/// Only a callback belongs to its owner: the work itself goes on after the screen has gone.
+class ParseCloud {
+public:
+    template <typename T>
+    using OnResult = std::function<void(const std::optional<T>&)>;
+
+    ParseCloud(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, RegionHelper& region);
+    ~ParseCloud();
+
+    /// Adds to the local total at once, and then to the backend's.
+    void updateExp(int amount);
+    /// The callback runs after each reply, or at once for a player who is not signed in.
+    void updateExp(int amount, const Owner& owner, std::function<void(bool isError)> onReply);
+    /// Keeps a new best score and reports it.
+    void updateSongRecord(const SongResult& result);
+
+    /// A failure shows the error dialog. Screens open PopupLogin, which calls these two.
+    void loginGoogle(const Owner& owner, const LoginCallbacks& callbacks);
+    void loginFacebook(const Owner& owner, const LoginCallbacks& callbacks);
+    /// Brings a returning player in step at start-up, without any dialog.
+    void quickLogin();
+    /// Brings the account in step. The callback does not run when that fails.
+    void getAllUserInfo(const Owner& owner, Action onSynced);
+    void updateUserCountryCode();
+
+    /// Sets the daily song. The callback runs only when the backend named one.
+    void getChallengeSong(const Owner& owner, Action onSong);
+    /// Fills the ChallengeState. The callback always runs, once.
+    void getNowChallengeHighScore(const Owner& owner, Action onDone);
+    void getNowChallengeHighScore();
+    void updateScoreToDailyChallenge(EpochMilliseconds startedTime, int score);
+    /// Records the claim locally for any player, and reports it for one who is signed in.
+    void setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId);
+
+    void getLeaderboardData(const std::string& songId, const Owner& owner, OnResult<LeaderboardData> onData);
+    /// Loads the saved list at once. The callback runs only when a fresh one has replaced it.
+    void getTopHitSonglist(const Owner& owner, Action onList);
+    void getTopHitSonglist();
+    /// Registers an uploaded song under the signed-in player, and tells the outcome in a dialog.
+    void insertNewSharedSongData(const SharedSong& song);
+    /// The published songs, newest first.
+    void getSharedSongs(const Owner& owner, OnResult<std::vector<SharedSong>> onSongs);
+
+    void checkNewVersions(const Owner& owner, OnResult<std::vector<VersionEntry>> onVersions);
+    /// Without success the address is the deployment's fallback.
+    void getLinkSoundfont(const Owner& owner, std::function<void(bool success, const std::string& url)> onLink);
+
+private:
+    struct Parts;
+
+    void guarded(const char* operation, const Action& action);
+
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace virelle

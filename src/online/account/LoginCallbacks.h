@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+
+namespace virelle {
+
+/// What to do after a sign-in. Either may be left out; neither runs when it fails.
+struct LoginCallbacks {
+    /// The new account record is in place.
+    Action loginCallback;
+    /// An existing account has been brought in step with the backend. Never runs for a new one.
+    Action getInfoCallback;
+};
+
+} // namespace virelle
