@@ -37,8 +37,8 @@ public:
     void updateSongRecord(const SongResult& result);
 
     /// A failure shows the error dialog. Screens open PopupLogin, which calls these two.
-    void loginGoogle(const Owner& owner, const LoginCallbacks& callbacks);
-    void loginFacebook(const Owner& owner, const LoginCallbacks& callbacks);
+    void loginGoogle(const LoginCallbacks& callbacks);
+    void loginFacebook(const LoginCallbacks& callbacks);
     /// Brings a returning player in step at start-up, without any dialog.
     void quickLogin();
     /// Brings the account in step. The callback does not run when that fails.

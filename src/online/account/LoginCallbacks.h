@@ -5,11 +5,13 @@
 namespace virelle {
 
 /// What to do after a sign-in. Either may be left out; neither runs when it fails.
+///
+///     {.loginCallback = {*this, [this] { onLogin(); }}}
 struct LoginCallbacks {
     /// The new account record is in place.
-    Action loginCallback;
+    Callback<> loginCallback;
     /// An existing account has been brought in step with the backend. Never runs for a new one.
-    Action getInfoCallback;
+    Callback<> getInfoCallback;
 };
 
 } // namespace virelle

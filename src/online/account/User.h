@@ -30,6 +30,8 @@ struct SongRank {
 
 /// Where a user's picture is kept, and where it comes from.
 struct Avatar {
+    static constexpr char folder[] = "avatars";
+
     std::string filename;
     /// Within the documents folder.
     std::string localPath;
@@ -97,7 +99,7 @@ private:
     void loadFriendData();
     void loadPlayedSongs();
     void loadRankData();
-    Json refactorUserData(Json stored);
+    void refactorUserData(JsonView stored);
     SongRank rankOf(const std::string& songId) const;
 
     Core& m_core;

@@ -1,0 +1,123 @@
+#include "online/ParseCloud.h"
+
+#include "core/Core.h"
+#include "core/ErrorGuard.h"
+#include "online/account/AccountSync.h"
+#include "online/account/Experience.h"
+#include "online/account/SignIn.h"
+#include "online/account/SongRecords.h"
+#include "online/backend/Releases.h"
+#include "online/community/Charts.h"
+#include "online/community/DailyChallengeSync.h"
+#include "online/community/SharedSongs.h"
+#include "online/country/RegionHelper.h"
+
+namespace virelle {
+
+struct ParseCloud::Parts : Owner {
+    Parts(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, RegionHelper& region)
+        : context(context), signIn(context, google, facebook, accountSync), charts(context, region) {}
+
+    BackendContext context;
+    Experience experience{context};
+    SongRecords songRecords{context};
+    AccountSync accountSync{context, experience, songRecords};
+    SignIn signIn;
+    DailyChallengeSync challenge{context};
+    Charts charts;
+    SharedSongs sharedSongs{context};
+    Releases releases{context};
+};
+
+ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, RegionHelper& region)
+    : m_parts(std::make_unique<Parts>(context, google, facebook, region)) {
+    region.countryFound.connect(*m_parts, [this] { updateUserCountryCode(); });
+}
+
+ParseCloud::~ParseCloud() = default;
+
+void ParseCloud::updateExp(int amount) {
+    guarded(__func__, [&] { m_parts->experience.updateExp(amount); });
+}
+
+void ParseCloud::updateExp(int amount, const Owner& owner, std::function<void(bool)> onReply) {
+    guarded(__func__, [&] { m_parts->experience.updateExp(amount, {owner, onReply}); });
+}
+
+void ParseCloud::updateSongRecord(const SongResult& result) {
+    guarded(__func__, [&] { m_parts->songRecords.applyPlay(result); });
+}
+
+void ParseCloud::loginGoogle(const LoginCallbacks& callbacks) {
+    guarded(__func__, [&] { m_parts->signIn.loginGoogle(callbacks); });
+}
+
+void ParseCloud::loginFacebook(const LoginCallbacks& callbacks) {
+    guarded(__func__, [&] { m_parts->signIn.loginFacebook(callbacks); });
+}
+
+void ParseCloud::quickLogin() {
+    guarded(__func__, [&] { m_parts->signIn.quickLogin(); });
+}
+
+void ParseCloud::getAllUserInfo(const Owner& owner, Action onSynced) {
+    guarded(__func__, [&] { m_parts->accountSync.getAllUserInfo({owner, onSynced}); });
+}
+
+void ParseCloud::updateUserCountryCode() {
+    guarded(__func__, [&] { m_parts->accountSync.updateUserCountryCode(); });
+}
+
+void ParseCloud::getChallengeSong(const Owner& owner, Action onSong) {
+    guarded(__func__, [&] { m_parts->challenge.getChallengeSong({owner, onSong}); });
+}
+
+void ParseCloud::getNowChallengeHighScore(const Owner& owner, Action onDone) {
+    guarded(__func__, [&] { m_parts->challenge.getNowChallengeHighScore({owner, onDone}); });
+}
+
+void ParseCloud::getNowChallengeHighScore() {
+    guarded(__func__, [&] { m_parts->challenge.getNowChallengeHighScore({}); });
+}
+
+void ParseCloud::updateScoreToDailyChallenge(EpochMilliseconds startedTime, int score) {
+    guarded(__func__, [&] { m_parts->challenge.updateScoreToDailyChallenge(startedTime, score); });
+}
+
+void ParseCloud::setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId) {
+    guarded(__func__, [&] { m_parts->challenge.setChallengeRewardClaimedTime(startTime, songId); });
+}
+
+void ParseCloud::getLeaderboardData(const std::string& songId, const Owner& owner, OnResult<LeaderboardData> onData) {
+    guarded(__func__, [&] { m_parts->charts.getLeaderboardData(songId, {owner, onData}); });
+}
+
+void ParseCloud::getTopHitSonglist(const Owner& owner, Action onList) {
+    guarded(__func__, [&] { m_parts->charts.getTopHitSonglist({owner, onList}); });
+}
+
+void ParseCloud::getTopHitSonglist() {
+    guarded(__func__, [&] { m_parts->charts.getTopHitSonglist({}); });
+}
+
+void ParseCloud::insertNewSharedSongData(const SharedSong& song) {
+    guarded(__func__, [&] { m_parts->sharedSongs.insertNewSharedSongData(song); });
+}
+
+void ParseCloud::getSharedSongs(const Owner& owner, OnResult<std::vector<SharedSong>> onSongs) {
+    guarded(__func__, [&] { m_parts->sharedSongs.getSharedSongs({owner, onSongs}); });
+}
+
+void ParseCloud::checkNewVersions(const Owner& owner, OnResult<std::vector<VersionEntry>> onVersions) {
+    guarded(__func__, [&] { m_parts->releases.checkNewVersions({owner, onVersions}); });
+}
+
+void ParseCloud::getLinkSoundfont(const Owner& owner, std::function<void(bool, const std::string&)> onLink) {
+    guarded(__func__, [&] { m_parts->releases.getLinkSoundfont({owner, onLink}); });
+}
+
+void ParseCloud::guarded(const char* operation, const Action& action) {
+    m_parts->context.core.guard.run("ParseCloud", operation, action);
+}
+
+} // namespace virelle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "online/account/FriendRecords.h"
+#include "online/account/LoginCallbacks.h"
+#include "online/account/UserData.h"
+
+namespace virelle {
+
+class AccountSync;
+class GoogleSignIn;
+
+/// Signs the player in with a provider, finds or creates the backend user of that account, and
+/// makes it the local record. Of two sign-ins that overlap, only the later one's callbacks run.
+class SignIn : Owner {
+public:
+    SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, AccountSync& accountSync);
+
+    void loginGoogle(const LoginCallbacks& callbacks);
+    void loginFacebook(const LoginCallbacks& callbacks);
+    void quickLogin();
+
+private:
+    void continueWithFacebook(const std::string& providerToken);
+    void signUpAndLoginToParse(const UserProfile& profile, const std::string& providerToken);
+    void createNewUser(const UserData& fields, const std::string& providerToken);
+    void enterExistingUser(const UserData& fields, const std::string& uid, JsonView stored);
+    void onParseLoggedIn(UserData fields, const std::string& uid);
+    void quickLoginFacebook();
+    void fail();
+
+    BackendContext m_context;
+    GoogleSignIn& m_google;
+    FacebookV4Manager& m_facebook;
+    AccountSync& m_accountSync;
+    FriendRecords m_friendRecords;
+    LoginCallbacks m_pending;
+};
+
+} // namespace virelle

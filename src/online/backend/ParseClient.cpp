@@ -1,0 +1,120 @@
+#include "online/backend/ParseClient.h"
+
+#include "core/settings/SettingValues.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+
+#include <nlohmann/json.hpp>
+
+namespace virelle {
+
+namespace {
+
+constexpr int failuresBeforeFallBack = 3;
+
+NameValuePairs headersFor(const Deployment::Backend& server, const std::string& method) {
+    NameValuePairs headers{{"X-Parse-Application-Id", server.applicationId},
+                           {"X-Parse-REST-API-Key", server.restKey},
+                           {"X-Parse-Master-Key", server.masterKey}};
+    std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
+    if (method == "PUT" || method == "POST")
+        headers.emplace_back("Content-Type", "application/json");
+    return headers;
+}
+
+std::string rowPath(const std::string& className, const std::string& objectId) {
+    return "classes/" + className + "/" + percentEncode(objectId);
+}
+
+auto decodingFor(const Owner& owner, ParseClient::OnReply onReply) {
+    return [answer = Callback<JsonView>(owner, std::move(onReply))](const HttpResponse& response) {
+        answer(parseJson(response.body));
+    };
+}
+
+} // namespace
+
+ParseClient::ParseClient(Platform& platform, const SettingValues& settings)
+    : m_platform(platform), m_settings(settings), m_baseUrl(platform.deployment.backend.url) {}
+
+void ParseClient::init() {
+    if (m_settings.parseServerUrl)
+        setupBaseUrlSafely(*m_settings.parseServerUrl);
+}
+
+void ParseClient::setupBaseUrlSafely(const std::string& candidate, Callback<bool> onDone) {
+    if (candidate == m_baseUrl) {
+        onDone(true);
+        return;
+    }
+    send(serverAt(candidate), "POST", "functions/checkServerAlive", {},
+         [this, candidate, previous = m_baseUrl, onDone](const HttpResponse& response) {
+             m_baseUrl = response.isError ? previous : candidate;
+             onDone(!response.isError);
+         });
+}
+
+void ParseClient::doInCloud(const std::string& function, const Json& parameters, const Owner& owner, OnReply onResult) {
+    const Callback<JsonView> answer(owner, std::move(onResult));
+    send(serverAt(m_baseUrl), "POST", "functions/" + function, parameters, [this, answer](const HttpResponse& response) {
+        const auto reply = parseJson(response.body);
+        answer(JsonView(reply)["result"]);
+        if (response.isError)
+            countFailure();
+    });
+}
+
+void ParseClient::doInCloud(const std::string& function, const Json& parameters) {
+    doInCloud(function, parameters, *this, {});
+}
+
+void ParseClient::readData(const std::string& className, const Owner& owner, OnReply onReply) {
+    send(serverAt(m_baseUrl), "GET", "classes/" + className, {}, decodingFor(owner, std::move(onReply)));
+}
+
+void ParseClient::createData(const std::string& className, const Json& fields, const Owner& owner, OnReply onReply) {
+    send(serverAt(m_baseUrl), "POST", "classes/" + className, fields, decodingFor(owner, std::move(onReply)));
+}
+
+void ParseClient::updateData(const std::string& className, const std::string& objectId, const Json& fields) {
+    send(serverAt(m_baseUrl), "PUT", rowPath(className, objectId), fields);
+}
+
+void ParseClient::deleteData(const std::string& className, const std::string& objectId) {
+    send(serverAt(m_baseUrl), "DELETE", rowPath(className, objectId), {});
+}
+
+void ParseClient::signUp(const Json& fields, const Owner& owner, OnReply onReply) {
+    const Deployment& deployment = m_platform.deployment;
+    const std::string url = m_settings.parseServerUrl.value_or(deployment.backend.url);
+    const bool isHosted = url == deployment.hostedBackend.url;
+    send(isHosted ? deployment.hostedBackend : serverAt(url), "POST", "users", fields, decodingFor(owner, std::move(onReply)));
+}
+
+Deployment::Backend ParseClient::serverAt(const std::string& url) const {
+    Deployment::Backend server = m_platform.deployment.backend;
+    server.url = url;
+    return server;
+}
+
+void ParseClient::send(const Deployment::Backend& server, const std::string& method, const std::string& path, const Json& body, OnResponse onResponse) {
+    if (m_platform.deployment.backend.url.empty()) {
+        if (onResponse)
+            timers().after(0ms, *this, [onResponse] { onResponse({.isError = true}); });
+        return;
+    }
+    m_platform.log.debug("Backend: " + method + " " + path);
+    m_platform.network.request({.method = method,
+                                .url = server.url + path,
+                                .headers = headersFor(server, method),
+                                .body = body.is_null() ? "" : toJsonText(body),
+                                .carriesKeys = true},
+                               *this, std::move(onResponse));
+}
+
+void ParseClient::countFailure() {
+    if (++m_failedCalls == failuresBeforeFallBack)
+        setupBaseUrlSafely(m_platform.deployment.backend.url);
+}
+
+} // namespace virelle
