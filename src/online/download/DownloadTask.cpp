@@ -4,6 +4,18 @@
 
 namespace virelle {
 
+namespace {
+
+bool moveIfAccepted(const DownloadOptions& options, const Path& arrival, const Path& target) {
+    std::error_code error;
+    if (options.accepts(arrival))
+        std::filesystem::rename(arrival, target, error);
+    const bool wasLeftBehind = removeFile(arrival);
+    return !error && !wasLeftBehind;
+}
+
+} // namespace
+
 DownloadTask::DownloadTask(Platform& platform, DownloadOptions options)
     : m_platform(platform), m_options(std::move(options)) {}
 
@@ -20,11 +32,12 @@ void DownloadTask::downloadFile(const Owner& owner) const {
         runIfSet(m_options.onFailed);
         return;
     }
-    m_platform.network.download({.url = m_options.url}, *target, owner,
-                                [options = m_options](const HttpResponse& response) {
-                                    runIfSet(response.isSuccess() ? options.onComplete
-                                                                  : options.onFailed);
-                                });
+    const Path arrival = m_options.accepts ? Path(*target) += ".unchecked" : *target;
+    const auto onResponse = [options = m_options, arrival, target](const HttpResponse& response) {
+        const bool isInPlace = response.isSuccess() && (!options.accepts || moveIfAccepted(options, arrival, *target));
+        runIfSet(isInPlace ? options.onComplete : options.onFailed);
+    };
+    m_platform.network.download({.url = m_options.url}, arrival, owner, onResponse);
 }
 
 } // namespace virelle

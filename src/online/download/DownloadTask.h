@@ -17,6 +17,9 @@ struct DownloadOptions {
     /// A network error, an error status or a name that is no plain file name. An earlier file of
     /// that name is left as it was.
     Action onFailed;
+    /// Looks at what arrived before it takes the file's place, since some servers send their error
+    /// page as a success. Refusing it is a failure like the others.
+    std::function<bool(const Path& arrived)> accepts;
 };
 
 /// Fetches one address into one file of the documents folder, and gives exactly one answer. The

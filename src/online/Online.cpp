@@ -1,0 +1,58 @@
+#include "online/Online.h"
+
+#include "core/Core.h"
+#include "core/settings/ApplicationSettings.h"
+#include "engine/Platform.h"
+#include "online/FirebaseBridge.h"
+#include "online/ParseCloud.h"
+#include "online/account/User.h"
+#include "online/backend/BackendContext.h"
+#include "online/backend/ParseClient.h"
+#include "online/country/RegionHelper.h"
+#include "online/download/DownloadManager.h"
+#include "online/download/PictureDownloads.h"
+#include "online/simulator/SimulatedFacebook.h"
+#include "online/simulator/SimulatedGoogleSignIn.h"
+#include "online/social/FacebookV4Manager.h"
+#include "plugins/Plugins.h"
+#include "plugins/analytics/CloudAnalytics.h"
+#include "ui/Ui.h"
+
+namespace virelle {
+
+struct Online::Parts {
+    Parts(Core& core, Dialog& dialog) : core(core), dialog(dialog) {}
+
+    template <typename Plugin, typename Substitute>
+    Plugin& realOr(Plugin& real, Substitute& substitute) const {
+        return core.platform.system.isSimulator ? substitute : real;
+    }
+
+    Core& core;
+    Dialog& dialog;
+
+    SimulatedGoogleSignIn simulatedGoogle;
+    SimulatedFacebook simulatedFacebook;
+    Analytics unheardEvents;
+    CloudAnalytics simulatedAnalytics{unheardEvents};
+
+    User user{core};
+    ChallengeState challenge;
+    ParseClient client{core.platform, core.settings};
+    PictureDownloads pictureDownloads{core.platform};
+    DownloadManager downloadManager{core};
+    RegionHelper regionHelper{core.platform, user, pictureDownloads};
+    FacebookV4Manager facebook{core, realOr(core.plugins.facebook, simulatedFacebook)};
+    FirebaseBridge firebase{core, dialog, client, realOr(core.plugins.cloudAnalytics, simulatedAnalytics)};
+    ParseCloud parseCloud{{core, dialog, client, user, challenge}, realOr(core.plugins.google, simulatedGoogle), facebook, regionHelper};
+};
+
+Online::Online(Core& core, Ui& ui)
+    : m_parts(std::make_unique<Parts>(core, ui.dialog)), ui(ui), user(m_parts->user),
+      challenge(m_parts->challenge), parseClient(m_parts->client), parseCloud(m_parts->parseCloud),
+      firebase(m_parts->firebase), facebook(m_parts->facebook), regionHelper(m_parts->regionHelper),
+      pictureDownloads(m_parts->pictureDownloads), downloadManager(m_parts->downloadManager) {}
+
+Online::~Online() = default;
+
+} // namespace virelle
