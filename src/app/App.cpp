@@ -9,7 +9,9 @@
 #include "engine/scene/SceneAdapter.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/AnalyticsClient.h"
-#include "plugins/analytics/CloudAnalytics.h"
+#include "online/FirebaseBridge.h"
+#include "online/Online.h"
+#include "sound/SongPreview.h"
 #include "screens/Services.h"
 #include "screens/shell/SceneHooks.h"
 #include "sound/Sound.h"
@@ -32,8 +34,9 @@ struct App::Layers {
     Core core{platform, plugins};
     Sound sound{core};
     Ui ui{core};
+    Online online{core, ui};
     SceneHooks sceneHooks;
-    Services services{platform, plugins, core, sound, ui, sceneHooks};
+    Services services{platform, plugins, core, sound, ui, online, sceneHooks};
 };
 
 App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {
@@ -43,6 +46,9 @@ App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(optio
         device().obtainScreenSize({.contentWidth = size.width, .contentHeight = size.height});
     });
     keyboard().key.connect(*this, [this](const KeyEvent& event) { return onKey(event); });
+    m_layers->sound.songPreview.fetchNeeded.connect(*this, [this](const SongFetch& fetch) {
+        m_layers->online.firebase.getURLFromStoragePath(fetch.storagePath, fetch.localName, *this, fetch.onFetched);
+    });
     defineScenes(services());
 }
 
@@ -63,7 +69,7 @@ void App::onSystemEvent(SystemEvent event) {
     Plugins& plugins = m_layers->plugins;
     if (event == SystemEvent::ApplicationResume) {
         plugins.analyticsClient.logSessionStart();
-        plugins.cloudAnalytics.logEventAppOpen();
+        m_layers->online.firebase.logEventAppOpen();
     } else if (event == SystemEvent::ApplicationSuspend || !runtime().isSuspended()) {
         plugins.analyticsClient.logSessionEnd();
     }

@@ -3,6 +3,7 @@
 namespace virelle {
 
 class Core;
+class Online;
 class Plugins;
 class SceneHooks;
 class Sound;
@@ -17,6 +18,7 @@ struct Services {
     Core& core;
     Sound& sound;
     Ui& ui;
+    Online& online;
     SceneHooks& sceneHooks;
 };
 

@@ -80,6 +80,13 @@ bool User::canClaimChallengeSongReward(const std::optional<ChallengeStandings>& 
     return lastChallenge && (lastChallenge->songId != userData.songIdRewarded || lastChallenge->startTime != userData.timeRewarded);
 }
 
+const SongRank* User::findRank(const std::string& songId) {
+    if (userRank.empty())
+        buildUserRankBySong();
+    const auto rank = userRank.find(songId);
+    return rank == userRank.end() ? nullptr : &rank->second;
+}
+
 void User::updateUserRank(const std::string& songId) {
     userRank[songId] = rankOf(songId);
     saveRankData();

@@ -90,6 +90,8 @@ public:
     std::optional<Avatar> getAvatar(const UserProfile& user) const;
     bool canClaimChallengeSongReward(const std::optional<ChallengeStandings>& lastChallenge) const;
 
+    /// A song's ranking among friends, built first if there is none at all. Null when signed out.
+    const SongRank* findRank(const std::string& songId);
     void updateUserRank(const std::string& songId);
     /// Ranks every song of the catalogue; for nobody signed in, none.
     void buildUserRankBySong();

@@ -10,7 +10,13 @@
 #include "engine/Runtime.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/AnalyticsClient.h"
-#include "plugins/analytics/CloudAnalytics.h"
+#include "online/FirebaseBridge.h"
+#include "online/Online.h"
+#include "online/ParseCloud.h"
+#include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/country/RegionHelper.h"
+#include "core/RuntimeState.h"
 #include "plugins/push/PushNotifications.h"
 #include "screens/Services.h"
 #include "screens/shell/OpeningNotification.h"
@@ -75,13 +81,21 @@ void LoadingScene::initAnalytics() {
 
 void LoadingScene::loadSettings() {
     Core& core = m_services.core;
+    Online& online = m_services.online;
+    online.user.load();
     core.settings.loadSettings();
     if (m_notification)
         followNotification(*m_notification, core);
     m_services.plugins.push.setSubscription(core.settings.receiveNotification);
+    online.parseClient.init();
     core.maxScores.loadScoreData();
-    m_services.plugins.cloudAnalytics.logEventAppOpen();
+    online.firebase.getConfigDataFromRemoteConfig();
+    online.parseCloud.getTopHitSonglist();
+    online.firebase.logEventAppOpen();
+    online.regionHelper.getCountryCode();
     core.localizer.loadSetting();
+    if (!core.state.gotoChallengeScene)
+        online.parseCloud.getNowChallengeHighScore();
 }
 
 void LoadingScene::loadTextures(std::size_t nextAtlas) {
@@ -91,6 +105,7 @@ void LoadingScene::loadTextures(std::size_t nextAtlas) {
             loadTextures(nextAtlas + 1);
             return;
         }
+        m_services.online.parseCloud.quickLogin();
         loadSound();
     });
 }
