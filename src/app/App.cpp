@@ -7,13 +7,13 @@
 #include "engine/Runtime.h"
 #include "engine/input/Keyboard.h"
 #include "engine/scene/SceneAdapter.h"
-#include "plugins/Plugins.h"
-#include "plugins/analytics/AnalyticsClient.h"
 #include "online/FirebaseBridge.h"
 #include "online/Online.h"
-#include "sound/SongPreview.h"
+#include "plugins/Plugins.h"
+#include "plugins/analytics/AnalyticsClient.h"
 #include "screens/Services.h"
 #include "screens/shell/SceneHooks.h"
+#include "sound/SongPreview.h"
 #include "sound/Sound.h"
 #include "ui/Ui.h"
 
@@ -47,7 +47,8 @@ App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(optio
     });
     keyboard().key.connect(*this, [this](const KeyEvent& event) { return onKey(event); });
     m_layers->sound.songPreview.fetchNeeded.connect(*this, [this](const SongFetch& fetch) {
-        m_layers->online.firebase.getURLFromStoragePath(fetch.storagePath, fetch.localName, *this, fetch.onFetched);
+        m_layers->online.firebase.getURLFromStoragePath(fetch.storagePath, fetch.localName, *this,
+                                                        fetch.onFetched);
     });
     defineScenes(services());
 }

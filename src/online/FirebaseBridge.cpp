@@ -24,45 +24,62 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 
 } // namespace
 
-FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics)
-    : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics), m_downloads(std::make_unique<SongDownloads>(core, dialog)) {}
+FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client,
+                               CloudAnalytics& analytics)
+    : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics),
+      m_downloads(std::make_unique<SongDownloads>(core, dialog)) {}
 
 FirebaseBridge::~FirebaseBridge() = default;
 
-void FirebaseBridge::downloadSongBySongId(const std::string& songId, Instrument instrument, const Owner& owner, Action onComplete) {
-    guarded(__func__, [&] { m_downloads->downloadSongBySongId(songId, instrument, {owner, onComplete}); });
+void FirebaseBridge::downloadSongBySongId(const std::string& songId, Instrument instrument,
+                                          const Owner& owner, Action onComplete) {
+    guarded(__func__, [&] {
+        m_downloads->downloadSongBySongId(songId, instrument, {owner, onComplete});
+    });
 }
 
-void FirebaseBridge::getURLFromStoragePath(const std::string& storagePath, const std::string& localName, const Owner& owner, Action onComplete) {
-    guarded(__func__, [&] { m_downloads->getURLFromStoragePath(storagePath, localName, {owner, onComplete}); });
+void FirebaseBridge::getURLFromStoragePath(const std::string& storagePath,
+                                           const std::string& localName, const Owner& owner,
+                                           Action onComplete) {
+    guarded(__func__, [&] {
+        m_downloads->getURLFromStoragePath(storagePath, localName, {owner, onComplete});
+    });
 }
 
 void FirebaseBridge::showDownloadError() {
     guarded(__func__, [&] { m_downloads->showDownloadError(); });
 }
 
-void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner, OnAnswer onStoragePath) {
-    guarded(__func__, [&] { m_dialog.showActivityIndicator("Uploading...");
-const Callback<const std::optional<std::string>&> answer(owner, onStoragePath);
-m_core.plugins.cloudStorage.uploadSong(song, *this, [this, answer](const auto& storagePath) {
-m_dialog.hideActivityIndicator();
-answer(storagePath);
-}); });
+void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner,
+                                OnAnswer onStoragePath) {
+    guarded(__func__, [&] {
+        m_dialog.showActivityIndicator("Uploading...");
+        const Callback<const std::optional<std::string>&> answer(owner, onStoragePath);
+        m_core.plugins.cloudStorage.uploadSong(song, *this,
+                                               [this, answer](const auto& storagePath) {
+                                                   m_dialog.hideActivityIndicator();
+                                                   answer(storagePath);
+                                               });
+    });
 }
 
-void FirebaseBridge::uploadSharingPicture(const Path& file, const Owner& owner, OnAnswer onDownloadUrl) {
-    guarded(__func__, [&] { m_core.plugins.cloudStorage.uploadSharingPicture(file, owner, onDownloadUrl); });
+void FirebaseBridge::uploadSharingPicture(const Path& file, const Owner& owner,
+                                          OnAnswer onDownloadUrl) {
+    guarded(__func__,
+            [&] { m_core.plugins.cloudStorage.uploadSharingPicture(file, owner, onDownloadUrl); });
 }
 
 void FirebaseBridge::getLinkSoundfont(const Owner& owner, OnAnswer onUrl) {
-    guarded(__func__, [&] { const Deployment& deployment = m_core.platform.deployment;
-if (deployment.database.url.empty())
-return onUrl(nonEmpty(deployment.links.soundFont));
-const std::string url = joinUrl(deployment.database.url, "DownloadLink/Soundfont.json");
-m_core.platform.network.request({.url = url}, owner, [onUrl](const HttpResponse& response) {
-const auto link = parseJson(response.isSuccess() ? response.body : "");
-onUrl(nonEmpty(JsonView(link).text().value_or("")));
-}); });
+    guarded(__func__, [&] {
+        const Deployment& deployment = m_core.platform.deployment;
+        if (deployment.database.url.empty())
+            return onUrl(nonEmpty(deployment.links.soundFont));
+        const std::string url = joinUrl(deployment.database.url, "DownloadLink/Soundfont.json");
+        m_core.platform.network.request({.url = url}, owner, [onUrl](const HttpResponse& response) {
+            const auto link = parseJson(response.isSuccess() ? response.body : "");
+            onUrl(nonEmpty(JsonView(link).text().value_or("")));
+        });
+    });
 }
 
 void FirebaseBridge::logEventAppOpen() {
@@ -77,9 +94,12 @@ void FirebaseBridge::logEventTutorialComplete() {
     guarded(__func__, [&] { m_analytics.logEventTutorialComplete(); });
 }
 
-void FirebaseBridge::logEventSelectContent(const std::string& contentType, const std::string& itemId) {
-    guarded(__func__, [&] { if (!itemId.empty())
-m_analytics.logEventSelectContent(contentType, itemId); });
+void FirebaseBridge::logEventSelectContent(const std::string& contentType,
+                                           const std::string& itemId) {
+    guarded(__func__, [&] {
+        if (!itemId.empty())
+            m_analytics.logEventSelectContent(contentType, itemId);
+    });
 }
 
 void FirebaseBridge::logEventPostScore(int score, int level, const std::string& songId) {
@@ -87,8 +107,10 @@ void FirebaseBridge::logEventPostScore(int score, int level, const std::string& 
 }
 
 void FirebaseBridge::logEvenLevelUp(int level) {
-    guarded(__func__, [&] { m_analytics.logEvenLevelUp(level);
-setUserProperty("level", static_cast<double>(level)); });
+    guarded(__func__, [&] {
+        m_analytics.logEvenLevelUp(level);
+        setUserProperty("level", static_cast<double>(level));
+    });
 }
 
 void FirebaseBridge::setUserProperty(const std::string& name, const AnalyticsValue& value) {
@@ -96,12 +118,14 @@ void FirebaseBridge::setUserProperty(const std::string& name, const AnalyticsVal
 }
 
 void FirebaseBridge::getConfigDataFromRemoteConfig() {
-    guarded(__func__, [&] { if (m_core.platform.system.isSimulator)
-return;
-m_core.plugins.remoteConfig.fetchConfigFromServer(*this, [this] {
-getPlayLastModeConfig();
-getParseServerUrlConfig();
-}); });
+    guarded(__func__, [&] {
+        if (m_core.platform.system.isSimulator)
+            return;
+        m_core.plugins.remoteConfig.fetchConfigFromServer(*this, [this] {
+            getPlayLastModeConfig();
+            getParseServerUrlConfig();
+        });
+    });
 }
 
 void FirebaseBridge::getPlayLastModeConfig() {

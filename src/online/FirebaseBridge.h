@@ -24,8 +24,10 @@ public:
 
     /// These two download into the documents folder's "songs" under the activity indicator, and
     /// call back once the file is there. A failure ends in a dialog instead.
-    void downloadSongBySongId(const std::string& songId, Instrument instrument, const Owner& owner, Action onComplete);
-    void getURLFromStoragePath(const std::string& storagePath, const std::string& localName, const Owner& owner, Action onComplete);
+    void downloadSongBySongId(const std::string& songId, Instrument instrument, const Owner& owner,
+                              Action onComplete);
+    void getURLFromStoragePath(const std::string& storagePath, const std::string& localName,
+                               const Owner& owner, Action onComplete);
     void showDownloadError();
 
     /// Uploads under the activity indicator.

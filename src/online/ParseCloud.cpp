@@ -15,8 +15,10 @@
 namespace virelle {
 
 struct ParseCloud::Parts : Owner {
-    Parts(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, RegionHelper& region)
-        : context(context), signIn(context, google, facebook, accountSync), charts(context, region) {}
+    Parts(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
+          RegionHelper& region)
+        : context(context), signIn(context, google, facebook, accountSync),
+          charts(context, region) {}
 
     BackendContext context;
     Experience experience{context};
@@ -29,7 +31,8 @@ struct ParseCloud::Parts : Owner {
     Releases releases{context};
 };
 
-ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, RegionHelper& region)
+ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google,
+                       FacebookV4Manager& facebook, RegionHelper& region)
     : m_parts(std::make_unique<Parts>(context, google, facebook, region)) {
     region.countryFound.connect(*m_parts, [this] { updateUserCountryCode(); });
 }
@@ -84,11 +87,13 @@ void ParseCloud::updateScoreToDailyChallenge(EpochMilliseconds startedTime, int 
     guarded(__func__, [&] { m_parts->challenge.updateScoreToDailyChallenge(startedTime, score); });
 }
 
-void ParseCloud::setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId) {
+void ParseCloud::setChallengeRewardClaimedTime(EpochMilliseconds startTime,
+                                               const std::string& songId) {
     guarded(__func__, [&] { m_parts->challenge.setChallengeRewardClaimedTime(startTime, songId); });
 }
 
-void ParseCloud::getLeaderboardData(const std::string& songId, const Owner& owner, OnResult<LeaderboardData> onData) {
+void ParseCloud::getLeaderboardData(const std::string& songId, const Owner& owner,
+                                    OnResult<LeaderboardData> onData) {
     guarded(__func__, [&] { m_parts->charts.getLeaderboardData(songId, {owner, onData}); });
 }
 
@@ -108,11 +113,13 @@ void ParseCloud::getSharedSongs(const Owner& owner, OnResult<std::vector<SharedS
     guarded(__func__, [&] { m_parts->sharedSongs.getSharedSongs({owner, onSongs}); });
 }
 
-void ParseCloud::checkNewVersions(const Owner& owner, OnResult<std::vector<VersionEntry>> onVersions) {
+void ParseCloud::checkNewVersions(const Owner& owner,
+                                  OnResult<std::vector<VersionEntry>> onVersions) {
     guarded(__func__, [&] { m_parts->releases.checkNewVersions({owner, onVersions}); });
 }
 
-void ParseCloud::getLinkSoundfont(const Owner& owner, std::function<void(bool, const std::string&)> onLink) {
+void ParseCloud::getLinkSoundfont(const Owner& owner,
+                                  std::function<void(bool, const std::string&)> onLink) {
     guarded(__func__, [&] { m_parts->releases.getLinkSoundfont({owner, onLink}); });
 }
 

@@ -26,7 +26,8 @@ public:
     template <typename T>
     using OnResult = std::function<void(const std::optional<T>&)>;
 
-    ParseCloud(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, RegionHelper& region);
+    ParseCloud(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
+               RegionHelper& region);
     ~ParseCloud();
 
     /// Adds to the local total at once, and then to the backend's.
@@ -54,7 +55,8 @@ public:
     /// Records the claim locally for any player, and reports it for one who is signed in.
     void setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId);
 
-    void getLeaderboardData(const std::string& songId, const Owner& owner, OnResult<LeaderboardData> onData);
+    void getLeaderboardData(const std::string& songId, const Owner& owner,
+                            OnResult<LeaderboardData> onData);
     /// Loads the saved list at once. The callback runs only when a fresh one has replaced it.
     void getTopHitSonglist(const Owner& owner, Action onList);
     void getTopHitSonglist();
@@ -65,7 +67,8 @@ public:
 
     void checkNewVersions(const Owner& owner, OnResult<std::vector<VersionEntry>> onVersions);
     /// Without success the address is the deployment's fallback.
-    void getLinkSoundfont(const Owner& owner, std::function<void(bool success, const std::string& url)> onLink);
+    void getLinkSoundfont(const Owner& owner,
+                          std::function<void(bool success, const std::string& url)> onLink);
 
 private:
     struct Parts;

@@ -10,24 +10,26 @@
 
 namespace virelle {
 
-AccountSync::AccountSync(const BackendContext& context, Experience& experience, SongRecords& songRecords)
+AccountSync::AccountSync(const BackendContext& context, Experience& experience,
+                         SongRecords& songRecords)
     : m_context(context), m_experience(experience), m_songRecords(songRecords) {}
 
 void AccountSync::getAllUserInfo(Callback<> onSynced) {
     if (!m_context.user.isSignedInUser())
         return;
     const std::string uid = *m_context.user.getUid();
-    m_context.client.doInCloud("getAllUserInfo", {{"uid", uid}}, *this, [this, uid, onSynced](JsonView result) {
-        m_context.dialog.hideActivityIndicator();
-        if (!result["user"].isObject() || uid != m_context.user.getUid())
-            return;
-        m_songRecords.applyServerRecords(readSongRecords(result["records"]));
-        applyServerUser(result["user"]);
-        if (result["user"]["exp"].integer().value_or(0) == m_context.user.getExp())
-            onSynced();
-        else
-            reconcileExperience(onSynced);
-    });
+    m_context.client.doInCloud(
+        "getAllUserInfo", {{"uid", uid}}, *this, [this, uid, onSynced](JsonView result) {
+            m_context.dialog.hideActivityIndicator();
+            if (!result["user"].isObject() || uid != m_context.user.getUid())
+                return;
+            m_songRecords.applyServerRecords(readSongRecords(result["records"]));
+            applyServerUser(result["user"]);
+            if (result["user"]["exp"].integer().value_or(0) == m_context.user.getExp())
+                onSynced();
+            else
+                reconcileExperience(onSynced);
+        });
 }
 
 void AccountSync::applyServerUser(JsonView serverUser) {
@@ -62,7 +64,8 @@ void AccountSync::reconcileExperience(const Callback<>& onSynced) {
 void AccountSync::updateUserCountryCode() {
     User& user = m_context.user;
     UserData& record = user.userData;
-    const bool isSame = record.countryCode == user.nowCountryCode && record.countryName == user.nowCountryName;
+    const bool isSame =
+        record.countryCode == user.nowCountryCode && record.countryName == user.nowCountryName;
     if (!user.nowCountryCode || isSame)
         return;
     record.countryCode = user.nowCountryCode;

@@ -26,16 +26,18 @@ void FriendRecords::refresh() {
 
 void FriendRecords::fetchRecordsOf(const FacebookPerson& person, Action onDone) {
     Json parameters;
-    parameters["user"]["$inQuery"] = {{"where", {{"facebookId", person.id}}}, {"className", "_User"}};
-    m_context.client.doInCloud("getSongRecordByFederatedId", parameters, *this, [this, person, onDone](JsonView result) {
-        Friend& entry = m_context.user.friendData[person.id];
-        entry.facebookId = person.id;
-        entry.name = person.name;
-        if (result.isArray())
-            entry.records = readSongRecords(result);
-        m_context.user.saveFriendData();
-        onDone();
-    });
+    parameters["user"]["$inQuery"] = {{"where", {{"facebookId", person.id}}},
+                                      {"className", "_User"}};
+    m_context.client.doInCloud("getSongRecordByFederatedId", parameters, *this,
+                               [this, person, onDone](JsonView result) {
+                                   Friend& entry = m_context.user.friendData[person.id];
+                                   entry.facebookId = person.id;
+                                   entry.name = person.name;
+                                   if (result.isArray())
+                                       entry.records = readSongRecords(result);
+                                   m_context.user.saveFriendData();
+                                   onDone();
+                               });
 }
 
 } // namespace virelle

@@ -28,8 +28,10 @@ Json withNewPassword(const UserData& fields) {
 
 } // namespace
 
-SignIn::SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, AccountSync& accountSync)
-    : m_context(context), m_google(google), m_facebook(facebook), m_accountSync(accountSync), m_friendRecords(context, facebook) {}
+SignIn::SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
+               AccountSync& accountSync)
+    : m_context(context), m_google(google), m_facebook(facebook), m_accountSync(accountSync),
+      m_friendRecords(context, facebook) {}
 
 void SignIn::loginGoogle(const LoginCallbacks& callbacks) {
     m_pending = callbacks;
@@ -60,7 +62,9 @@ void SignIn::continueWithFacebook(const std::string& providerToken) {
     m_facebook.getMyInfo(*this, [this, providerToken](const std::optional<FacebookPerson>& me) {
         if (!me)
             return fail();
-        signUpAndLoginToParse({.providerId = Provider::Facebook, .facebookId = me->id, .displayName = me->name}, providerToken);
+        signUpAndLoginToParse(
+            {.providerId = Provider::Facebook, .facebookId = me->id, .displayName = me->name},
+            providerToken);
     });
 }
 
@@ -70,12 +74,13 @@ void SignIn::signUpAndLoginToParse(const UserProfile& profile, const std::string
     Json lookup{{"providerToken", providerToken}};
     setIfPresent(lookup, "facebookId", profile.facebookId);
     setIfPresent(lookup, "googleId", profile.googleId);
-    m_context.client.doInCloud("checkUserExist", lookup, *this, [this, fields, providerToken](JsonView stored) {
-        if (const auto uid = stored["objectId"].text())
-            enterExistingUser(fields, *uid, stored);
-        else
-            createNewUser(fields, providerToken);
-    });
+    m_context.client.doInCloud("checkUserExist", lookup, *this,
+                               [this, fields, providerToken](JsonView stored) {
+                                   if (const auto uid = stored["objectId"].text())
+                                       enterExistingUser(fields, *uid, stored);
+                                   else
+                                       createNewUser(fields, providerToken);
+                               });
 }
 
 void SignIn::createNewUser(const UserData& fields, const std::string& providerToken) {

@@ -13,7 +13,8 @@ class GoogleSignIn;
 /// makes it the local record. Of two sign-ins that overlap, only the later one's callbacks run.
 class SignIn : Owner {
 public:
-    SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook, AccountSync& accountSync);
+    SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
+           AccountSync& accountSync);
 
     void loginGoogle(const LoginCallbacks& callbacks);
     void loginFacebook(const LoginCallbacks& callbacks);

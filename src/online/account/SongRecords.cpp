@@ -45,7 +45,8 @@ void SongRecords::updateSongRecord(const SongResult& result, Source source) {
 }
 
 std::optional<double> SongRecords::starOf(const SongResult& result) const {
-    const auto maxScore = m_context.core.maxScores.getMaxScore({.file = result.songId}, result.instrument);
+    const auto maxScore =
+        m_context.core.maxScores.getMaxScore({.file = result.songId}, result.instrument);
     if (!maxScore)
         return std::nullopt;
     return getScoreGain(static_cast<double>(result.score) / *maxScore).star;

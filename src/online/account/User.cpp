@@ -53,7 +53,8 @@ std::vector<RankRow> User::getFriendsRecord(const std::string& songId) const {
     std::vector<RankRow> rows;
     for (const auto& [id, person] : friendData) {
         if (const auto record = person.records.find(songId); record != person.records.end())
-            rows.push_back({{.facebookId = person.facebookId, .displayName = person.name}, record->second.best()});
+            rows.push_back({{.facebookId = person.facebookId, .displayName = person.name},
+                            record->second.best()});
     }
     return rows;
 }
@@ -67,7 +68,8 @@ bool User::checkOwnerById(const UserProfile& user) const {
 std::optional<Avatar> User::getAvatar(const UserProfile& user) const {
     if (user.facebookId && user.providerId != Provider::Google) {
         const std::string& graphUrl = m_core.platform.deployment.facebook.graphUrl;
-        return avatarAt(*user.facebookId + "_avatar.jpg", joinUrl(graphUrl, percentEncode(*user.facebookId) + "/picture?type=large"));
+        return avatarAt(*user.facebookId + "_avatar.jpg",
+                        joinUrl(graphUrl, percentEncode(*user.facebookId) + "/picture?type=large"));
     }
     if (user.googleId && user.photoUrl)
         return avatarAt(*user.googleId + "_avatar.jpg", replacePhotoURL(*user.photoUrl));
@@ -76,8 +78,10 @@ std::optional<Avatar> User::getAvatar(const UserProfile& user) const {
     return std::nullopt;
 }
 
-bool User::canClaimChallengeSongReward(const std::optional<ChallengeStandings>& lastChallenge) const {
-    return lastChallenge && (lastChallenge->songId != userData.songIdRewarded || lastChallenge->startTime != userData.timeRewarded);
+bool User::canClaimChallengeSongReward(
+    const std::optional<ChallengeStandings>& lastChallenge) const {
+    return lastChallenge && (lastChallenge->songId != userData.songIdRewarded ||
+                             lastChallenge->startTime != userData.timeRewarded);
 }
 
 const SongRank* User::findRank(const std::string& songId) {

@@ -20,7 +20,8 @@ constexpr char rankFile[] = "SongsRank.data";
 constexpr std::size_t longestUid = 12;
 
 RankRow readRankRow(JsonView json) {
-    RankRow row{UserProfile::fromJson(json), json["score"].integer().value_or(0), json["me"].flag().value_or(false)};
+    RankRow row{UserProfile::fromJson(json), json["score"].integer().value_or(0),
+                json["me"].flag().value_or(false)};
     row.user.displayName = json["name"].text().value_or("");
     return row;
 }

@@ -11,7 +11,9 @@ void BackendContext::showErrorDialog() const {
     const std::string scene = scenes().currentSceneName();
     if (scene.empty() || scene == sceneNames::loadingScene)
         return;
-    dialog.show({.title = "Error", .body = "An error occurred while processing your request", .buttons = {"OK"}});
+    dialog.show({.title = "Error",
+                 .body = "An error occurred while processing your request",
+                 .buttons = {"OK"}});
 }
 
 } // namespace virelle

@@ -54,14 +54,16 @@ void ParseClient::setupBaseUrlSafely(const std::string& candidate, Callback<bool
          });
 }
 
-void ParseClient::doInCloud(const std::string& function, const Json& parameters, const Owner& owner, OnReply onResult) {
+void ParseClient::doInCloud(const std::string& function, const Json& parameters, const Owner& owner,
+                            OnReply onResult) {
     const Callback<JsonView> answer(owner, std::move(onResult));
-    send(serverAt(m_baseUrl), "POST", "functions/" + function, parameters, [this, answer](const HttpResponse& response) {
-        const auto reply = parseJson(response.body);
-        answer(JsonView(reply)["result"]);
-        if (response.isError)
-            countFailure();
-    });
+    send(serverAt(m_baseUrl), "POST", "functions/" + function, parameters,
+         [this, answer](const HttpResponse& response) {
+             const auto reply = parseJson(response.body);
+             answer(JsonView(reply)["result"]);
+             if (response.isError)
+                 countFailure();
+         });
 }
 
 void ParseClient::doInCloud(const std::string& function, const Json& parameters) {
@@ -69,14 +71,18 @@ void ParseClient::doInCloud(const std::string& function, const Json& parameters)
 }
 
 void ParseClient::readData(const std::string& className, const Owner& owner, OnReply onReply) {
-    send(serverAt(m_baseUrl), "GET", "classes/" + className, {}, decodingFor(owner, std::move(onReply)));
+    send(serverAt(m_baseUrl), "GET", "classes/" + className, {},
+         decodingFor(owner, std::move(onReply)));
 }
 
-void ParseClient::createData(const std::string& className, const Json& fields, const Owner& owner, OnReply onReply) {
-    send(serverAt(m_baseUrl), "POST", "classes/" + className, fields, decodingFor(owner, std::move(onReply)));
+void ParseClient::createData(const std::string& className, const Json& fields, const Owner& owner,
+                             OnReply onReply) {
+    send(serverAt(m_baseUrl), "POST", "classes/" + className, fields,
+         decodingFor(owner, std::move(onReply)));
 }
 
-void ParseClient::updateData(const std::string& className, const std::string& objectId, const Json& fields) {
+void ParseClient::updateData(const std::string& className, const std::string& objectId,
+                             const Json& fields) {
     send(serverAt(m_baseUrl), "PUT", rowPath(className, objectId), fields);
 }
 
@@ -88,7 +94,8 @@ void ParseClient::signUp(const Json& fields, const Owner& owner, OnReply onReply
     const Deployment& deployment = m_platform.deployment;
     const std::string url = m_settings.parseServerUrl.value_or(deployment.backend.url);
     const bool isHosted = url == deployment.hostedBackend.url;
-    send(isHosted ? deployment.hostedBackend : serverAt(url), "POST", "users", fields, decodingFor(owner, std::move(onReply)));
+    send(isHosted ? deployment.hostedBackend : serverAt(url), "POST", "users", fields,
+         decodingFor(owner, std::move(onReply)));
 }
 
 Deployment::Backend ParseClient::serverAt(const std::string& url) const {
@@ -97,7 +104,8 @@ Deployment::Backend ParseClient::serverAt(const std::string& url) const {
     return server;
 }
 
-void ParseClient::send(const Deployment::Backend& server, const std::string& method, const std::string& path, const Json& body, OnResponse onResponse) {
+void ParseClient::send(const Deployment::Backend& server, const std::string& method,
+                       const std::string& path, const Json& body, OnResponse onResponse) {
     if (m_platform.deployment.backend.url.empty()) {
         if (onResponse)
             timers().after(0ms, *this, [onResponse] { onResponse({.isError = true}); });

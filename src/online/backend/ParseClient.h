@@ -30,11 +30,13 @@ public:
     void setupBaseUrlSafely(const std::string& candidate, Callback<bool> onDone = {});
 
     /// Null parameters make a request without a body. The callback gets the reply's `result`.
-    void doInCloud(const std::string& function, const Json& parameters, const Owner& owner, OnReply onResult);
+    void doInCloud(const std::string& function, const Json& parameters, const Owner& owner,
+                   OnReply onResult);
     void doInCloud(const std::string& function, const Json& parameters);
 
     void readData(const std::string& className, const Owner& owner, OnReply onReply);
-    void createData(const std::string& className, const Json& fields, const Owner& owner, OnReply onReply);
+    void createData(const std::string& className, const Json& fields, const Owner& owner,
+                    OnReply onReply);
     void updateData(const std::string& className, const std::string& objectId, const Json& fields);
     void deleteData(const std::string& className, const std::string& objectId);
     /// Goes to the saved address, if there is one, whether or not that answered its probe.
@@ -45,7 +47,8 @@ private:
 
     /// The deployment's own keys, for that address.
     Deployment::Backend serverAt(const std::string& url) const;
-    void send(const Deployment::Backend& server, const std::string& method, const std::string& path, const Json& body, OnResponse onResponse = {});
+    void send(const Deployment::Backend& server, const std::string& method, const std::string& path,
+              const Json& body, OnResponse onResponse = {});
     void countFailure();
 
     Platform& m_platform;

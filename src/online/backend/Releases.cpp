@@ -23,16 +23,20 @@ std::optional<std::vector<VersionEntry>> readVersions(JsonView result) {
 
 } // namespace
 
-void Releases::checkNewVersions(Callback<const std::optional<std::vector<VersionEntry>>&> onVersions) {
-    m_context.client.doInCloud("checkNewVersions", {{"clientVersion", m_context.core.platform.system.versionCode}}, *this,
-                               [onVersions](JsonView result) { onVersions(readVersions(result)); });
+void Releases::checkNewVersions(
+    Callback<const std::optional<std::vector<VersionEntry>>&> onVersions) {
+    m_context.client.doInCloud(
+        "checkNewVersions", {{"clientVersion", m_context.core.platform.system.versionCode}}, *this,
+        [onVersions](JsonView result) { onVersions(readVersions(result)); });
 }
 
 void Releases::getLinkSoundfont(Callback<bool, const std::string&> onLink) {
-    m_context.client.doInCloud("getDownloadLink", {{"type", "Soundfont"}}, *this, [this, onLink](JsonView result) {
-        const auto link = result["link"].text();
-        onLink(link.has_value(), link.value_or(m_context.core.platform.deployment.links.soundFont));
-    });
+    m_context.client.doInCloud(
+        "getDownloadLink", {{"type", "Soundfont"}}, *this, [this, onLink](JsonView result) {
+            const auto link = result["link"].text();
+            onLink(link.has_value(),
+                   link.value_or(m_context.core.platform.deployment.links.soundFont));
+        });
 }
 
 } // namespace virelle

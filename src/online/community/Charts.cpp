@@ -9,9 +9,11 @@
 
 namespace virelle {
 
-Charts::Charts(const BackendContext& context, RegionHelper& region) : m_context(context), m_region(region) {}
+Charts::Charts(const BackendContext& context, RegionHelper& region)
+    : m_context(context), m_region(region) {}
 
-void Charts::getLeaderboardData(const std::string& songId, Callback<const std::optional<LeaderboardData>&> onData) {
+void Charts::getLeaderboardData(const std::string& songId,
+                                Callback<const std::optional<LeaderboardData>&> onData) {
     const auto countryCode = m_context.user.getCountryCode();
     if (!countryCode)
         m_region.getCountryCode();

@@ -13,7 +13,8 @@ class Charts : Owner {
 public:
     Charts(const BackendContext& context, RegionHelper& region);
 
-    void getLeaderboardData(const std::string& songId, Callback<const std::optional<LeaderboardData>&> onData);
+    void getLeaderboardData(const std::string& songId,
+                            Callback<const std::optional<LeaderboardData>&> onData);
     void getTopHitSonglist(Callback<> onList);
 
 private:

@@ -24,7 +24,8 @@ std::optional<ChallengeStandings> withRecords(ChallengeStandings standings, Json
         return std::nullopt;
     for (const JsonView row : rows.items()) {
         if (row["user"].isObject())
-            standings.records.push_back({row["scoreViolin"].integer().value_or(0), UserProfile::fromJson(row["user"])});
+            standings.records.push_back(
+                {row["scoreViolin"].integer().value_or(0), UserProfile::fromJson(row["user"])});
     }
     return standings;
 }
@@ -54,7 +55,8 @@ void DailyChallengeSync::getCurrentChallenge(Action onDone) {
         if (standings) {
             const Calendar& calendar = m_context.core.platform.calendar;
             m_context.challenge.nowChallengeHighScore = std::move(standings);
-            m_context.core.settings.remainDailySong = {.server = getTimeRemainOfDayInSec(calendar), .device = calendar.nowInSeconds()};
+            m_context.core.settings.remainDailySong = {.server = getTimeRemainOfDayInSec(calendar),
+                                                       .device = calendar.nowInSeconds()};
         }
         onDone();
     };
@@ -68,7 +70,8 @@ void DailyChallengeSync::getCurrentChallenge(Action onDone) {
 }
 
 void DailyChallengeSync::getLastChallengeHighScore(Action onDone) {
-    if (m_context.user.userData.completedDailySong.empty() || m_context.challenge.skipRetrieveLastChallenge)
+    if (m_context.user.userData.completedDailySong.empty() ||
+        m_context.challenge.skipRetrieveLastChallenge)
         return onDone();
     const auto keep = [this, onDone](std::optional<ChallengeStandings> standings) {
         if (standings && !standings->records.empty())
@@ -90,10 +93,11 @@ void DailyChallengeSync::getMyChallengeRecord(EpochMilliseconds startTime) {
     if (!m_context.user.isSignedInUser())
         return;
     const Json parameters{{"user", userPointer(*subject.second)}, {"startedTime", startTime}};
-    m_context.client.doInCloud("getChallengeRecordByUser", parameters, *this, [this, subject](JsonView result) {
-        if (result.isPresent() && subject == m_myRecordSubject)
-            m_context.challenge.myChallengeRecord = result["scoreViolin"].integer();
-    });
+    m_context.client.doInCloud(
+        "getChallengeRecordByUser", parameters, *this, [this, subject](JsonView result) {
+            if (result.isPresent() && subject == m_myRecordSubject)
+                m_context.challenge.myChallengeRecord = result["scoreViolin"].integer();
+        });
 }
 
 void DailyChallengeSync::readChallenge(const std::string& className, OnStandings onChallenge) {
@@ -103,31 +107,39 @@ void DailyChallengeSync::readChallenge(const std::string& className, OnStandings
     });
 }
 
-void DailyChallengeSync::getChallengeRecord(const ChallengeStandings& challenge, OnStandings onStandings) {
-    m_context.client.doInCloud("getChallengeRecord", {{"startedTime", challenge.startTime}}, *this,
+void DailyChallengeSync::getChallengeRecord(const ChallengeStandings& challenge,
+                                            OnStandings onStandings) {
+    m_context.client.doInCloud(
+        "getChallengeRecord", {{"startedTime", challenge.startTime}}, *this,
         [challenge, onStandings](JsonView rows) { onStandings(withRecords(challenge, rows)); });
 }
 
 bool DailyChallengeSync::awaitsReward(const ChallengeStandings& challenge) const {
     const UserData& record = m_context.user.userData;
     const auto completed = record.completedDailySong.find(challenge.songId);
-    return completed != record.completedDailySong.end() && completed->second == challenge.startTime && record.timeRewarded != challenge.startTime;
+    return completed != record.completedDailySong.end() &&
+           completed->second == challenge.startTime && record.timeRewarded != challenge.startTime;
 }
 
 void DailyChallengeSync::updateScoreToDailyChallenge(EpochMilliseconds startedTime, int score) {
     if (!m_context.user.isSignedInUser())
         return;
     m_context.client.doInCloud("updateScoreToDailyChallenge",
-        {{"score", score}, {"user", userPointer(*m_context.user.getUid())}, {"startedTime", startedTime}});
+                               {{"score", score},
+                                {"user", userPointer(*m_context.user.getUid())},
+                                {"startedTime", startedTime}});
 }
 
-void DailyChallengeSync::setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId) {
+void DailyChallengeSync::setChallengeRewardClaimedTime(EpochMilliseconds startTime,
+                                                       const std::string& songId) {
     User& user = m_context.user;
     user.userData.timeRewarded = startTime;
     user.userData.songIdRewarded = songId;
     user.saveUserData();
     if (user.isSignedInUser())
-        m_context.client.doInCloud("setChallengeRewardClaimedTime", {{"time", startTime}, {"uid", *user.getUid()}, {"songId", songId}});
+        m_context.client.doInCloud(
+            "setChallengeRewardClaimedTime",
+            {{"time", startTime}, {"uid", *user.getUid()}, {"songId", songId}});
 }
 
 } // namespace virelle

@@ -32,7 +32,9 @@ LeaderboardList readList(JsonView rows) {
 Json writeList(const LeaderboardList& list) {
     Json rows = Json::array();
     for (const LeaderboardRecord& record : list) {
-        rows.push_back({{"scoreViolin", record.scoreViolin}, {"starViolin", record.starViolin}, {"user", record.user.toJson()}});
+        rows.push_back({{"scoreViolin", record.scoreViolin},
+                        {"starViolin", record.starViolin},
+                        {"user", record.user.toJson()}});
         if (record.me)
             rows.back()["me"] = true;
     }

@@ -35,21 +35,26 @@ std::optional<std::vector<SharedSong>> readSongs(JsonView rows) {
 void SharedSongs::insertNewSharedSongData(const SharedSong& song) {
     if (!m_context.user.isSignedInUser())
         return m_context.showErrorDialog();
-    Json parameters{{"owner", userPointer(*m_context.user.getUid())}, {"title", song.title}, {"violinFile", song.violinFile}, {"songId", song.songId}};
+    Json parameters{{"owner", userPointer(*m_context.user.getUid())},
+                    {"title", song.title},
+                    {"violinFile", song.violinFile},
+                    {"songId", song.songId}};
     setIfPresent(parameters, "author", song.author);
     setIfPresent(parameters, "countryCode", song.countryCode);
-    m_context.client.doInCloud("insertNewSharedSongData", parameters, *this, [this](JsonView result) {
-        if (!result.isPresent())
-            return m_context.showErrorDialog();
-        const Core& core = m_context.core;
-        m_context.dialog.show({.title = core.getString(StringKey::TITLE_SUCCESS),
-                               .body = core.getString(StringKey::UPLOAD_SONG_SUCCESS),
-                               .buttons = {core.getString(StringKey::OPTION_OK)}});
-    });
+    m_context.client.doInCloud(
+        "insertNewSharedSongData", parameters, *this, [this](JsonView result) {
+            if (!result.isPresent())
+                return m_context.showErrorDialog();
+            const Core& core = m_context.core;
+            m_context.dialog.show({.title = core.getString(StringKey::TITLE_SUCCESS),
+                                   .body = core.getString(StringKey::UPLOAD_SONG_SUCCESS),
+                                   .buttons = {core.getString(StringKey::OPTION_OK)}});
+        });
 }
 
 void SharedSongs::getSharedSongs(Callback<const std::optional<std::vector<SharedSong>>&> onSongs) {
-    m_context.client.doInCloud("getSharedSongs", {}, *this, [onSongs](JsonView rows) { onSongs(readSongs(rows)); });
+    m_context.client.doInCloud("getSharedSongs", {}, *this,
+                               [onSongs](JsonView rows) { onSongs(readSongs(rows)); });
 }
 
 } // namespace virelle

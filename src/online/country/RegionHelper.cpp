@@ -24,13 +24,14 @@ void RegionHelper::getCountryCode() {
     const std::string& service = m_platform.deployment.country.locationUrl;
     if (service.empty())
         return;
-    m_platform.network.request({.url = joinUrl(service, "json/")}, *this, [this](const HttpResponse& response) {
-        const auto json = bodyOf(response);
-        const JsonView location(json);
-        const std::string code = location["country_code"].text().value_or("");
-        if (isSafePathComponent(code))
-            adoptCountry(code, location["country_name"].text());
-    });
+    m_platform.network.request(
+        {.url = joinUrl(service, "json/")}, *this, [this](const HttpResponse& response) {
+            const auto json = bodyOf(response);
+            const JsonView location(json);
+            const std::string code = location["country_code"].text().value_or("");
+            if (isSafePathComponent(code))
+                adoptCountry(code, location["country_name"].text());
+        });
 }
 
 void RegionHelper::adoptCountry(const std::string& code, std::optional<std::string> name) {
@@ -44,16 +45,18 @@ void RegionHelper::adoptCountry(const std::string& code, std::optional<std::stri
     downloadCountryFlag();
 }
 
-void RegionHelper::getCountryNativeName(const std::string& countryCode, const Owner& owner, OnName onName) {
+void RegionHelper::getCountryNativeName(const std::string& countryCode, const Owner& owner,
+                                        OnName onName) {
     const std::string& service = m_platform.deployment.country.namesUrl;
     if (service.empty())
         return onName(std::nullopt);
     const std::string path = "rest/v2/name/" + percentEncode(countryCode) + "?fields=nativeName";
-    m_platform.network.request({.url = joinUrl(service, path)}, owner, [onName](const HttpResponse& response) {
-        const auto json = bodyOf(response);
-        const JsonView answer(json);
-        onName((answer.isArray() ? answer.at(0) : answer)["nativeName"].text());
-    });
+    m_platform.network.request(
+        {.url = joinUrl(service, path)}, owner, [onName](const HttpResponse& response) {
+            const auto json = bodyOf(response);
+            const JsonView answer(json);
+            onName((answer.isArray() ? answer.at(0) : answer)["nativeName"].text());
+        });
 }
 
 void RegionHelper::downloadCountryFlag() {
@@ -63,8 +66,9 @@ void RegionHelper::downloadCountryFlag() {
     const std::string code = toLowerCase(*countryCode);
     const std::string filename = code + "_flag.png";
     const std::string path = "data/flags/normal/" + percentEncode(code) + ".png";
-    m_pictures.fetch({.filename = filename, .url = joinUrl(m_platform.deployment.country.flagsUrl, path)},
-                     *this, [this, filename](const Path&) { m_flagFilename = filename; });
+    m_pictures.fetch(
+        {.filename = filename, .url = joinUrl(m_platform.deployment.country.flagsUrl, path)}, *this,
+        [this, filename](const Path&) { m_flagFilename = filename; });
 }
 
 } // namespace virelle

@@ -34,7 +34,8 @@ void DownloadTask::downloadFile(const Owner& owner) const {
     }
     const Path arrival = m_options.accepts ? Path(*target) += ".unchecked" : *target;
     const auto onResponse = [options = m_options, arrival, target](const HttpResponse& response) {
-        const bool isInPlace = response.isSuccess() && (!options.accepts || moveIfAccepted(options, arrival, *target));
+        const bool isInPlace =
+            response.isSuccess() && (!options.accepts || moveIfAccepted(options, arrival, *target));
         runIfSet(isInPlace ? options.onComplete : options.onFailed);
     };
     m_platform.network.download({.url = m_options.url}, arrival, owner, onResponse);

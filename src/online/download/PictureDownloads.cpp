@@ -14,7 +14,8 @@ bool isPicture(const Path& file) {
 
 } // namespace
 
-void PictureDownloads::fetch(const Source& source, const Owner& owner, std::function<void(const Path&)> onKept) {
+void PictureDownloads::fetch(const Source& source, const Owner& owner,
+                             std::function<void(const Path&)> onKept) {
     const auto file = DownloadTask::targetOf(m_platform, source.folder, source.filename);
     if (file && isFile(*file))
         return onKept(*file);

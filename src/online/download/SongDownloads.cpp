@@ -21,14 +21,16 @@ bool isMidiFile(const Path& file) {
 
 SongDownloads::SongDownloads(Core& core, Dialog& dialog) : m_core(core), m_dialog(dialog) {}
 
-void SongDownloads::downloadSongBySongId(const std::string& songId, Instrument instrument, Callback<> onComplete) {
+void SongDownloads::downloadSongBySongId(const std::string& songId, Instrument instrument,
+                                         Callback<> onComplete) {
     if (const auto path = m_core.songFiles.getSongPath(songId, instrument))
         return getURLFromStoragePath(path->storagePath, path->localName, std::move(onComplete));
     m_dialog.hideActivityIndicator();
     showSongNotAvailable(songId);
 }
 
-void SongDownloads::getURLFromStoragePath(const std::string& storagePath, const std::string& localName, Callback<> onComplete) {
+void SongDownloads::getURLFromStoragePath(const std::string& storagePath,
+                                          const std::string& localName, Callback<> onComplete) {
     m_dialog.showActivityIndicator("Downloading...");
     if (const auto url = m_core.plugins.cloudStorage.getFileURLByPath(storagePath))
         downloadSongByURL(localName, *url, std::move(onComplete));
@@ -36,7 +38,8 @@ void SongDownloads::getURLFromStoragePath(const std::string& storagePath, const 
         fail();
 }
 
-void SongDownloads::downloadSongByURL(const std::string& localName, const std::string& url, Callback<> onComplete) {
+void SongDownloads::downloadSongByURL(const std::string& localName, const std::string& url,
+                                      Callback<> onComplete) {
     const auto succeed = [this, onComplete] {
         m_dialog.hideActivityIndicator();
         onComplete();
@@ -57,10 +60,10 @@ void SongDownloads::showDownloadError() {
 }
 
 void SongDownloads::showSongNotAvailable(const std::string& songId) {
-    const Dialog::Message message{
-        .title = m_core.getString(StringKey::TITLE_SORRY),
-        .body = m_core.getString(StringKey::MESSAGE_SONG_NOT_AVAIABLE),
-        .buttons = {m_core.getString(StringKey::OPTION_REPORT), m_core.getString(StringKey::OPTION_OK)}};
+    const Dialog::Message message{.title = m_core.getString(StringKey::TITLE_SORRY),
+                                  .body = m_core.getString(StringKey::MESSAGE_SONG_NOT_AVAIABLE),
+                                  .buttons = {m_core.getString(StringKey::OPTION_REPORT),
+                                              m_core.getString(StringKey::OPTION_OK)}};
     const Mail report{.to = m_core.platform.deployment.publisher.supportEmail,
                       .subject = "Violin - Song is not available",
                       .body = "This song " + songId + " is not available, please check it out!"};

@@ -16,12 +16,15 @@ class SongDownloads : Owner {
 public:
     SongDownloads(Core& core, Dialog& dialog);
 
-    void downloadSongBySongId(const std::string& songId, Instrument instrument, Callback<> onComplete);
-    void getURLFromStoragePath(const std::string& storagePath, const std::string& localName, Callback<> onComplete);
+    void downloadSongBySongId(const std::string& songId, Instrument instrument,
+                              Callback<> onComplete);
+    void getURLFromStoragePath(const std::string& storagePath, const std::string& localName,
+                               Callback<> onComplete);
     void showDownloadError();
 
 private:
-    void downloadSongByURL(const std::string& localName, const std::string& url, Callback<> onComplete);
+    void downloadSongByURL(const std::string& localName, const std::string& url,
+                           Callback<> onComplete);
     void showSongNotAvailable(const std::string& songId);
     void fail();
 

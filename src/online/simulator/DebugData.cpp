@@ -81,16 +81,29 @@ constexpr char socialProfile[] = R"({
 })";
 
 Json providerEntry(const Json& user, const char* providerId, const Json& id) {
-    return {{"providerId", providerId}, {"rawId", id}, {"federatedId", id}, {"email", user["email"]}, {"photoUrl", user["photoUrl"]}, {"displayName", user["displayName"]}};
+    return {{"providerId", providerId},
+            {"rawId", id},
+            {"federatedId", id},
+            {"email", user["email"]},
+            {"photoUrl", user["photoUrl"]},
+            {"displayName", user["displayName"]}};
 }
 
 Json accountInformation(const Json& user) {
     const Json profile = Json::parse(socialProfile);
     Json facebook = providerEntry(user, "facebook.com", profile["id"]);
     facebook["rawUserInfo"] = profile.dump();
-    const Json account{{"localId", user["firebaseId"]}, {"displayName", user["displayName"]}, {"email", user["email"]}, {"emailVerified", true}, {"photoUrl", user["photoUrl"]},
-                       {"validSince", "1767225600"}, {"createdAt", "1767225600000"}, {"lastLoginAt", "1767225600000"},
-                       {"providerUserInfo", Json::array({providerEntry(user, "google.com", user["googleId"]), facebook})}};
+    const Json account{
+        {"localId", user["firebaseId"]},
+        {"displayName", user["displayName"]},
+        {"email", user["email"]},
+        {"emailVerified", true},
+        {"photoUrl", user["photoUrl"]},
+        {"validSince", "1767225600"},
+        {"createdAt", "1767225600000"},
+        {"lastLoginAt", "1767225600000"},
+        {"providerUserInfo",
+         Json::array({providerEntry(user, "google.com", user["googleId"]), facebook})}};
     return {{"kind", "identitytoolkit#GetAccountInfoResponse"}, {"users", Json::array({account})}};
 }
 
@@ -101,7 +114,8 @@ Json challengeEntries(int count) {
                            {"user", {{"displayName", "Player " + std::to_string(place)}}}});
     }
     entries[0]["user"]["providerId"] = "password";
-    entries[0]["user"]["photoUrl"] = "https://storage.invalid/avatar.jpg?alt=media&token=00000000-0000-4000-8000-000000000000";
+    entries[0]["user"]["photoUrl"] =
+        "https://storage.invalid/avatar.jpg?alt=media&token=00000000-0000-4000-8000-000000000000";
     return entries;
 }
 
@@ -116,11 +130,13 @@ Json parseDebugData(int exp) {
 
 Json identityDebugData(int exp, EpochMilliseconds now) {
     Json data = Json::parse(identityRecords);
-    for (const char* user : {"googleUser", "linkedGoogleUser", "linkedFacebookUser", "anonymousUser"})
+    for (const char* user :
+         {"googleUser", "linkedGoogleUser", "linkedFacebookUser", "anonymousUser"})
         data[user]["exp"] = exp;
     data["facebookUser"] = parseDebugData(exp)["facebookUser"];
     data["facebookUser"].erase("providerId");
-    data["facebookUser"].update({{"songIdRewarded", "jingle_bells.rmid"}, {"timeRewarded", 1'767'225'600'000}});
+    data["facebookUser"].update(
+        {{"songIdRewarded", "jingle_bells.rmid"}, {"timeRewarded", 1'767'225'600'000}});
     data["fakeResponseGetUserInfo"] = accountInformation(data["googleUser"]);
     data["challengeSong"]["updatedAt"] = now;
     data["challengeRecord"]["lastRecords"]["records"] = challengeEntries(3);

@@ -9,7 +9,9 @@ class SimulatedFacebook final : public FacebookPlugin {
 public:
     bool isActive() const override { return true; }
     std::optional<std::string> getCurrentAccessToken() const override { return ""; }
-    void login(const std::vector<std::string>&) override { sessionChanged.emit(SessionPhase::Login); }
+    void login(const std::vector<std::string>&) override {
+        sessionChanged.emit(SessionPhase::Login);
+    }
     void logout() override {}
     void request(const std::string& graphPath) override;
     void showDialog(DialogKind, const NameValuePairs&) override { dialogEnded.emit(false); }

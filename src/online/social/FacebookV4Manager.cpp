@@ -38,10 +38,12 @@ std::optional<std::vector<FacebookPerson>> readPeople(JsonView reply) {
 
 } // namespace
 
-FacebookV4Manager::FacebookV4Manager(Core& core, FacebookPlugin& plugin) : m_core(core), m_plugin(plugin) {
+FacebookV4Manager::FacebookV4Manager(Core& core, FacebookPlugin& plugin)
+    : m_core(core), m_plugin(plugin) {
     plugin.sessionChanged.connect(*this, [this](SessionPhase phase) { onSession(phase); });
     plugin.requestAnswered.connect(*this, [this](const auto& event) { onRequestAnswered(event); });
-    plugin.dialogEnded.connect(*this, [this](bool wasShown) { std::exchange(m_onDialog, {})(wasShown); });
+    plugin.dialogEnded.connect(*this,
+                               [this](bool wasShown) { std::exchange(m_onDialog, {})(wasShown); });
 }
 
 void FacebookV4Manager::login(const Owner& owner, OnToken onToken) {
@@ -85,7 +87,8 @@ void FacebookV4Manager::invitePlay() {
 }
 
 void FacebookV4Manager::invitePlay(const Owner& owner, OnDialog onEnded) {
-    const NameValuePairs fields{{"title", "Invite your friends"}, {"filter", "APP_NON_USERS"}, {"message", invitation}};
+    const NameValuePairs fields{
+        {"title", "Invite your friends"}, {"filter", "APP_NON_USERS"}, {"message", invitation}};
     guarded(__func__, [&] { showDialog(DialogKind::Requests, fields, {owner, onEnded}); });
 }
 
@@ -119,7 +122,8 @@ void FacebookV4Manager::send(Request request, const std::string& graphPath, OnRe
     m_plugin.request(graphPath);
 }
 
-void FacebookV4Manager::showDialog(DialogKind kind, const NameValuePairs& fields, Callback<bool> onEnded) {
+void FacebookV4Manager::showDialog(DialogKind kind, const NameValuePairs& fields,
+                                   Callback<bool> onEnded) {
     if (!m_plugin.isActive())
         return onEnded(false);
     m_onDialog = std::move(onEnded);
@@ -130,7 +134,8 @@ void FacebookV4Manager::onSession(SessionPhase phase) {
     if (phase == SessionPhase::Logout)
         std::exchange(m_onLogout, {})();
     else
-        std::exchange(m_onLogin, {})(phase == SessionPhase::Login ? getCurrentAccessToken() : std::nullopt);
+        std::exchange(m_onLogin,
+                      {})(phase == SessionPhase::Login ? getCurrentAccessToken() : std::nullopt);
 }
 
 void FacebookV4Manager::onRequestAnswered(const FacebookPlugin::RequestEvent& event) {
@@ -144,7 +149,9 @@ void FacebookV4Manager::onRequestAnswered(const FacebookPlugin::RequestEvent& ev
 }
 
 FacebookV4Manager::Request FacebookV4Manager::requestAnsweredBy(JsonView reply) const {
-    const auto isPending = [this](Request request) { return std::ranges::count(m_pending, request) > 0; };
+    const auto isPending = [this](Request request) {
+        return std::ranges::count(m_pending, request) > 0;
+    };
     if (isPending(Request::Me) && reply["id"].isPresent() && reply["name"].isPresent())
         return Request::Me;
     if (isPending(Request::Friends) && reply["data"].isPresent())

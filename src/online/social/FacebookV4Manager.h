@@ -57,7 +57,8 @@ private:
 
     void guarded(const char* operation, const Action& action);
     void send(Request request, const std::string& graphPath, OnReply onReply);
-    void showDialog(FacebookPlugin::DialogKind kind, const NameValuePairs& fields, Callback<bool> onEnded);
+    void showDialog(FacebookPlugin::DialogKind kind, const NameValuePairs& fields,
+                    Callback<bool> onEnded);
     void onSession(FacebookPlugin::SessionPhase phase);
     void onRequestAnswered(const FacebookPlugin::RequestEvent& event);
     Request requestAnsweredBy(JsonView reply) const;

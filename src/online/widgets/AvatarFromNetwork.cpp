@@ -11,7 +11,8 @@ namespace {
 /// The diameter of the circle in the mask picture.
 constexpr double maskDiameter = 190;
 
-ImageFromNetwork::Options imageOptions(const User& user, const AvatarFromNetwork::Options& options) {
+ImageFromNetwork::Options imageOptions(const User& user,
+                                       const AvatarFromNetwork::Options& options) {
     const Avatar avatar = user.getAvatar(options.user).value_or(Avatar{});
     return {avatar.filename, avatar.url, Avatar::folder, options.defaultImage};
 }
@@ -29,7 +30,8 @@ void AvatarFromNetwork::doInAdditionShowImage(Image& picture) {
     const double shorterSide = std::min(picture.width(), picture.height());
     const double maskScale = shorterSide / maskDiameter;
     picture.setScale(m_size / shorterSide);
-    picture.mask = Mask{.picture = singleImage("avatar_mask.png"), .xScale = maskScale, .yScale = maskScale};
+    picture.mask =
+        Mask{.picture = singleImage("avatar_mask.png"), .xScale = maskScale, .yScale = maskScale};
 }
 
 } // namespace virelle

@@ -7,12 +7,13 @@
 
 namespace virelle {
 
-ImageFromNetwork::ImageFromNetwork(Online& online, Options options) : m_online(online), m_options(std::move(options)) {}
+ImageFromNetwork::ImageFromNetwork(Online& online, Options options)
+    : m_online(online), m_options(std::move(options)) {}
 
 void ImageFromNetwork::load() {
     if (!m_options.url.empty()) {
-        m_online.pictureDownloads.fetch({m_options.folder, m_options.filename, m_options.url}, *this,
-                                        [this](const Path& file) { showImage(file); });
+        m_online.pictureDownloads.fetch({m_options.folder, m_options.filename, m_options.url},
+                                        *this, [this](const Path& file) { showImage(file); });
     }
     if (!m_picture)
         doInAdditionShowDefault(replacePicture(singleImage(m_options.defaultImage)));

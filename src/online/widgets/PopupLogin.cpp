@@ -28,12 +28,22 @@ constexpr Color rule = Color::hex(0xe2dccd);
 
 PopupLogin::PopupLogin(Online& online, Options callbacks)
     : Popup(online.ui, {.removeOnHide = true}), m_callbacks(std::move(callbacks)) {
-    content().add<PopupBg>({.width = frameSize.width * dp, .height = frameSize.height * dp, .image = "quit_dialog_bkg.png", .baseScale = 0.25 * dp / deviceScale});
-    content().add<Text>({.text = ui().getString(StringKey::POPUP_LOGIN_TITLE), .font = Font::SystemBold, .fontSize = 20 * dp, .color = ink, .y = titleY * dp, .maxWidth = (frameSize.width - 32) * dp});
+    content().add<PopupBg>({.width = frameSize.width * dp,
+                            .height = frameSize.height * dp,
+                            .image = "quit_dialog_bkg.png",
+                            .baseScale = 0.25 * dp / deviceScale});
+    content().add<Text>({.text = ui().getString(StringKey::POPUP_LOGIN_TITLE),
+                         .font = Font::SystemBold,
+                         .fontSize = 20 * dp,
+                         .color = ink,
+                         .y = titleY * dp,
+                         .maxWidth = (frameSize.width - 32) * dp});
     ParseCloud& cloud = online.parseCloud;
-    addButton("Sign In Using G+", "btnGplus.png", (dividerY - buttonFromDivider) * dp, [this, &cloud] { cloud.loginGoogle(m_callbacks); });
+    addButton("Sign In Using G+", "btnGplus.png", (dividerY - buttonFromDivider) * dp,
+              [this, &cloud] { cloud.loginGoogle(m_callbacks); });
     addDivider(dividerY * dp);
-    addButton("Facebook Connect", "btnFacebook.png", (dividerY + buttonFromDivider) * dp, [this, &cloud] { cloud.loginFacebook(m_callbacks); });
+    addButton("Facebook Connect", "btnFacebook.png", (dividerY + buttonFromDivider) * dp,
+              [this, &cloud] { cloud.loginFacebook(m_callbacks); });
     setContent();
 }
 
@@ -42,9 +52,11 @@ bool PopupLogin::onKeyEvent() {
     return true;
 }
 
-void PopupLogin::addButton(const std::string& label, const std::string& image, double y, Action login) {
+void PopupLogin::addButton(const std::string& label, const std::string& image, double y,
+                           Action login) {
     const double iconSide = buttonSize.height * dp;
-    auto& button = content().add<ActionZoomButton>({.normal = Sprite::Options{.image = image, .width = buttonSize.width * dp}, .y = y});
+    auto& button = content().add<ActionZoomButton>(
+        {.normal = Sprite::Options{.image = image, .width = buttonSize.width * dp}, .y = y});
     button.setText({.text = label, .font = Font::SystemBold, .fontSize = 16 * dp}).x = iconSide / 2;
     button.performAction.connect(*this, [this, login] {
         if (showState())
@@ -53,9 +65,11 @@ void PopupLogin::addButton(const std::string& label, const std::string& image, d
 }
 
 void PopupLogin::addDivider(double y) {
-    content().add<Rectangle>({.y = y, .width = buttonSize.width * dp, .height = 1 * dp, .color = rule});
+    content().add<Rectangle>(
+        {.y = y, .width = buttonSize.width * dp, .height = 1 * dp, .color = rule});
     content().add<Circle>({.y = y, .radius = discRadius * dp, .color = rule});
-    content().add<Text>({.text = "OR", .font = Font::SystemBold, .fontSize = 11 * dp, .color = muted, .y = y});
+    content().add<Text>(
+        {.text = "OR", .font = Font::SystemBold, .fontSize = 11 * dp, .color = muted, .y = y});
 }
 
 } // namespace virelle

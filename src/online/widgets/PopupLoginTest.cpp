@@ -21,8 +21,14 @@ constexpr double buttonX = 62;
 } // namespace
 
 PopupLoginTest::PopupLoginTest(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
-    content().add<PopupBg>({.width = frameSize.width * dp, .height = frameSize.height * dp, .image = "quit_dialog_bkg.png", .baseScale = 0.25 * dp / deviceScale});
-    content().add<Text>({.text = "Login For Test", .fontSize = 20 * dp, .color = Color::grey(0.15), .y = titleY * dp});
+    content().add<PopupBg>({.width = frameSize.width * dp,
+                            .height = frameSize.height * dp,
+                            .image = "quit_dialog_bkg.png",
+                            .baseScale = 0.25 * dp / deviceScale});
+    content().add<Text>({.text = "Login For Test",
+                         .fontSize = 20 * dp,
+                         .color = Color::grey(0.15),
+                         .y = titleY * dp});
 
     InputField& name = addField("Name", -fieldPitch * dp);
     InputField& email = addField("Email", 0);
@@ -32,9 +38,12 @@ PopupLoginTest::PopupLoginTest(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
     password.submitted.connect(*this, [&password] { password.blur(); });
 
     addButton("Pick avatar", -buttonX * dp, [&ui] {
-        ui.dialog.showAlert({.body = "This device does not have a photo library.", .buttons = {"OK"}});
+        ui.dialog.showAlert(
+            {.body = "This device does not have a photo library.", .buttons = {"OK"}});
     });
-    addButton("Login", buttonX * dp, [this, &name, &email, &password] { submit({name.text(), email.text(), password.text()}); });
+    addButton("Login", buttonX * dp, [this, &name, &email, &password] {
+        submit({name.text(), email.text(), password.text()});
+    });
     setContent();
 }
 
@@ -44,11 +53,18 @@ bool PopupLoginTest::onKeyEvent() {
 }
 
 InputField& PopupLoginTest::addField(const std::string& placeholder, double y, bool isSecure) {
-    return content().add<InputField>({.y = y, .width = fieldSize.width * dp, .height = fieldSize.height * dp, .placeholder = placeholder, .fontSize = 16 * dp, .hasBackground = true, .isSecure = isSecure});
+    return content().add<InputField>({.y = y,
+                                      .width = fieldSize.width * dp,
+                                      .height = fieldSize.height * dp,
+                                      .placeholder = placeholder,
+                                      .fontSize = 16 * dp,
+                                      .hasBackground = true,
+                                      .isSecure = isSecure});
 }
 
 void PopupLoginTest::addButton(const std::string& label, double x, Action action) {
-    auto& button = content().add<FlatButton>({.text = label, .pressEffect = true, .x = x, .y = buttonsY * dp});
+    auto& button =
+        content().add<FlatButton>({.text = label, .pressEffect = true, .x = x, .y = buttonsY * dp});
     button.performAction.connect(*this, std::move(action));
 }
 
