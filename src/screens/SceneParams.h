@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "music/SongRecord.h"
 
 #include <optional>
@@ -58,6 +59,20 @@ struct ChallengeRunResult {
 struct DailyChallengeParams {
     std::string previousScene;
     std::optional<ChallengeRunResult> result;
+};
+
+/// For "SelectMode".
+struct SelectModeParams {
+    /// The player returns from the translation community.
+    bool fromTranslation = false;
+};
+
+/// For "TranslationByLanguage", on the first visit of a run.
+struct TranslationParams {
+    /// The code of the language to translate into, never "en".
+    std::string language;
+    /// Opens the scene that the player came from.
+    Action callbackOnHide;
 };
 
 /// For the overlay "GlobalLeaderboard".

@@ -3,11 +3,20 @@
 #include "core/Core.h"
 #include "core/Device.h"
 #include "core/ErrorGuard.h"
+#include "core/RuntimeState.h"
+#include "core/SceneNames.h"
 #include "core/language/Localizer.h"
 #include "core/settings/ApplicationSettings.h"
+#include "engine/Runtime.h"
+#include "engine/io/Text.h"
+#include "engine/scene/SceneAdapter.h"
 #include "engine/views/TableView.h"
+#include "online/Online.h"
+#include "online/account/User.h"
+#include "screens/SceneParams.h"
 #include "screens/Services.h"
 #include "screens/shell/LanguageRow.h"
+#include "screens/shell/TranslationSource.h"
 #include "screens/shell/UiLanguages.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
@@ -25,9 +34,18 @@ constexpr double headerHeight = 48;
 constexpr double titleMargin = 20;
 constexpr double rowHeight = 48;
 constexpr double listBottomMargin = 2;
+constexpr Milliseconds sceneSlideTime = 200ms;
 
 Popup::Options popupOptions(bool startUp) {
     return startUp ? Popup::Options{.bgColor = Color::transparent()} : Popup::Options{};
+}
+
+Action wayBackTo(const std::string& scene) {
+    SceneOptions options;
+    if (scene == sceneNames::selectMode)
+        options = {SceneEffect::SlideRight, sceneSlideTime,
+                   SelectModeParams{.fromTranslation = true}};
+    return [scene, options] { scenes().openScene(scene, options); };
 }
 
 } // namespace
@@ -107,6 +125,34 @@ void PopupLanguage::setSelectedIndex(std::size_t index) {
     });
 }
 
+void PopupLanguage::goToTranslateCommunity(TranslationSource& source) {
+    const Action wayBack = wayBackTo(scenes().currentSceneName());
+    scenes().currentScene()->doNotRemoveScene = true;
+    if (m_services.core.state.showTranslationCommunity)
+        return leaveForTranslations({});
+
+    const UserData& user = m_services.online.user.userData;
+    std::string language =
+        toLowerCase(user.userLang.value_or(m_services.core.localizer.getLanguage()));
+    // English is what the community translates from.
+    if (language == Localizer::english)
+        language = "es";
+    source.getTopTranslationByLang(language, *this, [this, language, wayBack](bool isError) {
+        if (!isError)
+            leaveForTranslations(TranslationParams{language, wayBack});
+    });
+    if (user.username)
+        source.getAllTranslationByKeyNUser(language, *user.username);
+}
+
+void PopupLanguage::leaveForTranslations(std::any params) {
+    hide([this, params = std::move(params)] {
+        m_services.core.state.showTranslationCommunity = true;
+        scenes().openScene(sceneNames::translationByLanguage,
+                           {SceneEffect::SlideLeft, sceneSlideTime, params});
+    });
+}
+
 void PopupLanguage::cleanUp() {
     if (m_scrollView)
         m_scrollView->removeSelf();
@@ -115,6 +161,7 @@ void PopupLanguage::cleanUp() {
 void PopupLanguage::selectLanguage() {
     const std::string& code = uiLanguages::getLanguageInfo().at(m_indexSelected.value()).code;
     m_services.core.localizer.setLanguage(code, true);
+    m_services.online.user.userData.userLang = code;
     refreshTitle();
     if (m_startUp)
         hide([this] { onSelectLanguage.emit(); });

@@ -2,10 +2,13 @@
 
 #include "ui/popup/Popup.h"
 
+#include <any>
+
 namespace virelle {
 
 class TableRow;
 class TableView;
+class TranslationSource;
 struct Services;
 
 /// The language picker: a list of the interface's languages, of which a tap applies one.
@@ -24,6 +27,9 @@ public:
     /// While set, the next row to be marked is not taken as a choice.
     void setFirstTime(bool isFirstTime) { m_firstTime = isFirstTime; }
     void setSelectedIndex(std::size_t index);
+    /// Closes the picker and opens the translation community, keeping the current scene for the
+    /// way back. Nothing happens when the translations cannot be fetched.
+    void goToTranslateCommunity(TranslationSource& source);
     /// Removes the list.
     void cleanUp();
 
@@ -33,6 +39,7 @@ private:
     void drawRow(TableRow& row) const;
     void selectLanguage();
     void suggestLanguage();
+    void leaveForTranslations(std::any params);
     void refreshTitle();
     void guarded(std::string_view operation, const Action& action);
 

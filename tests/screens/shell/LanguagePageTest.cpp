@@ -3,7 +3,12 @@
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
 #include "engine/graphics/PictureLibrary.h"
+#include "engine/scene/SceneAdapter.h"
+#include "online/Online.h"
+#include "online/account/User.h"
+#include "screens/SceneParams.h"
 #include "screens/shell/PopupLanguage.h"
+#include "screens/shell/TranslationSource.h"
 #include "screens/shell/UiLanguages.h"
 #include "support/ScreenTest.h"
 
@@ -73,6 +78,40 @@ TEST_F(LanguagePageTest, ThePlainPickerAppliesEachChoiceAndStaysOpen) {
     picker.show();
     wait(settleTime);
     EXPECT_THAT(applied, testing::ElementsAre("de", "it"));
+    EXPECT_EQ(services().online.user.userData.userLang, "it");
+}
+
+TEST_F(LanguagePageTest, TheCommunityOpensOnlyOnceItsTranslationsHaveComeAndLeadsBack) {
+    struct Source : TranslationSource {
+        void getTopTranslationByLang(const std::string&, const Owner&,
+                                     std::function<void(bool)> done) override {
+            done(isDown);
+        }
+        void getAllTranslationByKeyNUser(const std::string&, const std::string&) override {}
+        bool isDown = true;
+    } source;
+    start();
+    TranslationParams params;
+    scenes().define("TranslationByLanguage", [&] {
+        auto scene = std::make_unique<Scene>();
+        scene->entered.connect(*scene, [&](const SceneEvent& event) {
+            params = std::any_cast<TranslationParams>(event.params);
+        });
+        return scene;
+    });
+    auto& picker = view().add<PopupLanguage>(services());
+    picker.show();
+    picker.goToTranslateCommunity(source);
+    wait(settleTime);
+    EXPECT_EQ(topPopup(), "PopupLanguage");
+
+    source.isDown = false;
+    picker.goToTranslateCommunity(source);
+    wait(settleTime);
+    ASSERT_EQ(params.language, "es");
+    params.callbackOnHide();
+    wait(settleTime);
+    EXPECT_EQ(look().scene, blankScene);
 }
 
 TEST_F(LanguagePageTest, EveryLanguageOfTheInterfaceIsListedWithItsFlag) {
