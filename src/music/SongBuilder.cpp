@@ -3,6 +3,7 @@
 #include "music/Instrument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace virelle {
 namespace {
@@ -23,11 +24,15 @@ bool doublesMelody(const SongNote& note, const MelodyStep& step) {
 
 } // namespace
 
-SongLoadResult SongBuilder::build(const MidiFile& notes, const SongLoadOptions& options) {
+SongLoadResult SongBuilder::build(MidiFile notes, const SongLoadOptions& options) {
     SongBuilder builder(options);
     LoadedSong& song = builder.m_song;
-    for (const MidiTrack& track : notes.tracks)
-        builder.addTrack(track);
+    song.tick_per_beat = notes.division;
+    if (auto changes = tempoChanges(notes); !changes.empty())
+        song.tempo_events = std::move(changes);
+    // Each track is let go once read, so the song reuses its memory: fresh pages are what costs.
+    for (MidiTrack& track : notes.tracks)
+        builder.addTrack(std::exchange(track, {}));
 
     const auto melodyName = builder.chooseMelodyTrack();
     if (!melodyName) {
@@ -39,9 +44,6 @@ SongLoadResult SongBuilder::build(const MidiFile& notes, const SongLoadOptions& 
     builder.tidyPatchChanges();
     builder.addMissingEntries();
 
-    song.tick_per_beat = notes.division;
-    if (auto changes = tempoChanges(notes); !changes.empty())
-        song.tempo_events = std::move(changes);
     song.track_data.at(*melodyName).isMelody = true;
     song.melody = groupIntoSteps(builder.m_tracks.find(*melodyName)->notes);
 

@@ -8,7 +8,7 @@ namespace virelle {
 /// The working part of SongLoader: picks the melody track of one file and cuts the song into steps.
 class SongBuilder {
 public:
-    static SongLoadResult build(const MidiFile& notes, const SongLoadOptions& options);
+    static SongLoadResult build(MidiFile notes, const SongLoadOptions& options);
 
     /// Groups notes, in start order, into steps: those that start less than 10 units of time after
     /// a step's first note belong to it.
