@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/score/Levels.h"
+
+#include <optional>
+#include <string>
+
+namespace virelle {
+
+struct Services;
+struct SongRecord;
+
+/// Stores and reports a finished run of a catalogue song.
+class RunRecords {
+public:
+    RunRecords(Services& services, const SongRecord& song, int score);
+
+    /// Keeps the score if it is the best so far, and marks the daily song as played.
+    /// `label` names the song in analytics.
+    void store(const std::string& label) const;
+    /// Sends the score to the daily challenge, and opens the scene with its standings.
+    void enterInChallenge() const;
+
+private:
+    void logCompletion(const std::string& label) const;
+
+    Services& m_services;
+    const SongRecord& m_song;
+    int m_score;
+    /// Absent when the song's maximum score is not known.
+    std::optional<ScoreGain> m_gain;
+};
+
+} // namespace virelle

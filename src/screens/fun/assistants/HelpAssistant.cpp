@@ -1,0 +1,86 @@
+#include "screens/fun/assistants/HelpAssistant.h"
+
+#include "core/Device.h"
+#include "engine/display/Line.h"
+#include "engine/views/ScrollView.h"
+#include "screens/fun/assistants/Assistant.h"
+#include "ui/Ui.h"
+#include "ui/button/ActionZoomButton.h"
+#include "ui/frame/PopupBg.h"
+
+namespace virelle {
+
+namespace {
+
+// In dp.
+constexpr double popupWidth = 480;
+constexpr double headerHeight = 48;
+constexpr double rowHeight = 88;
+constexpr double margin = 16;
+constexpr double textLeft = 72;
+
+void addRow(Group& list, Ui& ui, const Assistant& assistant, double top) {
+    const double middle = top + rowHeight / 2 * dp;
+    const double textWidth = (popupWidth - margin - textLeft) * dp;
+    list.add<Sprite>({.name = assistant.onSprite,
+                      .height = 40 * dp,
+                      .x = margin * dp,
+                      .y = middle,
+                      .anchorX = 0});
+    list.add<Text>({.text = ui.getString(assistant.helpTitle),
+                    .font = Font::SystemBold,
+                    .fontSize = 16 * dp,
+                    .color = Color::black(),
+                    .x = textLeft * dp,
+                    .y = middle - 20 * dp,
+                    .anchorX = 0,
+                    .maxWidth = textWidth});
+    list.add<Text>({.text = ui.getString(assistant.helpText),
+                    .fontSize = 14 * dp,
+                    .color = Color::grey(0.3),
+                    .x = textLeft * dp,
+                    .y = middle + 12 * dp,
+                    .anchorX = 0,
+                    .width = textWidth});
+    const double bottom = top + rowHeight * dp;
+    list.add<Line>({.points = {{margin * dp, bottom}, {(popupWidth - margin) * dp, bottom}},
+                    .stroke = {1, Color::grey(0.8)}});
+}
+
+} // namespace
+
+HelpAssistant::HelpAssistant(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
+    const double header = headerHeight * dp;
+    const Bounds frame =
+        Bounds::centred({popupWidth * dp, std::min(assistants.size() * rowHeight * dp + header,
+                                                   device().nativeHeight - header)});
+    content().add<PopupBg>({.width = frame.width(),
+                            .height = frame.height(),
+                            .image = "frame_popup_a.png",
+                            .baseScale = PopupBg::getBaseScale(header)});
+    content().add<Text>({.text = ui.getString(StringKey::TITLE_PLAYING_ASSISTANTS),
+                         .font = Font::SystemBold,
+                         .fontSize = 16 * dp,
+                         .y = frame.top + header / 2,
+                         .maxWidth = frame.width() - 2 * header});
+
+    auto& list = content().add<ScrollView>({.left = frame.left,
+                                            .top = frame.top + header,
+                                            .width = frame.width(),
+                                            .height = frame.height() - header});
+    for (std::size_t row = 0; row < assistants.size(); ++row)
+        addRow(list.content(), ui, assistants[row], static_cast<double>(row) * rowHeight * dp);
+
+    auto& close =
+        content().add<ActionZoomButton>({.sprite = "btn_close.png", .height = 0.9 * header});
+    close.setPosition({frame.right - 5 * deviceScale - close.width() / 2, frame.top + header / 2});
+    close.performAction.connect(*this, [this] { hide(); });
+    setContent({device().centerX, device().centerY});
+}
+
+bool HelpAssistant::onKeyEvent() {
+    hide();
+    return true;
+}
+
+} // namespace virelle
