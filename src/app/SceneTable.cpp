@@ -1,7 +1,9 @@
 #include "app/SceneTable.h"
 
+#include "core/SceneNames.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
+#include "screens/fun/PlayFun.h"
 #include "screens/shell/LoadingScene.h"
 
 namespace virelle {
@@ -18,6 +20,7 @@ void define(const std::string& name, Services& services, Args... args) {
 
 void defineScenes(Services& services) {
     define<LoadingScene>("LoadingScene", services);
+    define<PlayFun>(sceneNames::playFun, services);
 }
 
 } // namespace virelle

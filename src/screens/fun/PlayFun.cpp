@@ -24,6 +24,7 @@
 #include "screens/fun/assistants/AutomaticBow.h"
 #include "screens/fun/assistants/HelpAssistant.h"
 #include "screens/fun/assistants/PlayAssistant.h"
+#include "screens/fun/result/PopupResultPlayFun.h"
 #include "screens/fun/stream/NotesRhythm.h"
 #include "screens/fun/tutorial/BowingTutorial.h"
 #include "screens/fun/tutorial/CoachMarks.h"
@@ -191,7 +192,9 @@ void PlayFun::performModeAction(MenuAction action) {
 }
 
 void PlayFun::resumeFromLeaderboard() {
-    if (songbook())
+    if (m_popupResult && m_popupResult->showState())
+        m_popupResult->resumeFromLeaderboard();
+    else if (songbook())
         showSongbook();
 }
 
@@ -283,10 +286,26 @@ void PlayFun::completeSong() {
             return;
         }
     }
+    if (!m_popupResult)
+        createResultPopup();
+    m_popupResult->setResult(
+        {.score = m_score.playScore(),
+         .averageAccuracy = m_score.averageAccuracy(m_notesRhythm->stream()->stepCount()),
+         .song = played.song});
     addPlayCount([this] { showResult(); });
 }
 
+void PlayFun::createResultPopup() {
+    m_popupResult = view().add<PopupResultPlayFun>(services());
+    m_popupResult->playAgain.connect(*this, [this] { playAgain(); });
+    m_popupResult->selectSongBook.connect(*this, [this] { showSongbook(); });
+    m_popupResult->selectSong.connect(
+        *this, [this](const SongRecord& song) { selectSong({.song = song}); });
+    m_popupResult->onLogin.connect(*this, [this] { onLogin(); });
+}
+
 void PlayFun::showResult() {
+    m_popupResult->show();
     refreshSongListView();
 }
 

@@ -10,6 +10,7 @@ class DisplayObject;
 class InfoPanel;
 class NotesRhythm;
 class PlayAssistant;
+class PopupResultPlayFun;
 class ViolinStage;
 
 /// The fun mode: notes run down the strings, and the player bows each as it arrives, for points.
@@ -47,6 +48,7 @@ private:
     void showTutorial();
     void playSongTutorial();
     void completeSong();
+    void createResultPopup();
     void showResult();
 
     Handle<Group> m_controlLayer;
@@ -56,6 +58,7 @@ private:
     Handle<NotesRhythm> m_notesRhythm;
     Handle<InfoPanel> m_infoPanel;
     Handle<PlayAssistant> m_playAssistant;
+    Handle<PopupResultPlayFun> m_popupResult;
     RunScore m_score;
 };
 

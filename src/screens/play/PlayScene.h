@@ -59,8 +59,8 @@ protected:
     virtual void playShareSong(const PortalSong& song);
     /// Opens the player's own songs, which lead back to the fun mode.
     virtual void uploadSong();
-    /// The player left the portal without choosing anything.
-    virtual void onPortalClosed() {}
+    /// The player left the portal without choosing anything. The game goes on.
+    virtual void onPortalClosed();
 
     Services& services() const { return m_services; }
     /// Holds the mode's layers. Popups lie above it, however these are reordered.
@@ -76,6 +76,7 @@ protected:
     void setLockBack();
     void showControlPanel();
     void gotoSharePortal();
+    void openMidiList(const std::string& previousScene);
     /// Leaves for the choice of modes.
     void home();
 

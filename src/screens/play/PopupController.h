@@ -24,10 +24,12 @@ public:
     void showSettingPopup(Action actionOnHide = {});
     /// The game resumes when it closes.
     void showCreditPopup();
-    /// Opens the sign-in popup in front of everything in the group, which owns the callbacks.
+    /// Opens the sign-in popup in front of everything in the group.
     static void showLoginPortal(Services& services, Group& parent, const LoginCallbacks& callbacks);
 
 private:
+    void onSettingPopupClosed();
+
     Services& m_services;
     Scene& m_scene;
     PlayProtocol& m_game;

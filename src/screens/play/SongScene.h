@@ -7,7 +7,6 @@ namespace virelle {
 class Songbook;
 class SongbookButton;
 class SongProgress;
-struct ResolvedSong;
 
 /// A play mode with songs. It hosts the songbook, and takes a chosen song as far as a part that is
 /// on the device, downloading it if need be; the mode only has to play that part.
@@ -31,6 +30,8 @@ protected:
     virtual bool hasSong() const = 0;
     /// The instrument in the settings has changed, by the player's choice or the song's.
     virtual void refreshInstrument() {}
+    /// For the songbook's events that concern one mode only.
+    virtual void onSongbookCreated(Songbook&) {}
 
     /// `addControls`, with the progress bar and the songbook button. The mode places the button,
     /// and hides the bar when it has no use for it; a song that starts shows it, empty.
@@ -64,7 +65,8 @@ private:
     void onInstrumentSelected() final;
 
     void requestSongOnline(std::optional<Instrument> instrument);
-    void adoptInstrument(const ResolvedSong& resolved);
+    void adoptInstrument(Instrument instrument);
+    void showInstrument();
     void logSelection();
     void createSongbook();
 

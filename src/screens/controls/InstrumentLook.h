@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/graphics/Color.h"
+#include "music/Instrument.h"
+
+namespace virelle {
+
+/// How an instrument is shown wherever the player chooses one.
+struct InstrumentLook {
+    /// The same in every language, and the label of analytics events.
+    const char* name;
+    const char* icon;
+    Color color;
+};
+
+inline constexpr PerInstrument<InstrumentLook> instrumentLooks{
+    {"Violin", "sound_icon_violin.png", Color::rgb(57, 141, 233)},
+    {"Viola", "sound_icon_viola.png", Color::rgb(236, 54, 51)},
+    {"Cello", "sound_icon_cello.png", Color::rgb(255, 144, 81)},
+};
+
+} // namespace virelle

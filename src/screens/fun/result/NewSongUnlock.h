@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+namespace virelle {
+
+class TableRow;
+struct Services;
+struct SongRecord;
+
+/// Announces the level that the player holds now, and lists the songs that it opens. It is for one
+/// use, and leaves the back key to the scene.
+class NewSongUnlock : public Popup {
+public:
+    explicit NewSongUnlock(Services& services);
+
+    /// One of the two comes, once the popup has closed.
+    Signal<const SongRecord&> selectSong;
+    Signal<> closePopup;
+
+private:
+    void addTitle(int level);
+    void addSongItems(const std::vector<SongRecord>& songs);
+    void drawRow(TableRow& row, const SongRecord& song);
+    void leave(Action announce);
+
+    /// The length that the layout counts in.
+    double m_unit;
+};
+
+} // namespace virelle
