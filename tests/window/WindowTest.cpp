@@ -138,6 +138,23 @@ TEST_F(WindowTest, TheMouseIsOneFingerInALetterboxAndEscapeIsTheBackKey) {
                                      Pair(TouchPhase::Ended, Point{40, 60})));
 }
 
+TEST_F(WindowTest, LosingTheFocusLiftsTheFingerWithoutPressing) {
+    std::vector<TouchPhase> phases;
+    auto& sheet = stage().add<Rectangle>({.x = 640, .y = 360, .width = 1280, .height = 720});
+    sheet.touch.connect(m_scope, [&](const TouchEvent& event) {
+        phases.push_back(event.phase);
+        const char* next = event.phase == TouchPhase::Began
+                               ? "xdotool windowfocus $(xdotool search --maxdepth 0 --name '')"
+                               : "xdotool mouseup 1";
+        return runCommand(next).status == 0;
+    });
+    whenShown("xdotool search --name 'window under test' windowfocus --sync %1 "
+              "mousemove 50 50 mousedown 1");
+    int framesAfter = 0;
+    runUntil([&] { return phases.size() > 1 && ++framesAfter > 10; });
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
+}
+
 TEST_F(WindowTest, TypingReachesTheFocusedField) {
     auto& field = stage().add<InputField>({.x = 640, .y = 360, .width = 400, .height = 60});
     whenShown("xdotool mousemove 640 360 click 1 type 'Abx' && xdotool key BackSpace exclam");

@@ -21,13 +21,19 @@ namespace {
 constexpr Milliseconds frameTime{1000.0 / 60};
 /// A process that was stopped for longer does not make up for the lost time in one rush.
 constexpr Milliseconds longestStep = 1s;
-constexpr Milliseconds suspendedWait = 250ms;
+constexpr Milliseconds longestGivingWay = frameTime / 2;
+constexpr Milliseconds longestWait = 250ms;
 constexpr QSize smallestWindow{320, 180};
 
 volatile std::sig_atomic_t isToldToStop = 0;
 
 Milliseconds realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+Milliseconds untilTimer() {
+    const auto due = timers().nextDue();
+    return due ? *due - now() : longestWait;
 }
 
 QSizeF contentSize() {
@@ -146,17 +152,17 @@ int Window::run() {
     while (!runtime().exitStatus() && !isToldToStop) {
         m_native->catchUp();
         if (runtime().isSuspended()) {
-            waitForEvents(suspendedWait);
+            waitForEvents(longestWait);
             continue;
         }
-        if (realTime() >= nextFrame) {
+        // A frame gives way to a timer that it would hold up: that may be a note.
+        const bool givesWay = untilTimer() < m_lastPaintTime;
+        const Milliseconds untilFrame = nextFrame + (givesWay ? longestGivingWay : 0ms) - realTime();
+        if (untilFrame <= 0ms) {
             nextFrame = std::max(nextFrame + frameTime, realTime());
             showFrame();
-            m_native->catchUp();
         }
-        const Milliseconds untilFrame = nextFrame - realTime();
-        const auto due = timers().nextDue();
-        waitForEvents(due ? std::min(untilFrame, *due - now()) : untilFrame);
+        waitForEvents(std::min(untilFrame, untilTimer()));
     }
     return runtime().exitStatus().value_or(EXIT_SUCCESS);
 }
@@ -165,8 +171,10 @@ void Window::showFrame() {
     const Milliseconds start = realTime();
     runtime().frame();
     m_native->input.updateInputMethod();
-    if (m_native->paintIfChanged())
-        painted.emit(realTime() - start);
+    if (!m_native->paintIfChanged())
+        return;
+    m_lastPaintTime = realTime() - start;
+    painted.emit(m_lastPaintTime);
 }
 
 /// Returns after the first events, too, because they may have started an earlier timer.

@@ -48,6 +48,7 @@ private:
     void waitForEvents(Milliseconds atMost);
 
     std::unique_ptr<Native> m_native;
+    Milliseconds m_lastPaintTime{0};
 };
 
 } // namespace virelle
