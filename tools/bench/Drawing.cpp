@@ -118,26 +118,25 @@ WindowedApp::Run showImages(const std::function<void(Group&)>& then) {
     return app.play(4s, [&] { then(addImages(scenes().currentScene()->view(), glow())); });
 }
 
-/// At an interval that falls on every moment of a frame in turn.
-void measureTimers(const Owner& owner, Samples& lateness) {
+/// Notes the real clock less the app's as a timer fires, at every moment of a frame in turn.
+void measureTimers(const Owner& owner, Samples& offsets) {
     constexpr Milliseconds interval = 37ms;
-    const auto start = std::chrono::steady_clock::now();
-    timers().every(interval, owner, [&lateness, start, startOnClock = now()] {
-        lateness.add(std::chrono::steady_clock::now() - start - (now() - startOnClock));
-    });
+    timers().every(interval, owner,
+                   [&offsets] { offsets.add(std::chrono::steady_clock::now().time_since_epoch() - now()); });
 }
 
 void measureMovingWindow() {
-    Samples lateness;
+    Samples offsets;
     const auto run = showImages([&](Group& images) {
-        measureTimers(images, lateness);
+        measureTimers(images, offsets);
         runtime().enterFrame.connect(
             images, [&images, frame = 0](auto&) mutable { moveImages(images, ++frame); });
     });
     report({"a frame of 120 moving images in the window, median", run.frames.median(), "ms", 8});
     report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
-    report({"lateness of timers meanwhile, median", lateness.median(), "ms", 2});
-    report({"the same, 95th percentile", lateness.percentile(95), "ms"});
+    const double punctual = offsets.percentile(0);
+    report({"lateness of timers meanwhile, median", offsets.median() - punctual, "ms", 2});
+    report({"the same, 95th percentile", offsets.percentile(95) - punctual, "ms"});
 }
 
 void measureIdleWindow() {

@@ -37,6 +37,15 @@ TEST(Painting, AMagnifiedFrameTakesNothingFromItsNeighbours) {
     EXPECT_EQ(shot.colorAt({99, 99}), Color::white());
 }
 
+TEST(Painting, ANegativeScaleMirrorsAPicture) {
+    const Picture halves = pictureOf({box(whole, green), box({0, 0, 50, 100}, red)});
+    const DrawState mirrored{.transform = {.a = -0.5, .tx = 90}};
+    const Snapshot shot = painted({{mirrored, draw::Image{halves, whole}}});
+    EXPECT_EQ(shot.colorAt({35, 50}), Color::black());
+    EXPECT_EQ(shot.colorAt({45, 50}), green);
+    EXPECT_EQ(shot.colorAt({85, 50}), red);
+}
+
 TEST(Painting, FineStripesShrinkToAnEvenGrey) {
     std::vector<DrawStep> stripes;
     for (double x = 0; x < 100; x += 4)

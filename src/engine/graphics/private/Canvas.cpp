@@ -41,6 +41,10 @@ bool isUpright(const QTransform& map) {
     return map.type() <= QTransform::TxScale;
 }
 
+QTransform mirroringOf(const QTransform& upright) {
+    return QTransform::fromScale(std::copysign(1, upright.m11()), std::copysign(1, upright.m22()));
+}
+
 QSizeF scaleOf(const QTransform& map) {
     return {std::hypot(map.m11(), map.m12()), std::hypot(map.m21(), map.m22())};
 }
@@ -287,8 +291,13 @@ void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& t
     // Pixel for pixel, it stays sharp only on the grid.
     if (isUpright(map) && std::abs(map.m11() - 1) + std::abs(map.m22() - 1) < tolerance)
         map = QTransform::fromTranslate(std::floor(map.dx() + 0.5), std::floor(map.dy() + 0.5));
-    m_painter.setTransform(map);
-    m_painter.drawImage(QPointF(), image);
+    // Changing the transform between two images costs a software OpenGL more than drawing them, so
+    // upright ones share one that only mirrors, and are placed by their rectangle.
+    const QTransform shared = isUpright(map) ? mirroringOf(map) : map;
+    if (m_painter.transform() != shared)
+        m_painter.setTransform(shared);
+    const QRectF whole = image.rect();
+    m_painter.drawImage(isUpright(map) ? (map * shared).mapRect(whole) : whole, image);
 }
 
 void Canvas::blit(const QImage& image, const RasterCache::Grid& grid, const QTransform& toPixels) {
