@@ -121,8 +121,9 @@ WindowedApp::Run showImages(const std::function<void(Group&)>& then) {
 /// Notes the real clock less the app's as a timer fires, at every moment of a frame in turn.
 void measureTimers(const Owner& owner, Samples& offsets) {
     constexpr Milliseconds interval = 37ms;
-    timers().every(interval, owner,
-                   [&offsets] { offsets.add(std::chrono::steady_clock::now().time_since_epoch() - now()); });
+    timers().every(interval, owner, [&offsets] {
+        offsets.add(std::chrono::steady_clock::now().time_since_epoch() - now());
+    });
 }
 
 void measureMovingWindow() {

@@ -157,7 +157,8 @@ int Window::run() {
         }
         // A frame gives way to a timer that it would hold up: that may be a note.
         const bool givesWay = untilTimer() < m_lastPaintTime;
-        const Milliseconds untilFrame = nextFrame + (givesWay ? longestGivingWay : 0ms) - realTime();
+        const Milliseconds untilFrame =
+            nextFrame + (givesWay ? longestGivingWay : 0ms) - realTime();
         if (untilFrame <= 0ms) {
             nextFrame = std::max(nextFrame + frameTime, realTime());
             showFrame();
