@@ -53,7 +53,7 @@ export async function startServer({ data, resources, country, now, database }) {
   const challenges = new Challenges(clock, publishSongs(resources, storage));
 
   const cloud = () => {
-    defineAccounts({ google, facebook });
+    defineAccounts({ google, facebook }, country);
     defineRecords();
     defineReleases(origin + soundFontPath);
     defineSharedSongs();

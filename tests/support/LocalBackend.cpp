@@ -2,6 +2,7 @@
 
 #include "engine/host/QtApplication.h"
 #include "engine/io/Folders.h"
+#include "support/Browser.h"
 #include "support/LoopbackServer.h"
 #include "support/SourceTree.h"
 
@@ -110,7 +111,6 @@ Json LocalBackend::addPlayer(const std::string& name) {
                                {"providerId", "facebook.com"},
                                {"providerToken", token},
                                {"displayName", name},
-                               {"countryCode", m_country},
                                {"username", id},
                                {"password", token}});
     return {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.at("objectId")}};
@@ -156,8 +156,7 @@ std::string LocalBackend::facebookTokenOf(const std::string& name) {
                                                {"code_challenge", challenge},
                                                {"code_challenge_method", "S256"}}),
            name);
-    const std::string query = app.requests().at(0).query;
-    const std::string code = query.substr(query.rfind('=') + 1);
+    const std::string code = queryValue(app.requests().at(0).query, "code");
     const HttpResponse tokens =
         postForm(client.tokenUrl,
                  {{"code", code}, {"code_verifier", verifier}, {"redirect_uri", app.url()}});

@@ -29,7 +29,7 @@ async function changeUser(uid, fields) {
   return true;
 }
 
-export function defineAccounts(providers) {
+export function defineAccounts(providers, country) {
   const verifiedId = credentialCheck(providers);
 
   Parse.Cloud.define('checkUserExist', async ({ params }) => {
@@ -38,7 +38,11 @@ export function defineAccounts(providers) {
   });
 
   Parse.Cloud.beforeSave(Parse.User, ({ object, original }) => {
-    if (!original) verifiedId(object.attributes);
+    if (!original) {
+      verifiedId(object.attributes);
+      // The app reports a new user's country only at its next start.
+      object.set('countryCode', country.toUpperCase());
+    }
     object.revert('providerToken');
   });
 

@@ -91,8 +91,6 @@ void SignIn::createNewUser(const UserData& fields, const std::string& providerTo
         if (!uid)
             return fail();
         onParseLoggedIn(fields, *uid);
-        // A new account gets no sync, and would be missing from its country's leaderboards.
-        m_accountSync.updateUserCountryCode();
     });
 }
 

@@ -1,0 +1,148 @@
+#include "core/songs/CachedLists.h"
+#include "online/OnlineFixture.h"
+#include "online/country/RegionHelper.h"
+#include "online/widgets/AvatarFromNetwork.h"
+#include "support/Browser.h"
+
+namespace virelle::test {
+namespace {
+
+using Fault = LoopbackServer::Fault;
+using ::testing::IsEmpty;
+
+struct Misbehaviour {
+    const char* name;
+    LoopbackServer::Reply reply;
+    /// In place of a server that replies.
+    std::function<Deployment()> deployment;
+};
+
+void PrintTo(const Misbehaviour& misbehaviour, std::ostream* stream) {
+    *stream << misbehaviour.name;
+}
+
+const Misbehaviour misbehaviours[] = {
+    {"NotConfigured", {}, [] { return Deployment(); }},
+    {"Refuses", {}, [] { return OnlineFixture::deploymentAt(LoopbackServer::refusingUrl()); }},
+    {"Stalls", {.fault = Fault::Stall}},
+    {"CutsShort", {.body = "MThd and the rest of a song", .fault = Fault::CutShort}},
+    {"Answers500", {.status = 500, .body = R"({"code": 1, "error": "Internal server error."})"}},
+    {"AnswersHtml", {.body = "<html>Sign in to this hotspot</html>"}},
+    {"AnswersAList", {.body = "[null, 7]"}},
+    {"AnswersANumber", {.body = R"({"result": 7, "results": [7], "country_code": [7]})"}},
+    {"AnswersWrongMembers", {.body = R"({"results": [{"songId": {}, "startTime": "soon"}], "objectId": {},
+        "result": {"exp": 1e99, "user": [], "records": {"a": 1}, "listGlobal": 3, "objectId": []}})"}},
+};
+
+struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbehaviour> {
+    MisbehavingServerTest()
+        : OnlineTest([](PlatformOptions& options) {
+              if (GetParam().deployment)
+                  options.deployment = GetParam().deployment();
+          }) {
+        server.on("/", GetParam().reply);
+    }
+
+    /// A callback that has to run, and to report a failure.
+    auto expectFailure(const std::string& call) {
+        unanswered.insert(call);
+        return [this, call](const auto&... result) {
+            unanswered.erase(call);
+            EXPECT_FALSE((static_cast<bool>(result) || ...)) << call;
+        };
+    }
+
+    void callTheBackend() {
+        cloud.updateExp(50);
+        cloud.updateSongRecord({"a.rmid", Instrument::Violin, 90, 2});
+        cloud.getAllUserInfo(*this, [] { FAIL(); });
+        cloud.getChallengeSong(*this, [] { FAIL(); });
+        cloud.getTopHitSonglist(*this, [] { FAIL(); });
+        cloud.getNowChallengeHighScore(*this, expectFailure("challenge"));
+        cloud.updateScoreToDailyChallenge(1, 90);
+        cloud.setChallengeRewardClaimedTime(1, "a.rmid");
+        cloud.getLeaderboardData("a.rmid", *this, expectFailure("leaderboard"));
+        cloud.getSharedSongs(*this, expectFailure("shared songs"));
+        cloud.insertNewSharedSongData({.songId = "s", .title = "t", .violinFile = "f"});
+        cloud.checkNewVersions(*this, expectFailure("versions"));
+        cloud.getLinkSoundfont(*this, [done = expectFailure("link")](bool success, auto) { done(success); });
+    }
+
+    void callTheOtherServices() {
+        FirebaseBridge& firebase = online.firebase;
+        firebase.getConfigDataFromRemoteConfig();
+        firebase.getLinkSoundfont(*this, expectFailure("SoundFont"));
+        firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, *this, [] { FAIL(); });
+        firebase.getURLFromStoragePath("SharedSongs/s/s.mid", "s.mid", *this, [] { FAIL(); });
+        online.regionHelper.getCountryCode();
+        online.regionHelper.downloadCountryFlag();
+        stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 9}).load();
+        // An upload is over with a 2xx, whatever the body.
+        if (GetParam().deployment || GetParam().reply.status != 200 || GetParam().reply.fault != Fault::None) {
+            firebase.uploadSong({song, "s.mid", "s", "s"}, *this, expectFailure("upload"));
+            firebase.uploadSharingPicture(song, *this, expectFailure("picture"));
+        }
+    }
+
+    std::vector<std::string> filesIn(const Path& folder) const {
+        std::vector<std::string> names;
+        for (const FolderEntry& entry : listFolder(platform.folders.documents / folder))
+            names.push_back(entry.name);
+        return names;
+    }
+
+    std::set<std::string> unanswered;
+    const Path song = putFile(platform.folders.documents / "songs/s.mid", "MThd, first revision");
+};
+
+TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
+    signIn();
+    user.userData.exp = 500;
+    user.userData.countryCode = "FR";
+    user.userData.completedDailySong["a.rmid"] = 1;
+    core.cachedLists.topHitList = {"a.rmid"};
+    core.cachedLists.saveTopHitList();
+    callTheBackend();
+    callTheOtherServices();
+    settle();
+
+    EXPECT_THAT(unanswered, IsEmpty());
+    EXPECT_FALSE(ui.dialog.indicatorInFocus());
+    EXPECT_TRUE(shows(core.getString(StringKey::MESSAGE_DOWNLOAD_ERROR)));
+    const User loaded = stored();
+    EXPECT_EQ(loaded.getExp(), 550);
+    EXPECT_EQ(loaded.getSongScoreBySongId("a.rmid"), 90);
+    EXPECT_EQ(loaded.userData.countryCode, "FR");
+    core.cachedLists.loadTopHitList();
+    EXPECT_EQ(core.cachedLists.topHitList.size(), 1u);
+    EXPECT_EQ(readFile(song), "MThd, first revision");
+    EXPECT_EQ(filesIn("songs").size(), 1u);
+    EXPECT_THAT(filesIn("avatars"), IsEmpty());
+    EXPECT_THAT(filesIn("."), ::testing::Not(::testing::Contains(::testing::HasSubstr("flag"))));
+}
+
+TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {
+    user.userData.exp = 500;
+    // Wherever there is a provider, it hands out a token and fails only after that.
+    serve("/token", {{"access_token", "token"}});
+    serve("/userinfo", {{"sub", "1"}});
+    serve("/graph/me", {{"id", "1"}, {"name", "Ann"}});
+    for (const auto login : {&ParseCloud::loginGoogle, &ParseCloud::loginFacebook}) {
+        (cloud.*login)({.loginCallback = {*this, [] { FAIL(); }}});
+        if (!platform.openedUrls.empty())
+            platform.network.request({.url = redirectFrom(platform.openedUrls.back(), "code")}, *this, {});
+        settle();
+        EXPECT_TRUE(shows("An error occurred while processing your request"));
+        EXPECT_FALSE(ui.dialog.indicatorInFocus());
+        ui.dialog.removeDialog();
+        settle();
+        EXPECT_FALSE(shows("An error occurred while processing your request"));
+    }
+    EXPECT_EQ(user.getExp(), 500);
+    EXPECT_FALSE(user.isSignedInUser());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MisbehavingServerTest, ::testing::ValuesIn(misbehaviours));
+
+} // namespace
+} // namespace virelle::test

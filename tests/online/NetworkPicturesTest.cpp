@@ -1,0 +1,75 @@
+#include "engine/display/Image.h"
+#include "online/OnlineFixture.h"
+#include "online/country/RegionHelper.h"
+#include "online/widgets/AvatarFromNetwork.h"
+
+namespace virelle::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+struct NetworkPicturesTest : OnlineTest {
+    AvatarFromNetwork& addAvatar() {
+        auto& avatar = stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 50});
+        avatar.x = 100;
+        avatar.y = 100;
+        avatar.load();
+        return avatar;
+    }
+
+    /// Much wider than high.
+    const std::string picture = *readFile(platform.folders.resources / "gfx/images/hd/btnGplus.png");
+};
+
+TEST_F(NetworkPicturesTest, AnAvatarIsDownloadedOnceAndCutToACircle) {
+    server.on("/graph/7/picture", {.body = picture});
+    addAvatar().removeSelf();
+    const AvatarFromNetwork& avatar = addAvatar();
+    EXPECT_THAT(drawnImages(), ElementsAre("avatar_default.png"));
+    settle();
+    addAvatar();
+
+    EXPECT_THAT(drawnImages(), ElementsAre("7_avatar.jpg", "7_avatar.jpg"));
+    EXPECT_THAT(server.requests(), SizeIs(1));
+    const DisplayObject& shown = avatar.child(0);
+    EXPECT_NEAR(shown.contentHeight(), 50, 0.01);
+    EXPECT_NEAR(190 * shown.mask.value().xScale * shown.xScale, 50, 0.01);
+}
+
+TEST_F(NetworkPicturesTest, AnErrorPageIsNotKeptSoALaterLoadTriesAgain) {
+    server.on("/graph/7/picture", {.body = "<html>Sign in to this hotspot</html>"});
+    addAvatar();
+    settle();
+    server.on("/graph/7/picture", {.body = picture});
+    addAvatar();
+    settle();
+    EXPECT_THAT(drawnImages(), ElementsAre("avatar_default.png", "7_avatar.jpg"));
+}
+
+TEST_F(NetworkPicturesTest, TheCountryLookupReportsTheNativeNameOnceAndKeepsTheFlag) {
+    signIn();
+    serve("/json/", {{"country_code", "DE"}, {"country_name", "Germany"}});
+    serve("/rest/v2/name/DE", Json::array({{{"nativeName", "Deutschland"}}}));
+    server.on("/data/flags/normal/de.png", {.body = picture});
+    for (int lookup = 0; lookup < 2; ++lookup) {
+        online.regionHelper.getCountryCode();
+        settle();
+    }
+    EXPECT_THAT(calls("updateUserCountryCode"), ElementsAre(Json{{"countryCode", "DE"}, {"countryName", "Deutschland"}, {"uid", "me"}}));
+    EXPECT_EQ(stored().userData.countryName, "Deutschland");
+    EXPECT_EQ(online.regionHelper.countryFlagFilename(), "de_flag.png");
+    EXPECT_THAT(requestsTo("/data/flags/normal/de.png"), SizeIs(1));
+}
+
+TEST_F(NetworkPicturesTest, ACountryCodeCannotLeaveTheDocumentsFolder) {
+    server.on("/", {.body = picture});
+    user.userData.countryCode = "../de";
+    online.regionHelper.downloadCountryFlag();
+    settle();
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+} // namespace
+} // namespace virelle::test

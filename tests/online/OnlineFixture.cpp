@@ -1,0 +1,76 @@
+#include "online/OnlineFixture.h"
+
+#include "core/ErrorGuard.h"
+#include "engine/scene/SceneAdapter.h"
+#include "support/Frames.h"
+
+namespace virelle::test {
+
+OnlineFixture::OnlineFixture(const TestPlatform::Adjust& adjust)
+    : TestUi([this, &adjust](PlatformOptions& options) {
+          options.deployment = deploymentAt(server.url());
+          if (adjust)
+              adjust(options);
+      }) {
+    scenes().define("Blank", [] { return std::make_unique<Scene>(); });
+    scenes().openScene("Blank");
+    core.guard.hideActivityIndicator.connect(*this, [] { ADD_FAILURE() << "an operation threw"; });
+}
+
+Deployment OnlineFixture::deploymentAt(const std::string& url) {
+    const Deployment::OAuthClient client{.clientId = "client", .authorizationUrl = url + "authorize", .tokenUrl = url + "token"};
+    return {.backend = {url + "parse/", "app-id", "rest-key", "master-key"},
+            .storage = {url + "storage/", "upload-key"},
+            .remoteConfig = {url + "config"},
+            .database = {url + "database/"},
+            .google = {client, url + "userinfo"},
+            .facebook = {client, url + "graph/", url + "dialog/"},
+            .country = {url, url, url},
+            .publisher = {.supportEmail = "support@example.org"}};
+}
+
+void OnlineFixture::answer(const std::string& function, const Json& result) {
+    serve("/parse/functions/" + function, {{"result", result}});
+}
+
+void OnlineFixture::serve(const std::string& path, const Json& body) {
+    server.on(path, {.body = body.dump()});
+}
+
+std::vector<Json> OnlineFixture::calls(const std::string& function) const {
+    std::vector<Json> parameters;
+    for (const auto& request : requestsTo("/parse/functions/" + function))
+        parameters.push_back(parseJson(request.body).value_or(Json()));
+    return parameters;
+}
+
+std::vector<LoopbackServer::Request> OnlineFixture::requestsTo(const std::string& path) const {
+    auto requests = server.requests();
+    std::erase_if(requests, [&](const auto& request) { return request.path != path; });
+    return requests;
+}
+
+void OnlineFixture::settle() {
+    do {
+        platform.finishRequests();
+        runFrames(500ms);
+    } while (!platform.network.isIdle());
+}
+
+void OnlineFixture::signIn(Provider provider) {
+    user.userData.uid = "me";
+    user.userData.providerId = provider;
+    (provider == Provider::Facebook ? user.userData.facebookId : user.userData.googleId) = "42";
+}
+
+User OnlineFixture::stored() {
+    User loaded(core);
+    loaded.load();
+    return loaded;
+}
+
+bool OnlineFixture::shows(const std::string& text) {
+    return ErrorGuard::attempt([&] { boundsOfText(text); });
+}
+
+} // namespace virelle::test

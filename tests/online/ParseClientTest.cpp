@@ -1,0 +1,88 @@
+#include "online/backend/ParseClient.h"
+
+#include "core/settings/ApplicationSettings.h"
+#include "online/OnlineFixture.h"
+
+namespace virelle::test {
+namespace {
+
+using ParseClientTest = OnlineTest;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+TEST(ParseClient, SendsTheKeysThatAreConfiguredAndNoBodyWithoutParameters) {
+    OnlineFixture app([](PlatformOptions& options) { options.deployment.backend.masterKey = ""; });
+    app.cloud.getTopHitSonglist();
+    app.cloud.getNowChallengeHighScore();
+    app.settle();
+
+    const auto call = app.requestsTo("/parse/functions/getTopHitSongList").at(0);
+    EXPECT_EQ(call.method, "POST");
+    EXPECT_EQ(call.body, "");
+    EXPECT_EQ(call.headers.at("content-type"), "application/json");
+    EXPECT_EQ(call.headers.at("x-parse-application-id"), "app-id");
+    EXPECT_EQ(call.headers.at("x-parse-rest-api-key"), "rest-key");
+    EXPECT_FALSE(call.headers.contains("x-parse-master-key"));
+    const auto read = app.requestsTo("/parse/classes/ChallengeSong").at(0);
+    EXPECT_EQ(read.method, "GET");
+    EXPECT_FALSE(read.headers.contains("content-type"));
+}
+
+TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenItIsSafeAndAnswers) {
+    LoopbackServer other;
+    other.on("/", {.status = 500});
+    // Reaches this machine, but is neither HTTPS nor a loopback address.
+    const std::string inTheClear = other.url().replace(7, std::strlen("127.0.0.1"), "0.0.0.0");
+    const std::pair<std::string, bool> cases[] = {{inTheClear, false}, {LoopbackServer::refusingUrl(), false}, {other.url(), true}};
+    for (const auto& [candidate, isAdopted] : cases) {
+        OnlineFixture app;
+        app.serve("/config", {{"parse_server_url", candidate}, {"play_last_mode", true}});
+        app.online.firebase.getConfigDataFromRemoteConfig();
+        app.settle();
+
+        app.core.settings.loadSettings();
+        EXPECT_EQ(app.online.parseClient.getBaseUrl() == candidate, isAdopted) << candidate;
+        EXPECT_EQ(app.core.settings.parseServerUrl.has_value(), isAdopted);
+        EXPECT_EQ(app.core.settings.playLastMode, true);
+        EXPECT_THAT(other.requests(), SizeIs(isAdopted ? 1 : 0));
+    }
+}
+
+TEST_F(ParseClientTest, SavesARemoteAddressThatIsAlreadyCurrentWithoutProbing) {
+    serve("/config", {{"parse_server_url", server.url("/parse/")}});
+    online.firebase.getConfigDataFromRemoteConfig();
+    settle();
+    EXPECT_EQ(core.settings.parseServerUrl, server.url("/parse/"));
+    EXPECT_THAT(calls("checkServerAlive"), IsEmpty());
+}
+
+TEST_F(ParseClientTest, FallsBackToTheDeploymentsAddressAtTheThirdFailure) {
+    core.settings.parseServerUrl = server.url("/saved/");
+    online.parseClient.init();
+    cloud.getTopHitSonglist();
+    settle();
+    EXPECT_THAT(calls("getTopHitSongList"), SizeIs(1)) << "sent while the probe was under way";
+
+    server.on("/saved/", {.fault = LoopbackServer::Fault::HangUp});
+    for (int failure = 1; failure <= 3; ++failure) {
+        EXPECT_EQ(online.parseClient.getBaseUrl(), server.url("/saved/"));
+        cloud.getTopHitSonglist();
+        settle();
+    }
+    EXPECT_EQ(online.parseClient.getBaseUrl(), server.url("/parse/"));
+}
+
+TEST(ParseClient, SignsUpAtTheSavedAddressWithTheHostedServicesKeys) {
+    LoopbackServer hosted;
+    OnlineFixture app([&](PlatformOptions& options) { options.deployment.hostedBackend = {hosted.url(), "hosted-id"}; });
+    app.core.settings.parseServerUrl = hosted.url();
+    app.online.parseClient.signUp({{"username", "u"}}, app, {});
+    app.settle();
+    const auto request = hosted.requests().at(0);
+    EXPECT_EQ(request.path, "/users");
+    EXPECT_EQ(request.headers.at("x-parse-application-id"), "hosted-id");
+    EXPECT_FALSE(request.headers.contains("x-parse-master-key"));
+}
+
+} // namespace
+} // namespace virelle::test

@@ -1,0 +1,101 @@
+#include "engine/io/Encoding.h"
+#include "online/OnlineFixture.h"
+#include "online/simulator/DebugData.h"
+#include "plugins/push/PushNotifications.h"
+
+namespace virelle::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
+using ::testing::SizeIs;
+
+/// In a simulator the providers answer at once, which leaves the backend's side to look at.
+struct SignInTest : OnlineTest {
+    SignInTest() : OnlineTest([](PlatformOptions& options) { options.system.isSimulator = true; }) {}
+
+    std::vector<std::string> heard;
+    const LoginCallbacks callbacks{{*this, [this] { heard.push_back("login"); }}, {*this, [this] { heard.push_back("info"); }}};
+    const Json fixtures = parseDebugData(0);
+    const std::string username = md5Hex(fixtures["googleUser"]["googleId"].get<std::string>());
+};
+
+TEST_F(SignInTest, ANewPlayerIsSignedUpAndReplacesTheRecord) {
+    user.userData.exp = 300;
+    user.playedSongs["a.rmid"].violin = {10, 1};
+    serve("/parse/users", {{"objectId", "new"}});
+    cloud.loginGoogle(callbacks);
+    EXPECT_TRUE(ui.dialog.indicatorInFocus());
+    settle();
+
+    const Json signUp = Json::parse(requestsTo("/parse/users").at(0).body);
+    EXPECT_THAT(signUp.at("password").get<std::string>(), MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(signUp.at("username"), username);
+    const Json& account = fixtures["googleUser"];
+    EXPECT_EQ(stored().userData.toJson(),
+              (Json{{"uid", "new"}, {"providerId", "google.com"}, {"googleId", account["googleId"]}, {"displayName", account["displayName"]}, {"photoUrl", account["photoUrl"]}, {"username", username}, {"userLang", "en"}}));
+    EXPECT_TRUE(user.hasViolinScore("a.rmid"));
+    EXPECT_THAT(heard, ElementsAre("login"));
+    EXPECT_EQ(plugins.push.tags().at("uid"), "new");
+    EXPECT_FALSE(ui.dialog.indicatorInFocus());
+}
+
+TEST_F(SignInTest, AReturningPlayerIsRewrittenOnlyAsFarAsNeeded) {
+    answer("getAllUserInfo", {{"user", Json::object()}});
+    const auto signInAs = [&](const std::string& storedUsername, const Json& storedName) {
+        answer("checkUserExist", {{"objectId", "old"}, {"username", storedUsername}, {"displayName", storedName}});
+        cloud.loginGoogle(callbacks);
+        settle();
+    };
+    const Json name = fixtures["googleUser"]["displayName"];
+    signInAs(username, name);
+    EXPECT_THAT(heard, ElementsAre("login", "info"));
+    EXPECT_THAT(calls("updateUserExp"), IsEmpty());
+    signInAs(username, "Former name");
+    signInAs("former username", name);
+
+    const auto rewrites = requestsTo("/parse/classes/_User/old");
+    ASSERT_THAT(rewrites, SizeIs(2));
+    EXPECT_EQ(Json::parse(rewrites[0].body), (Json{{"displayName", name}}));
+    const Json full = Json::parse(rewrites[1].body);
+    EXPECT_EQ(full.at("username"), username);
+    EXPECT_TRUE(full.contains("password"));
+    EXPECT_FALSE(full.contains("providerToken"));
+}
+
+TEST_F(SignInTest, ARefusedSignUpShowsTheErrorAndChangesNothing) {
+    user.userData.exp = 300;
+    server.on("/parse/users", {.status = 400, .body = R"({"code": 202})"});
+    cloud.loginGoogle(callbacks);
+    settle();
+    EXPECT_TRUE(shows("An error occurred while processing your request"));
+    EXPECT_FALSE(ui.dialog.indicatorInFocus());
+    EXPECT_FALSE(user.isSignedInUser());
+    EXPECT_EQ(user.getExp(), 300);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(SignInTest, FriendsRecordsAreRankedAndOutliveAFailedRefresh) {
+    signIn(Provider::Facebook);
+    answer("getSongRecordByFederatedId", {{{"songId", "ode_to_joy.rmid"}, {"scoreCello", "70"}}});
+    for (int start = 1; start <= 2; ++start) {
+        cloud.quickLogin();
+        settle();
+        EXPECT_EQ(stored().getFriendsRecord("ode_to_joy.rmid").size(), 7u) << "start " << start;
+        EXPECT_EQ(user.userRank.at("ode_to_joy.rmid").myRank, 8);
+        server.on("/parse/functions/getSongRecordByFederatedId", {.status = 500});
+    }
+    EXPECT_EQ(user.userData.displayName, fixtures["facebookUser"]["displayName"]);
+    EXPECT_THAT(calls("getAllUserInfo"), IsEmpty());
+}
+
+TEST(DebugData, CarriesTheExperienceAndTheTimeOfItsLoading) {
+    const Json data = identityDebugData(25, 1000);
+    EXPECT_EQ(data["anonymousUser"]["exp"], 25);
+    EXPECT_EQ(data["challengeSong"]["updatedAt"], 1000);
+    EXPECT_THAT(data["fakeResponseGetUserInfo"]["users"][0]["providerUserInfo"], SizeIs(2));
+}
+
+} // namespace
+} // namespace virelle::test
