@@ -54,7 +54,8 @@ export class Provider {
   /** Gives the account of an authorization code, to the one who asked for it. */
   exchange(code, { verifier, redirectUri }) {
     const granted = this.#authorizations.take(code);
-    const isRightful = granted?.challenge === digest(verifier) && granted.redirectUri === redirectUri;
+    const isRightful =
+      granted?.challenge === digest(verifier) && granted.redirectUri === redirectUri;
     return isRightful ? granted.account : undefined;
   }
 }

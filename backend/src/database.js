@@ -66,8 +66,11 @@ export async function startDatabase(folder) {
     uri: `postgres://${role}@localhost/postgres`,
     socketFolder,
     async stop() {
-      server.child.kill('SIGINT');
+      // The first signal lets the clients leave by themselves; the second sends them away.
+      server.child.kill('SIGTERM');
+      const impatience = setTimeout(() => server.child.kill('SIGINT'), 3000);
       await server.ended;
+      clearTimeout(impatience);
     },
   };
 }

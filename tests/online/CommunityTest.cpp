@@ -12,7 +12,8 @@ constexpr EpochMilliseconds day = 86'400'000;
 
 struct CommunityTest : OnlineTest {
     void setChallenge(const std::string& className, EpochMilliseconds startTime) {
-        serve("/parse/classes/" + className, {{"results", {{{"songId", "a.rmid"}, {"startTime", startTime}}}}});
+        serve("/parse/classes/" + className,
+              {{"results", {{{"songId", "a.rmid"}, {"startTime", startTime}}}}});
     }
 
     void fetchChallenges() {
@@ -24,7 +25,8 @@ struct CommunityTest : OnlineTest {
 
     const EpochMilliseconds today = platform.now / day * day;
     const ChallengeState& state = online.challenge;
-    const Json rows = Json::parse(R"([{"scoreViolin": 90}, null, {"scoreViolin": "80", "user": {"objectId": "u"}}])");
+    const Json rows = Json::parse(
+        R"([{"scoreViolin": 90}, null, {"scoreViolin": "80", "user": {"objectId": "u"}}])");
 };
 
 TEST_F(CommunityTest, StandingsSkipBrokenRowsAndTheOwnScoreEndsWithItsChallenge) {

@@ -23,8 +23,11 @@ struct SilentPlugin : FacebookPlugin {
 
 struct FacebookV4ManagerTest : ::testing::Test, TestCore, Owner {
     void askForFriendsAndMe() {
-        facebook.getFriendList(*this, [this](const auto& friends) { heard.push_back(friends ? "friend " + friends->at(0).name : "no friends"); });
-        facebook.getMyInfo(*this, [this](const auto& me) { heard.push_back(me ? me->name : "no me"); });
+        facebook.getFriendList(*this, [this](const auto& friends) {
+            heard.push_back(friends ? "friend " + friends->at(0).name : "no friends");
+        });
+        facebook.getMyInfo(*this,
+                           [this](const auto& me) { heard.push_back(me ? me->name : "no me"); });
     }
 
     SilentPlugin plugin;
@@ -34,7 +37,8 @@ struct FacebookV4ManagerTest : ::testing::Test, TestCore, Owner {
 
 TEST_F(FacebookV4ManagerTest, MatchesRepliesByContentThenByAge) {
     askForFriendsAndMe();
-    for (const char* reply : {R"({"error": {}})", "<html>", R"({"id": "1", "name": "Ann"})", R"({"data": [{"id": "2", "name": "Bo"}]})", R"({"data": []})"})
+    for (const char* reply : {R"({"error": {}})", "<html>", R"({"id": "1", "name": "Ann"})",
+                              R"({"data": [{"id": "2", "name": "Bo"}]})", R"({"data": []})"})
         plugin.requestAnswered.emit({.response = reply});
     askForFriendsAndMe();
     plugin.requestAnswered.emit({.isError = true, .response = "{}"});
@@ -43,9 +47,11 @@ TEST_F(FacebookV4ManagerTest, MatchesRepliesByContentThenByAge) {
 
 TEST_F(FacebookV4ManagerTest, AnInactivePluginAnswersEverythingWithFailure) {
     plugin.active = false;
-    facebook.login(*this, [this](const auto& token) { heard.push_back(token.value_or("no token")); });
+    facebook.login(*this,
+                   [this](const auto& token) { heard.push_back(token.value_or("no token")); });
     askForFriendsAndMe();
-    facebook.invitePlay(*this, [this](bool shown) { heard.push_back(shown ? "shown" : "not shown"); });
+    facebook.invitePlay(*this,
+                        [this](bool shown) { heard.push_back(shown ? "shown" : "not shown"); });
     EXPECT_THAT(heard, ElementsAre("no token", "no friends", "no me", "not shown"));
 }
 

@@ -14,7 +14,8 @@ using FirebaseBridgeTest = OnlineTest;
 TEST_F(FirebaseBridgeTest, ADownloadOutlivesItsCallerAndEncodesItsPath) {
     server.on("/storage/SharedSongs/a%20%23b/c%3F.mid", {.body = "MThd..."});
     Scope caller;
-    online.firebase.getURLFromStoragePath("SharedSongs/a #b/c?.mid", "c.mid", caller, [] { FAIL(); });
+    online.firebase.getURLFromStoragePath("SharedSongs/a #b/c?.mid", "c.mid", caller,
+                                          [] { FAIL(); });
     EXPECT_TRUE(ui.dialog.indicatorInFocus());
     caller.reset();
     settle();
@@ -26,7 +27,8 @@ TEST_F(FirebaseBridgeTest, NamesFromOutsideNeverLeaveTheirFolders) {
     server.on("/", {.body = "MThd"});
     online.firebase.getURLFromStoragePath("Songs/a", "../User.data", *this, [] { FAIL(); });
     online.firebase.getURLFromStoragePath("../parse/users", "a.mid", *this, [] { FAIL(); });
-    online.firebase.uploadSong({putFile(platform.root / "a.mid"), "a.mid", "a", "../Songs"}, *this, [](const auto& path) { EXPECT_FALSE(path); });
+    online.firebase.uploadSong({putFile(platform.root / "a.mid"), "a.mid", "a", "../Songs"}, *this,
+                               [](const auto& path) { EXPECT_FALSE(path); });
     settle();
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_TRUE(shows(core.getString(StringKey::MESSAGE_DOWNLOAD_ERROR)));
@@ -36,15 +38,17 @@ TEST_F(FirebaseBridgeTest, ASongThatStorageLacksCanBeReported) {
     online.firebase.downloadSongBySongId("lost.rmid", Instrument::Cello, *this, [] { FAIL(); });
     settle();
     EXPECT_FALSE(ui.dialog.indicatorInFocus());
-    click(boundsOfText(core.getString(StringKey::OPTION_REPORT)).centre());
+    click(boundsOfText(core.getString(StringKey::OPTION_REPORT)).center());
     settle();
     ASSERT_EQ(platform.openedUrls.size(), 1u);
-    EXPECT_THAT(percentDecode(platform.openedUrls[0]), HasSubstr("This song lost.rmid is not available"));
+    EXPECT_THAT(percentDecode(platform.openedUrls[0]),
+                HasSubstr("This song lost.rmid is not available"));
 }
 
 TEST_F(FirebaseBridgeTest, ForwardsAnalytics) {
     std::vector<std::string> names;
-    plugins.analytics.recorded.connect(*this, [&](const auto& event) { names.push_back(event.name); });
+    plugins.analytics.recorded.connect(*this,
+                                       [&](const auto& event) { names.push_back(event.name); });
     online.firebase.logEventSelectContent("song", "");
     online.firebase.logEvenLevelUp(4);
     EXPECT_THAT(names, ElementsAre("level_up", "user_property"));

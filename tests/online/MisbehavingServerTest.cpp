@@ -30,7 +30,8 @@ const Misbehaviour misbehaviours[] = {
     {"AnswersHtml", {.body = "<html>Sign in to this hotspot</html>"}},
     {"AnswersAList", {.body = "[null, 7]"}},
     {"AnswersANumber", {.body = R"({"result": 7, "results": [7], "country_code": [7]})"}},
-    {"AnswersWrongMembers", {.body = R"({"results": [{"songId": {}, "startTime": "soon"}], "objectId": {},
+    {"AnswersWrongMembers",
+     {.body = R"({"results": [{"songId": {}, "startTime": "soon"}], "objectId": {},
         "result": {"exp": 1e99, "user": [], "records": {"a": 1}, "listGlobal": 3, "objectId": []}})"}},
 };
 
@@ -65,7 +66,8 @@ struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbeha
         cloud.getSharedSongs(*this, expectFailure("shared songs"));
         cloud.insertNewSharedSongData({.songId = "s", .title = "t", .violinFile = "f"});
         cloud.checkNewVersions(*this, expectFailure("versions"));
-        cloud.getLinkSoundfont(*this, [done = expectFailure("link")](bool success, auto) { done(success); });
+        cloud.getLinkSoundfont(
+            *this, [done = expectFailure("link")](bool success, auto) { done(success); });
     }
 
     void callTheOtherServices() {
@@ -78,7 +80,8 @@ struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbeha
         online.regionHelper.downloadCountryFlag();
         stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 9}).load();
         // An upload is over with a 2xx, whatever the body.
-        if (GetParam().deployment || GetParam().reply.status != 200 || GetParam().reply.fault != Fault::None) {
+        if (GetParam().deployment || GetParam().reply.status != 200 ||
+            GetParam().reply.fault != Fault::None) {
             firebase.uploadSong({song, "s.mid", "s", "s"}, *this, expectFailure("upload"));
             firebase.uploadSharingPicture(song, *this, expectFailure("picture"));
         }
@@ -130,7 +133,8 @@ TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {
     for (const auto login : {&ParseCloud::loginGoogle, &ParseCloud::loginFacebook}) {
         (cloud.*login)({.loginCallback = {*this, [] { FAIL(); }}});
         if (!platform.openedUrls.empty())
-            platform.network.request({.url = redirectFrom(platform.openedUrls.back(), "code")}, *this, {});
+            platform.network.request({.url = redirectFrom(platform.openedUrls.back(), "code")},
+                                     *this, {});
         settle();
         EXPECT_TRUE(shows("An error occurred while processing your request"));
         EXPECT_FALSE(ui.dialog.indicatorInFocus());

@@ -12,7 +12,8 @@ using ::testing::SizeIs;
 
 struct NetworkPicturesTest : OnlineTest {
     AvatarFromNetwork& addAvatar() {
-        auto& avatar = stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 50});
+        auto& avatar =
+            stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 50});
         avatar.x = 100;
         avatar.y = 100;
         avatar.load();
@@ -20,7 +21,8 @@ struct NetworkPicturesTest : OnlineTest {
     }
 
     /// Much wider than high.
-    const std::string picture = *readFile(platform.folders.resources / "gfx/images/hd/btnGplus.png");
+    const std::string picture =
+        *readFile(platform.folders.resources / "gfx/images/hd/btnGplus.png");
 };
 
 TEST_F(NetworkPicturesTest, AnAvatarIsDownloadedOnceAndCutToACircle) {
@@ -57,7 +59,9 @@ TEST_F(NetworkPicturesTest, TheCountryLookupReportsTheNativeNameOnceAndKeepsTheF
         online.regionHelper.getCountryCode();
         settle();
     }
-    EXPECT_THAT(calls("updateUserCountryCode"), ElementsAre(Json{{"countryCode", "DE"}, {"countryName", "Deutschland"}, {"uid", "me"}}));
+    EXPECT_THAT(
+        calls("updateUserCountryCode"),
+        ElementsAre(Json{{"countryCode", "DE"}, {"countryName", "Deutschland"}, {"uid", "me"}}));
     EXPECT_EQ(stored().userData.countryName, "Deutschland");
     EXPECT_EQ(online.regionHelper.countryFlagFilename(), "de_flag.png");
     EXPECT_THAT(requestsTo("/data/flags/normal/de.png"), SizeIs(1));

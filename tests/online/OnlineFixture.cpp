@@ -12,13 +12,15 @@ OnlineFixture::OnlineFixture(const TestPlatform::Adjust& adjust)
           if (adjust)
               adjust(options);
       }) {
+    ui.textureManager.loadAtlas(TextureManager::appAtlases.front());
     scenes().define("Blank", [] { return std::make_unique<Scene>(); });
     scenes().openScene("Blank");
     core.guard.hideActivityIndicator.connect(*this, [] { ADD_FAILURE() << "an operation threw"; });
 }
 
 Deployment OnlineFixture::deploymentAt(const std::string& url) {
-    const Deployment::OAuthClient client{.clientId = "client", .authorizationUrl = url + "authorize", .tokenUrl = url + "token"};
+    const Deployment::OAuthClient client{
+        .clientId = "client", .authorizationUrl = url + "authorize", .tokenUrl = url + "token"};
     return {.backend = {url + "parse/", "app-id", "rest-key", "master-key"},
             .storage = {url + "storage/", "upload-key"},
             .remoteConfig = {url + "config"},

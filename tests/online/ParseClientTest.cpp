@@ -33,7 +33,8 @@ TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenItIsSafeAndAnswers) {
     other.on("/", {.status = 500});
     // Reaches this machine, but is neither HTTPS nor a loopback address.
     const std::string inTheClear = other.url().replace(7, std::strlen("127.0.0.1"), "0.0.0.0");
-    const std::pair<std::string, bool> cases[] = {{inTheClear, false}, {LoopbackServer::refusingUrl(), false}, {other.url(), true}};
+    const std::pair<std::string, bool> cases[] = {
+        {inTheClear, false}, {LoopbackServer::refusingUrl(), false}, {other.url(), true}};
     for (const auto& [candidate, isAdopted] : cases) {
         OnlineFixture app;
         app.serve("/config", {{"parse_server_url", candidate}, {"play_last_mode", true}});
@@ -74,7 +75,9 @@ TEST_F(ParseClientTest, FallsBackToTheDeploymentsAddressAtTheThirdFailure) {
 
 TEST(ParseClient, SignsUpAtTheSavedAddressWithTheHostedServicesKeys) {
     LoopbackServer hosted;
-    OnlineFixture app([&](PlatformOptions& options) { options.deployment.hostedBackend = {hosted.url(), "hosted-id"}; });
+    OnlineFixture app([&](PlatformOptions& options) {
+        options.deployment.hostedBackend = {hosted.url(), "hosted-id"};
+    });
     app.core.settings.parseServerUrl = hosted.url();
     app.online.parseClient.signUp({{"username", "u"}}, app, {});
     app.settle();

@@ -1,7 +1,9 @@
 #include "core/Core.h"
 #include "core/songs/CachedLists.h"
+#include "core/songs/SongFiles.h"
 #include "engine/Platform.h"
 #include "engine/display/Group.h"
+#include "music/SongData.h"
 #include "online/FirebaseBridge.h"
 #include "online/Online.h"
 #include "online/ParseCloud.h"
@@ -36,7 +38,8 @@ struct RealBackendTest : ScreenTest, Owner {
         std::filesystem::remove_all(documents());
         start({.options = [this](AppOptions& options) {
             options.platform.deployment = backend.deployment();
-            options.platform.debugMode = true;
+            options.platform.debugMode = isDebugMode;
+            options.platform.folders.resources = resources;
         }});
         finishRequests();
     }
@@ -81,6 +84,8 @@ struct RealBackendTest : ScreenTest, Owner {
     }
 
     LocalBackend backend{date};
+    Path resources = Folders::standard().resources;
+    bool isDebugMode = false;
 };
 
 TEST_F(RealBackendTest, PlayersMeetOnALeaderboardAndGetTheirProgressBackOnANewDevice) {
@@ -142,18 +147,31 @@ TEST_F(RealBackendTest, YesterdaysChallengeCanBeClaimedOnceAfterMidnight) {
     EXPECT_FALSE(online().user.canClaimChallengeSongReward(first));
 }
 
-TEST_F(RealBackendTest, APartDownloadsAndARecordingIsPublished) {
+TEST_F(RealBackendTest, AMissingPartDownloadsAndARecordingIsPublished) {
+    const Path shipped = resources / "songs/viola_ode_to_joy.rmid";
+    const TemporaryFolder incomplete;
+    copy(resources, incomplete.path(), std::filesystem::copy_options::recursive);
+    resources = incomplete.path();
+    removeFile(resources / "songs/viola_ode_to_joy.rmid");
     startOnNewDevice();
+    Core& core = services().core;
+    const auto hasViolaPart = [&] {
+        const SongRecord& record = *core.songData.getSongById(song);
+        return core.songFiles.getFileByInstrument(record, Instrument::Viola).descriptor.has_value();
+    };
+    EXPECT_FALSE(hasViolaPart());
     signIn(google, "Ann");
     FirebaseBridge& firebase = online().firebase;
-    const Path shipped = services().platform.folders.resources / "songs/viola_ode_to_joy.rmid";
     firebase.downloadSongBySongId(song, Instrument::Viola, *this, {});
-    firebase.uploadSong({shipped, "Étude_#1.mid", "Étude #1", "Étude_#1_uid"}, *this, [this](const auto& path) {
-        online().parseCloud.insertNewSharedSongData({.songId = "Étude_#1_uid", .title = "Étude #1", .violinFile = path.value()});
-    });
+    firebase.uploadSong(
+        {shipped, "Étude_#1.mid", "Étude #1", "Étude_#1_uid"}, *this, [this](const auto& path) {
+            online().parseCloud.insertNewSharedSongData(
+                {.songId = "Étude_#1_uid", .title = "Étude #1", .violinFile = path.value()});
+        });
     finishRequests();
     EXPECT_EQ(readFile(documents() / "songs/viola_ode_to_joy.rmid"), readFile(shipped));
-    waitFor(services().core.getString(StringKey::UPLOAD_SONG_SUCCESS));
+    EXPECT_TRUE(hasViolaPart());
+    waitFor(core.getString(StringKey::UPLOAD_SONG_SUCCESS));
 
     online().parseCloud.getSharedSongs(*this, [&](const auto& songs) {
         EXPECT_EQ(songs.value().at(0).owner.displayName, "Ann");
@@ -166,9 +184,12 @@ TEST_F(RealBackendTest, APartDownloadsAndARecordingIsPublished) {
 TEST_F(RealBackendTest, WithoutTheProvidersWordThereIsNoAccount) {
     backend.addPlayer("Ann");
     const Json annsId = backend.request("GET", "classes/_User", {})["results"][0]["facebookId"];
-    EXPECT_EQ(backend.call("checkUserExist", {{"facebookId", annsId}, {"providerToken", "forged"}}), nullptr);
+    EXPECT_EQ(backend.call("checkUserExist", {{"facebookId", annsId}, {"providerToken", "forged"}}),
+              nullptr);
     for (const char* path : {"users", "classes/_User"})
-        backend.request("POST", path, {{"googleId", "1"}, {"providerToken", "forged"}, {"username", "u"}, {"password", "p"}});
+        backend.request(
+            "POST", path,
+            {{"googleId", "1"}, {"providerToken", "forged"}, {"username", "u"}, {"password", "p"}});
 
     startOnNewDevice();
     backend.declineSignIn(chooseProvider(google));
@@ -178,6 +199,7 @@ TEST_F(RealBackendTest, WithoutTheProvidersWordThereIsNoAccount) {
 }
 
 TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
+    isDebugMode = true;
     ::testing::internal::CaptureStderr();
     startOnNewDevice();
     signIn(facebook, "Ann");
@@ -188,7 +210,8 @@ TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
 
     EXPECT_THAT(onDevice, HasSubstr("updateUserExp")) << "debug mode logs the requests";
     const Deployment& keys = backend.deployment();
-    for (const std::string& secret : {token, keys.backend.applicationId, keys.backend.restKey, keys.backend.masterKey, std::string("password")})
+    for (const std::string& secret : {token, keys.backend.applicationId, keys.backend.restKey,
+                                      keys.backend.masterKey, std::string("password")})
         EXPECT_EQ(onDevice.find(secret), std::string::npos);
     const std::string database = allFilesIn(backend.dataFolder() / "database/pg_wal");
     EXPECT_NE(database.find(song), std::string::npos);

@@ -1,6 +1,5 @@
-#include "online/widgets/PopupLogin.h"
-
 #include "online/Online.h"
+#include "online/widgets/PopupLogin.h"
 #include "online/widgets/PopupLoginTest.h"
 #include "support/ScreenTest.h"
 #include "ui/Ui.h"
@@ -23,7 +22,6 @@ TEST_F(SignInPopups, OfflineEveryWayOutLeavesTheScreenFree) {
     const Handle<Popup> popup = view().add<PopupLogin>(services().online);
     popup->show();
     wait(settleTime);
-    shot("/tmp/online-t/login.png");
     back();
     EXPECT_FALSE(popup);
     EXPECT_EQ(topPopup(), "");
@@ -32,16 +30,16 @@ TEST_F(SignInPopups, OfflineEveryWayOutLeavesTheScreenFree) {
 
 TEST_F(SignInPopups, TheEmailFormWantsEveryField) {
     start({.screen = ScreenInfo::tablet()});
-    view().add<PopupLogin>(services().online).show(); wait(settleTime); shot("/tmp/online-t/login2.png"); back(); //TMP
     auto& form = view().add<PopupLoginTest>(services().ui);
     std::string sent;
-    form.loginWithEmail.connect(view(), [&](const auto& signUp) { sent = signUp.displayName + signUp.email + signUp.password; });
+    form.loginWithEmail.connect(view(), [&](const auto& signUp) {
+        sent = signUp.displayName + signUp.email + signUp.password;
+    });
     form.show();
     wait(settleTime);
     for (const char* field : {"Name", "Email", "Password"}) {
         tap("Login");
         EXPECT_EQ(sent, "");
-    shot("/tmp/online-t/login3.png");
         tap(field);
         type(field);
     }

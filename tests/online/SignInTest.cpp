@@ -13,10 +13,12 @@ using ::testing::SizeIs;
 
 /// In a simulator the providers answer at once, which leaves the backend's side to look at.
 struct SignInTest : OnlineTest {
-    SignInTest() : OnlineTest([](PlatformOptions& options) { options.system.isSimulator = true; }) {}
+    SignInTest()
+        : OnlineTest([](PlatformOptions& options) { options.system.isSimulator = true; }) {}
 
     std::vector<std::string> heard;
-    const LoginCallbacks callbacks{{*this, [this] { heard.push_back("login"); }}, {*this, [this] { heard.push_back("info"); }}};
+    const LoginCallbacks callbacks{{*this, [this] { heard.push_back("login"); }},
+                                   {*this, [this] { heard.push_back("info"); }}};
     const Json fixtures = parseDebugData(0);
     const std::string username = md5Hex(fixtures["googleUser"]["googleId"].get<std::string>());
 };
@@ -33,8 +35,13 @@ TEST_F(SignInTest, ANewPlayerIsSignedUpAndReplacesTheRecord) {
     EXPECT_THAT(signUp.at("password").get<std::string>(), MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(signUp.at("username"), username);
     const Json& account = fixtures["googleUser"];
-    EXPECT_EQ(stored().userData.toJson(),
-              (Json{{"uid", "new"}, {"providerId", "google.com"}, {"googleId", account["googleId"]}, {"displayName", account["displayName"]}, {"photoUrl", account["photoUrl"]}, {"username", username}, {"userLang", "en"}}));
+    EXPECT_EQ(stored().userData.toJson(), (Json{{"uid", "new"},
+                                                {"providerId", "google.com"},
+                                                {"googleId", account["googleId"]},
+                                                {"displayName", account["displayName"]},
+                                                {"photoUrl", account["photoUrl"]},
+                                                {"username", username},
+                                                {"userLang", "en"}}));
     EXPECT_TRUE(user.hasViolinScore("a.rmid"));
     EXPECT_THAT(heard, ElementsAre("login"));
     EXPECT_EQ(plugins.push.tags().at("uid"), "new");
@@ -44,7 +51,8 @@ TEST_F(SignInTest, ANewPlayerIsSignedUpAndReplacesTheRecord) {
 TEST_F(SignInTest, AReturningPlayerIsRewrittenOnlyAsFarAsNeeded) {
     answer("getAllUserInfo", {{"user", Json::object()}});
     const auto signInAs = [&](const std::string& storedUsername, const Json& storedName) {
-        answer("checkUserExist", {{"objectId", "old"}, {"username", storedUsername}, {"displayName", storedName}});
+        answer("checkUserExist",
+               {{"objectId", "old"}, {"username", storedUsername}, {"displayName", storedName}});
         cloud.loginGoogle(callbacks);
         settle();
     };

@@ -73,8 +73,12 @@ TEST_F(UserTest, RecognisesItsOwnRows) {
 TEST_F(UserTest, FindsAvatarsAndRefusesIdsThatLeaveTheFolder) {
     const std::string photo = "https://p.example/x/photo.jpg";
     const std::tuple<UserProfile, std::string, std::string> cases[] = {
-        {{.facebookId = "1?", .googleId = "2", .photoUrl = photo}, "avatars/1?_avatar.jpg", server.url("/graph/1%3F/picture?type=large")},
-        {{.providerId = Provider::Google, .facebookId = "1", .googleId = "2", .photoUrl = photo}, "avatars/2_avatar.jpg", "https://p.example/x/s96/photo.jpg"},
+        {{.facebookId = "1?", .googleId = "2", .photoUrl = photo},
+         "avatars/1?_avatar.jpg",
+         server.url("/graph/1%3F/picture?type=large")},
+        {{.providerId = Provider::Google, .facebookId = "1", .googleId = "2", .photoUrl = photo},
+         "avatars/2_avatar.jpg",
+         "https://p.example/x/s96/photo.jpg"},
         {{.uid = "u", .providerId = Provider::Email, .photoUrl = photo}, "avatars/u.jpg", photo},
         {{.googleId = "2"}, "", ""},
         {{.facebookId = "../User.data"}, "", ""},

@@ -12,7 +12,9 @@ namespace {
 
 TEST(AnalyticsUploader, KeepsTheNewestEventsAcrossRunsUntilTheServerIsBack) {
     LoopbackServer server;
-    TestPlatform platform([&](PlatformOptions& options) { options.deployment.analytics = {server.url(), "tracking"}; });
+    TestPlatform platform([&](PlatformOptions& options) {
+        options.deployment.analytics = {server.url(), "tracking"};
+    });
     Analytics analytics;
     AnalyticsClient client(analytics);
     {

@@ -19,7 +19,9 @@ using ::testing::Not;
 struct OAuthFlowTest : ::testing::Test, Owner {
     OAuthFlowTest() {
         provider.on("/token", {.body = R"({"access_token": "token"})"});
-        flow.authorize("profile", *this, [this](const auto& tokens) { answers.push_back(tokens ? tokens->accessToken : "failure"); });
+        flow.authorize("profile", *this, [this](const auto& tokens) {
+            answers.push_back(tokens ? tokens->accessToken : "failure");
+        });
     }
 
     void browse(const std::string& url) {
@@ -32,7 +34,9 @@ struct OAuthFlowTest : ::testing::Test, Owner {
     Runtime engine{{}};
     TestPlatform platform;
     LoopbackServer provider;
-    const Deployment::OAuthClient client{.clientId = "app", .authorizationUrl = provider.url("/authorize"), .tokenUrl = provider.url("/token")};
+    const Deployment::OAuthClient client{.clientId = "app",
+                                         .authorizationUrl = provider.url("/authorize"),
+                                         .tokenUrl = provider.url("/token")};
     OAuthFlow flow{platform, client};
     std::vector<std::string> answers;
 };

@@ -15,7 +15,8 @@ std::string queryValue(const std::string& url, const std::string& name) {
 }
 
 std::string redirectFrom(const std::string& openedUrl, const std::string& code) {
-    return withQuery(queryValue(openedUrl, "redirect_uri"), {{"state", queryValue(openedUrl, "state")}, {"code", code}});
+    return withQuery(queryValue(openedUrl, "redirect_uri"),
+                     {{"state", queryValue(openedUrl, "state")}, {"code", code}});
 }
 
 } // namespace virelle::test

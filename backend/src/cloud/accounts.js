@@ -2,9 +2,24 @@
 
 import { Grants } from '../Provider.js';
 import { recordsOf } from './records.js';
-import { master, pick, refusal, requiredNumber, requiredText, rowsWhere, userById } from './support.js';
+import {
+  master,
+  pick,
+  refusal,
+  requiredNumber,
+  requiredText,
+  rowsWhere,
+  userById,
+} from './support.js';
 
-const ownFields = ['exp', 'displayName', 'countryCode', 'countryName', 'timeRewarded', 'songIdRewarded'];
+const ownFields = [
+  'exp',
+  'displayName',
+  'countryCode',
+  'countryName',
+  'timeRewarded',
+  'songIdRewarded',
+];
 
 /** Makes the check that every id claimed belongs to the holder of the provider's token. */
 function credentialCheck({ google, facebook }) {
@@ -16,7 +31,8 @@ function credentialCheck({ google, facebook }) {
     return redeemed.find(code);
   };
   return ({ googleId, facebookId, providerToken }) => {
-    if (googleId && !facebookId && googleAccount(providerToken)?.id === googleId) return { googleId };
+    if (googleId && !facebookId && googleAccount(providerToken)?.id === googleId)
+      return { googleId };
     if (facebookId && !googleId && facebook.accessTokens.find(providerToken)?.id === facebookId) {
       return { facebookId };
     }
@@ -68,7 +84,8 @@ export function defineAccounts(providers, country) {
 
   Parse.Cloud.define(
     'updateUserCountryCode',
-    ({ params: { uid, countryCode, countryName } }) => changeUser(uid, { countryCode, countryName }),
+    ({ params: { uid, countryCode, countryName } }) =>
+      changeUser(uid, { countryCode, countryName }),
     { fields: { uid: requiredText, countryCode: requiredText } },
   );
 

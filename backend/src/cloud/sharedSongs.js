@@ -1,6 +1,14 @@
 // Recordings that players have published.
 
-import { master, pick, publicUser, requiredObject, requiredText, upsert, userOf } from './support.js';
+import {
+  master,
+  pick,
+  publicUser,
+  requiredObject,
+  requiredText,
+  upsert,
+  userOf,
+} from './support.js';
 
 const listedFields = ['songId', 'title', 'author', 'countryCode', 'violinFile', 'revision'];
 const listSize = 200;

@@ -2,7 +2,8 @@ import { createHash, timingSafeEqual } from 'node:crypto';
 
 const digest = (text) => createHash('sha256').update(text).digest();
 
-export const bearerOf = (request) => request.get('Authorization')?.match(/^Bearer (.+)$/)?.[1] ?? '';
+export const bearerOf = (request) =>
+  request.get('Authorization')?.match(/^Bearer (.+)$/)?.[1] ?? '';
 
 /** Lets only those requests through that bear the key. */
 export const requireKey = (key) => (request, response, next) =>

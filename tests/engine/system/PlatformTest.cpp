@@ -1,4 +1,5 @@
 #include "engine/system/SetupError.h"
+#include "support/SourceTree.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@ TEST(Deployment, AMalformedFileGivesOneLineWithoutItsKeys) {
         {"[]", "is not a JSON object"},
         {R"({"backend": "4711"})", "\"backend\" must be an object"},
         {R"({"backend": {"restKey": 4711}})", "\"backend.restKey\" must be a string"},
+        {R"({"otherApps": [{}, {"name": 4711}]})", "\"otherApps[1].name\" must be a string"},
     };
     for (const auto& [text, reason] : cases) {
         const Path file = putFile(folder / "d.json", text);
@@ -23,6 +25,13 @@ TEST(Deployment, AMalformedFileGivesOneLineWithoutItsKeys) {
             ThrowsMessage<SetupError>(StrEq("deployment file " + file.string() + ": " + reason)));
     }
     EXPECT_THROW(Deployment::load(folder / "missing"), SetupError);
+}
+
+TEST(Deployment, ReadsTheDocumentedExample) {
+    const Deployment example = Deployment::load(sourceTree() / "docs/deployment.example.json");
+    EXPECT_EQ(example.facebook.client.clientId, "APP-ID");
+    EXPECT_EQ(example.publisher.supportEmail, "support@example.org");
+    EXPECT_EQ(example.otherApps.at(0).banner, sourceTree() / "docs/piano-banner.png");
 }
 
 TEST(Platform, RefusesADocumentsFolderThatCannotBeWritten) {
