@@ -14,7 +14,11 @@
 #include "screens/Services.h"
 #include "screens/shell/SceneHooks.h"
 #include "sound/SongPreview.h"
+#include "screens/songbook/model/SongList2.h"
 #include "sound/Sound.h"
+#include "core/settings/ApplicationSettings.h"
+#include "core/songs/CachedLists.h"
+#include "online/account/User.h"
 #include "ui/Ui.h"
 
 namespace virelle {
@@ -36,7 +40,12 @@ struct App::Layers {
     Ui ui{core};
     Online online{core, ui};
     SceneHooks sceneHooks;
-    Services services{platform, plugins, core, sound, ui, online, sceneHooks};
+    SongList2 songList{{.catalogue = core.songData,
+                        .settings = core.settings,
+                        .topHitList = core.cachedLists.topHitList,
+                        .userExp = [this] { return online.user.getExp(); },
+                        .isTablet = device().isTablet}};
+    Services services{platform, plugins, core, sound, ui, online, sceneHooks, songList};
 };
 
 App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {

@@ -6,6 +6,7 @@ class Core;
 class Online;
 class Plugins;
 class SceneHooks;
+class SongList2;
 class Sound;
 class Ui;
 struct Platform;
@@ -20,6 +21,7 @@ struct Services {
     Ui& ui;
     Online& online;
     SceneHooks& sceneHooks;
+    SongList2& songList;
 };
 
 } // namespace virelle

@@ -17,6 +17,7 @@
 #include "screens/controls/InstrumentPicker.h"
 #include "screens/controls/SongProgress.h"
 #include "screens/controls/SongbookButton.h"
+#include "screens/songbook/Songbook.h"
 #include "screens/fun/InfoPanel.h"
 #include "screens/fun/PointsDisplay.h"
 #include "screens/fun/RunRecords.h"
@@ -252,6 +253,10 @@ void PlayFun::showTutorial() {
 
 void PlayFun::playSongTutorial() {
     selectSong({.song = songCollections::tutorialSong()});
+}
+
+void PlayFun::onSongbookCreated(Songbook& songbook) {
+    songbook.events.showTutorialOpenSongBook.connect(*this, [this] { showTutorialOpenSongBook(); });
 }
 
 void PlayFun::showTutorialOpenSongBook() {

@@ -39,6 +39,7 @@ private:
     void unloadSong() override;
     bool startSong(const SongRecord& part) override;
     bool hasSong() const override;
+    void onSongbookCreated(Songbook& songbook) override;
 
     void createNoteRhythm(Group& layer);
     void createAssistants();

@@ -48,6 +48,8 @@ void SongScene::selectSong(const SongSelection& selection) {
 
 void SongScene::onLogin() {
     PlayScene::onLogin();
+    if (m_songbook)
+        m_songbook->refreshSongListData();
     refreshSongListView();
 }
 
@@ -77,9 +79,18 @@ void SongScene::addPlayCount(Action showResult) {
     runIfSet(showResult);
 }
 
-void SongScene::showSongbook() {}
+void SongScene::showSongbook() {
+    openMenu();
+    if (!m_songbook)
+        createSongbook();
+    if (!m_songbook->showState())
+        m_songbook->show();
+}
 
-void SongScene::refreshSongListView() {}
+void SongScene::refreshSongListView() {
+    if (m_songbook)
+        m_songbook->refreshSongListView();
+}
 
 void SongScene::gotoShareSongScene(const SongRecord& song) {
     doNotRemoveScene = true;
@@ -115,13 +126,11 @@ void SongScene::onInstrumentSelected() {
 
 void SongScene::requestSongOnline(std::optional<Instrument> instrument) {
     const Instrument before = services().core.settings.instrument;
-    PartFetcher(services())
-        .getSongOnline(
-            m_selection->song, instrument.value_or(before), m_download,
-            [this](const SongRecord& song) {
-                if (inFocus)
-                    selectSong({.song = song, .inDailyChallenge = m_selection->inDailyChallenge});
-            });
+    PartFetcher(services()).getSongOnline(
+        m_selection->song, instrument.value_or(before), m_download, [this](const SongRecord& song) {
+            if (inFocus)
+                selectSong({.song = song, .inDailyChallenge = m_selection->inDailyChallenge});
+        });
     if (services().core.settings.instrument != before)
         showInstrument();
 }
@@ -151,6 +160,25 @@ void SongScene::logSelection() {
         services().online.firebase.logEventSelectContent("song", song.file);
         reporter.logEvent("Select Song", {{"Scene", name()}, {"Label", songLabel()}});
     }
+}
+
+void SongScene::createSongbook() {
+    m_songbook = view().add<Songbook>(services());
+    m_songbook->initData();
+    auto& events = m_songbook->events;
+    events.selectSong.connect(*this, [this](const SongSelection& choice) {
+        selectSong(choice);
+        closeMenu();
+    });
+    events.closeSongBook.connect(*this, [this] {
+        onLoadSoundfont();
+        closeMenu();
+    });
+    events.record.connect(*this, [this] { record(); });
+    events.onLogin.connect(*this, [this] { onLogin(); });
+    events.shareSong.connect(*this, [this] { gotoSharePortal(); });
+    events.gotoShareSongScene.connect(*this, [this](const SongRecord& song) { gotoShareSongScene(song); });
+    onSongbookCreated(*m_songbook);
 }
 
 } // namespace virelle

@@ -69,7 +69,7 @@ public:
 
     void shareSong();
     void gotoShareSongScene(const SongRecord& song);
-    /// On a tablet, points the player to a song's violin button.
+    /// Points the player to the violin button of a top hit, and waits for it to be pressed.
     void showTutorialSelectSong();
 
 private:
@@ -77,15 +77,20 @@ private:
 
     void willBeRemoved() override;
 
+    Parts& parts() const;
     void guarded(const char* operation, const Action& action);
-    void connectRows();
-    void connectLayout();
-    void createRecordButton();
+    void connectParts();
+    void didFlyIn(const Action& done);
+
     void leave(Action then);
     void close();
-    void playSong(const SongRecord& song);
+    void recordNewSong();
+    void playSong(SongRecord song);
     void openLeaderboard(const std::string& songId);
+
+    void pointAtViolinButton();
     void finishTutorial();
+    void lockBackKey(bool isLocked);
 
     Services& m_services;
     std::unique_ptr<Parts> m_parts;

@@ -19,7 +19,7 @@ constexpr double objectMargin = 10;
 VerticalCategory::VerticalCategory(const Options& options)
     : m_options(options), m_list(add<TableView>({.width = options.width,
                                                  .height = options.height,
-                                                 .backgroundColor = Color::white(),
+                                                 .backgroundColor = options.backgroundColor,
                                                  .isBounceEnabled = false})) {
     add<Rectangle>({.x = options.width,
                     .width = 4 * dp,
@@ -65,11 +65,11 @@ void VerticalCategory::deleteRows(const std::vector<std::size_t>& indexes, Milli
 void VerticalCategory::drawRow(TableRow& row, const Item& item) const {
     const double middle = row.height() / 2;
     row.add<Sprite>(
-        {.name = item.icon, .height = 24 * dp, .x = iconLeft * dp, .y = middle, .anchorX = 0});
+        {.name = item.icon, .height = 24 * dp, .color = m_options.iconColor, .x = iconLeft * dp, .y = middle, .anchorX = 0});
     row.add<Text>({.text = item.name,
                    .font = Font::SystemBold,
                    .fontSize = 16 * dp,
-                   .color = Color::grey(0.3),
+                   .color = m_options.nameColor,
                    .x = nameLeft * dp,
                    .y = middle,
                    .anchorX = 0,

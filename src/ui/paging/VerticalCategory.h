@@ -19,6 +19,9 @@ public:
         std::optional<double> rowHeight;
         RowColor rowColor{.over = Color::grey(220.0 / 255)};
         Color selectedColor = Color::grey(230.0 / 255);
+        Color backgroundColor;
+        Color nameColor = Color::grey(0.3);
+        Color iconColor;
     };
 
     struct Item {

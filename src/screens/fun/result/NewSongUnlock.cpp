@@ -6,13 +6,13 @@
 #include "core/score/Levels.h"
 #include "engine/views/TableRow.h"
 #include "engine/views/TableView.h"
-#include "music/SongData.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
 #include "screens/fun/result/RewardBackdrop.h"
 #include "screens/fun/result/RewardButton.h"
 #include "screens/fun/result/RewardColors.h"
+#include "screens/songbook/model/SongList2.h"
 #include "ui/Ui.h"
 #include "ui/layout/Align.h"
 
@@ -49,10 +49,7 @@ NewSongUnlock::NewSongUnlock(Services& services)
 
     const int level = getUserLevel(services.online.user.getExp()).level;
     addTitle(level);
-    std::vector<SongRecord> songs;
-    std::ranges::copy_if(services.core.songData.songs(), std::back_inserter(songs),
-                         [level](const SongRecord& song) { return song.unlockLevel == level; });
-    addSongItems(songs);
+    addSongItems(services.songList.songDataByCategory(level));
     content()
         .add<RewardButton>({.label = ui().getString(StringKey::OPTION_OK),
                             .size = {140 * m_unit, 34 * m_unit},

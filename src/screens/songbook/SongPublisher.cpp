@@ -1,0 +1,77 @@
+#include "screens/songbook/SongPublisher.h"
+
+#include "core/Utilities.h"
+#include "music/SongRecord.h"
+#include "online/FirebaseBridge.h"
+#include "online/Online.h"
+#include "online/ParseCloud.h"
+#include "online/account/User.h"
+#include "online/community/SharedSong.h"
+#include "online/widgets/PopupLogin.h"
+#include "plugins/cloud/SongUpload.h"
+#include "screens/Services.h"
+#include "ui/Ui.h"
+
+namespace virelle {
+
+SongPublisher::SongPublisher(Services& services, Group& view, MakeRoom beforeLogin)
+    : m_services(services), m_view(view), m_beforeLogin(std::move(beforeLogin)) {}
+
+void SongPublisher::performUploadSong(const SongRecord& entry) {
+    const SongUpload upload{.localPath = entry.localPath.value(),
+                            .filename = replaceWhiteSpace(entry.title) + ".mid",
+                            .songTitle = entry.title};
+    if (m_services.online.user.isSignedInUser())
+        showPopupPublishSong(upload);
+    else
+        offerLogin(upload);
+}
+
+void SongPublisher::offerLogin(const SongUpload& upload) {
+    using enum StringKey;
+    constexpr std::size_t yes = 1;
+    const Callback<> login(*this, [this, upload] { performLogin(upload); });
+    const auto onAnswer = [this, login](std::size_t button) {
+        if (button != yes)
+            return;
+        if (m_beforeLogin)
+            m_beforeLogin(login);
+        else
+            login();
+    };
+    Ui& ui = m_services.ui;
+    ui.dialog.show({.title = ui.getString(TITLE_SORRY),
+                    .body = ui.getString(LOGIN_REQUIRED),
+                    .buttons = {ui.getString(OPTION_NO), ui.getString(OPTION_YES)}},
+                   *this, onAnswer);
+}
+
+void SongPublisher::performLogin(const SongUpload& upload) {
+    const LoginCallbacks callbacks{
+        .loginCallback = {*this, [this, upload] { showPopupPublishSong(upload); }},
+        .getInfoCallback = {*this, [this] { onLogin.emit(); }}};
+    m_view.add<PopupLogin>(m_services.online, callbacks).show();
+}
+
+void SongPublisher::showPopupPublishSong(SongUpload upload) {
+    upload.folder =
+        replaceWhiteSpace(upload.songTitle) + "_" + m_services.online.user.getUid().value_or("");
+    detailsWanted.emit(upload);
+}
+
+void SongPublisher::performUpload(const SongUpload& upload, const std::string& title,
+                                  const std::optional<std::string>& author) {
+    Online& online = m_services.online;
+    const auto registerSong = [&online, upload, title, author](const auto& storagePath) {
+        if (!storagePath)
+            return;
+        online.parseCloud.insertNewSharedSongData({.songId = upload.folder,
+                                                   .title = title,
+                                                   .author = author,
+                                                   .countryCode = online.user.nowCountryCode,
+                                                   .violinFile = *storagePath});
+    };
+    online.firebase.uploadSong(upload, *this, registerSong);
+}
+
+} // namespace virelle

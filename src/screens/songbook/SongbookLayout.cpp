@@ -1,0 +1,42 @@
+#include "screens/songbook/SongbookLayout.h"
+
+#include "screens/songbook/model/SongbookData.h"
+#include "screens/songbook/rows/RowActions.h"
+#include "screens/songbook/topbar/TopBarViolin.h"
+#include "ui/layout/Align.h"
+#include "ui/sprite/Sprite.h"
+
+namespace virelle {
+
+SongbookLayout::SongbookLayout(const Context& context) : m_context(context) {
+    const Bounds screen = screenBounds();
+    add<Sprite>({.image = "songbook_bkg.jpg",
+                 .width = screen.width(),
+                 .height = screen.height(),
+                 .anchorX = 0,
+                 .anchorY = 0});
+    actions().favoritesChanged.connect(*this, [this] {
+        if (m_currentCatIndex == SongbookData::mySongsTab)
+            refreshSongListView();
+    });
+}
+
+void SongbookLayout::openMIDI() {
+    data().addRecordSong();
+    data().addMidiSongs();
+    refreshSongListView();
+    selectFirstRow();
+}
+
+void SongbookLayout::listenTo(TopBarViolin& topBar) {
+    topBar.onBackPress.connect(*this, [this] { onBackPress.emit(); });
+    topBar.searchForSong.connect(*this, [this](const std::string& text) { searchForSong(text); });
+    topBar.onHideSearchGroup.connect(*this, [this] { onHideSearchGroup(); });
+}
+
+void SongbookLayout::setCurrentCatIndex(std::optional<std::size_t> index) {
+    m_currentCatIndex = index;
+    tabChanged.emit();
+}
+
+} // namespace virelle
