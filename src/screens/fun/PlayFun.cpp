@@ -17,7 +17,6 @@
 #include "screens/controls/InstrumentPicker.h"
 #include "screens/controls/SongProgress.h"
 #include "screens/controls/SongbookButton.h"
-#include "screens/songbook/Songbook.h"
 #include "screens/fun/InfoPanel.h"
 #include "screens/fun/PointsDisplay.h"
 #include "screens/fun/RunRecords.h"
@@ -32,6 +31,7 @@
 #include "screens/instrument/SnowEffect.h"
 #include "screens/instrument/ViolinArcher.h"
 #include "screens/instrument/ViolinStage.h"
+#include "screens/songbook/Songbook.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 

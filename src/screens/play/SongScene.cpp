@@ -126,11 +126,13 @@ void SongScene::onInstrumentSelected() {
 
 void SongScene::requestSongOnline(std::optional<Instrument> instrument) {
     const Instrument before = services().core.settings.instrument;
-    PartFetcher(services()).getSongOnline(
-        m_selection->song, instrument.value_or(before), m_download, [this](const SongRecord& song) {
-            if (inFocus)
-                selectSong({.song = song, .inDailyChallenge = m_selection->inDailyChallenge});
-        });
+    PartFetcher(services())
+        .getSongOnline(
+            m_selection->song, instrument.value_or(before), m_download,
+            [this](const SongRecord& song) {
+                if (inFocus)
+                    selectSong({.song = song, .inDailyChallenge = m_selection->inDailyChallenge});
+            });
     if (services().core.settings.instrument != before)
         showInstrument();
 }
@@ -177,7 +179,8 @@ void SongScene::createSongbook() {
     events.record.connect(*this, [this] { record(); });
     events.onLogin.connect(*this, [this] { onLogin(); });
     events.shareSong.connect(*this, [this] { gotoSharePortal(); });
-    events.gotoShareSongScene.connect(*this, [this](const SongRecord& song) { gotoShareSongScene(song); });
+    events.gotoShareSongScene.connect(*this,
+                                      [this](const SongRecord& song) { gotoShareSongScene(song); });
     onSongbookCreated(*m_songbook);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/songbook/Songbook.h"
 
 #include "core/Core.h"
+#include "core/Device.h"
 #include "core/ErrorGuard.h"
 #include "core/SceneNames.h"
 #include "core/settings/ApplicationSettings.h"
@@ -13,7 +14,6 @@
 #include "plugins/analytics/CrashReporter.h"
 #include "screens/Services.h"
 #include "screens/controls/Spotlight.h"
-#include "core/Device.h"
 #include "screens/songbook/RecordMenu.h"
 #include "screens/songbook/SongPublisher.h"
 #include "screens/songbook/SongbookFactory.h"
@@ -247,9 +247,9 @@ void Songbook::playSong(SongRecord song) {
 
 void Songbook::openLeaderboard(const std::string& songId) {
     leave([songId] {
-        scenes().openOverlay(sceneNames::globalLeaderboard, {.effect = SceneEffect::SlideUp,
-                                                             .time = 300ms,
-                                                             .params = LeaderboardParams{songId}});
+        scenes().openOverlay(
+            sceneNames::globalLeaderboard,
+            {.effect = SceneEffect::SlideUp, .time = 300ms, .params = LeaderboardParams{songId}});
     });
 }
 

@@ -64,8 +64,12 @@ void VerticalCategory::deleteRows(const std::vector<std::size_t>& indexes, Milli
 
 void VerticalCategory::drawRow(TableRow& row, const Item& item) const {
     const double middle = row.height() / 2;
-    row.add<Sprite>(
-        {.name = item.icon, .height = 24 * dp, .color = m_options.iconColor, .x = iconLeft * dp, .y = middle, .anchorX = 0});
+    row.add<Sprite>({.name = item.icon,
+                     .height = 24 * dp,
+                     .color = m_options.iconColor,
+                     .x = iconLeft * dp,
+                     .y = middle,
+                     .anchorX = 0});
     row.add<Text>({.text = item.name,
                    .font = Font::SystemBold,
                    .fontSize = 16 * dp,

@@ -73,8 +73,8 @@ void InstrumentButtons::addButton(Instrument instrument, double left, bool isEna
                                .height = height(),
                                .color = color};
     };
-    auto& button =
-        m_tray.add<ActionButton>({.normal = shape(style::selectedCard), .active = shape(pressedColor)});
+    auto& button = m_tray.add<ActionButton>(
+        {.normal = shape(style::selectedCard), .active = shape(pressedColor)});
     button.x = left + buttonWidth * dp / 2;
     button.setEnabled(isEnabled);
     button.performAction.connect(*this, [this, instrument](Point) { pressed.emit(instrument); });

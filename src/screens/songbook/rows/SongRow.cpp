@@ -108,7 +108,8 @@ void SongRow::addStatus(const SongRecord& song, const SongStatus& status) {
     const double centre = fromRight(statusColumn);
     if (status.dailyLabel) {
         auto& gift = add<IconLabel>(
-            {.icon = Sprite::Options{.name = "icon_gift.png", .height = 20 * dp, .color = giftColor},
+            {.icon =
+                 Sprite::Options{.name = "icon_gift.png", .height = 20 * dp, .color = giftColor},
              .label = {.text = *status.dailyLabel,
                        .fontSize = 12 * dp,
                        .color = giftColor,

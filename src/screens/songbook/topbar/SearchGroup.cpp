@@ -21,7 +21,8 @@ SearchGroup::SearchGroup(const Options& options) {
                     .cornerRadius = fieldHeight * dp / 2,
                     .color = Color::hex(0x0a1027, 0.4)});
     if (options.hasIcon) {
-        add<Sprite>({.name = "search_icon.png", .height = 26 * dp, .color = lightGrey, .x = 24 * dp})
+        add<Sprite>(
+            {.name = "search_icon.png", .height = 26 * dp, .color = lightGrey, .x = 24 * dp})
             .scale(-1, 1);
     }
 
@@ -65,6 +66,5 @@ void SearchGroup::onEdit(const std::string& text) {
     m_clearButton->isVisible = true;
     edited.emit(text);
 }
-
 
 } // namespace virelle
