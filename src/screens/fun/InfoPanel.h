@@ -9,10 +9,10 @@ class Text;
 struct SongRecord;
 
 /// The panel that hangs from the top of the screen with the song's author and title and the score.
-/// Its origin is the middle of its top edge.
 class InfoPanel : public Group {
 public:
-    InfoPanel();
+    /// Its texts keep to the right of `leftLimit`.
+    explicit InfoPanel(double leftLimit);
 
     void setSong(const SongRecord& song);
     void setScore(int score);

@@ -1,7 +1,6 @@
 #include "screens/fun/PlayFun.h"
 
 #include "core/Core.h"
-#include "core/Device.h"
 #include "core/score/MaxScores.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
@@ -39,7 +38,7 @@ namespace virelle {
 
 namespace {
 
-constexpr double infoPanelXOfScreen = 0.6;
+constexpr double pegsRightOfBody = 0.6;
 constexpr double checkPointWidthOfBody = 0.067;
 
 } // namespace
@@ -54,8 +53,7 @@ void PlayFun::createContents() {
     m_bowLayer = playArea().add<Group>();
     m_stage = std::make_unique<ViolinStage>(midGroup, *m_bowLayer, services().platform.random,
                                             services().core.settings, ViolinStage::Options{});
-    m_infoPanel = midGroup.add<InfoPanel>();
-    m_infoPanel->x = infoPanelXOfScreen * device().nativeWidth;
+    m_infoPanel = midGroup.add<InfoPanel>(pegsRightOfBody * m_stage->bodyWidth());
     m_infoPanel->isVisible = false;
 
     createNoteRhythm(midGroup);
@@ -241,8 +239,11 @@ void PlayFun::showTutorial() {
     settings.saveSettings();
     services().online.firebase.logEventTutorialBegin();
     lockBack = true;
+    // The column would show from behind the violin. The song that follows brings it in.
+    m_playAssistant->setEnabled(false);
 
-    view().add<BowingTutorial>(services().ui, *m_stage).finished.connect(*this, [this, &settings] {
+    auto& tutorial = view().add<BowingTutorial>(services().ui, *m_stage, *m_notesRhythm);
+    tutorial.finished.connect(*this, [this, &settings] {
         lockBack = false;
         services().online.firebase.logEventTutorialComplete();
         playSongTutorial();

@@ -56,8 +56,8 @@ double ViolinStage::bodyWidth() const {
     return m_body.boundsInParent().width();
 }
 
-std::array<DisplayObject*, 4> ViolinStage::instrument() const {
-    return {&m_body, &m_stringGroup, &m_fan, &m_bow};
+std::array<DisplayObject*, 3> ViolinStage::instrument() const {
+    return {&m_body, &m_stringGroup, &m_fan};
 }
 
 void ViolinStage::reconfigPosition() {

@@ -43,8 +43,8 @@ public:
     /// How long a string is drawn.
     double stringWidth() const;
     double bodyWidth() const;
-    /// The body, the strings, the play area and the bow: back to front.
-    std::array<DisplayObject*, 4> instrument() const;
+    /// The body, the strings and the play area: back to front.
+    std::array<DisplayObject*, 3> instrument() const;
 
     /// Mirrors both layers, or not, as the hand setting is now.
     void reconfigPosition();

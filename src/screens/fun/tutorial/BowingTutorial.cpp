@@ -15,17 +15,21 @@ namespace {
 // In design units.
 constexpr double handRadius = 720;
 constexpr double strokeStep = 100;
-constexpr double arrowBeyondHand = 180;
+constexpr double arrowBeyondHand = 240;
 
+constexpr Color buttonColor = Color::hex(0xf6c453);
 constexpr double crossingStep = 8.4;
 constexpr Milliseconds moveTime = 500ms;
 constexpr Milliseconds restTime = 1000ms;
 
 } // namespace
 
-BowingTutorial::BowingTutorial(Ui& ui, ViolinStage& stage) : m_ui(ui), m_bow(stage.bow()) {
+BowingTutorial::BowingTutorial(Ui& ui, ViolinStage& stage, DisplayObject& checkPoints)
+    : m_ui(ui), m_bow(stage.bow()) {
     for (DisplayObject* part : stage.instrument())
         lift(*part);
+    lift(checkPoints);
+    lift(m_bow);
     m_bow.inTutorial = true;
 
     // The hand and the arrow share the bow's frame, and with it its mirroring.
@@ -53,6 +57,7 @@ void BowingTutorial::showPage(StringKey description, StringKey button, Action on
                                           .width = 0.4 * screenWidth});
     auto& next = m_page->add<ActionZoomButton>({.sprite = "setting_btn_default.png",
                                                 .height = 42 * unit,
+                                                .color = buttonColor,
                                                 .text = m_ui.getString(button),
                                                 .font = font,
                                                 .fontSize = 16 * unit,

@@ -14,7 +14,7 @@ class ViolinStage;
 /// how to draw it. It removes itself when it is over.
 class BowingTutorial : public Spotlight {
 public:
-    BowingTutorial(Ui& ui, ViolinStage& stage);
+    BowingTutorial(Ui& ui, ViolinStage& stage, DisplayObject& checkPoints);
 
     Signal<> finished;
 
