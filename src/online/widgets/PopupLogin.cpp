@@ -12,7 +12,7 @@ namespace virelle {
 
 namespace {
 
-// In dp, from the centre of the frame.
+// In mdp, from the centre of the frame.
 constexpr Size frameSize{300, 232};
 constexpr Size buttonSize{240, 46};
 constexpr double titleY = -82;
@@ -28,21 +28,21 @@ constexpr Color rule = Color::hex(0xe2dccd);
 
 PopupLogin::PopupLogin(Online& online, Options callbacks)
     : Popup(online.ui, {.removeOnHide = true}), m_callbacks(std::move(callbacks)) {
-    content().add<PopupBg>({.width = frameSize.width * dp,
-                            .height = frameSize.height * dp,
+    content().add<PopupBg>({.width = frameSize.width * mdp,
+                            .height = frameSize.height * mdp,
                             .image = "quit_dialog_bkg.png",
-                            .baseScale = 0.25 * dp / deviceScale});
+                            .baseScale = 0.25 * mdp / deviceScale});
     content().add<Text>({.text = ui().getString(StringKey::POPUP_LOGIN_TITLE),
                          .font = Font::SystemBold,
-                         .fontSize = 20 * dp,
+                         .fontSize = 20 * mdp,
                          .color = ink,
-                         .y = titleY * dp,
-                         .maxWidth = (frameSize.width - 32) * dp});
+                         .y = titleY * mdp,
+                         .maxWidth = (frameSize.width - 32) * mdp});
     ParseCloud& cloud = online.parseCloud;
-    addButton("Sign In Using G+", "btnGplus.png", (dividerY - buttonFromDivider) * dp,
+    addButton("Sign In Using G+", "btnGplus.png", (dividerY - buttonFromDivider) * mdp,
               [this, &cloud] { cloud.loginGoogle(m_callbacks); });
-    addDivider(dividerY * dp);
-    addButton("Facebook Connect", "btnFacebook.png", (dividerY + buttonFromDivider) * dp,
+    addDivider(dividerY * mdp);
+    addButton("Facebook Connect", "btnFacebook.png", (dividerY + buttonFromDivider) * mdp,
               [this, &cloud] { cloud.loginFacebook(m_callbacks); });
     setContent();
 }
@@ -54,10 +54,10 @@ bool PopupLogin::onKeyEvent() {
 
 void PopupLogin::addButton(const std::string& label, const std::string& image, double y,
                            Action login) {
-    const double iconSide = buttonSize.height * dp;
+    const double iconSide = buttonSize.height * mdp;
     auto& button = content().add<ActionZoomButton>(
-        {.normal = Sprite::Options{.image = image, .width = buttonSize.width * dp}, .y = y});
-    button.setText({.text = label, .font = Font::SystemBold, .fontSize = 16 * dp}).x = iconSide / 2;
+        {.normal = Sprite::Options{.image = image, .width = buttonSize.width * mdp}, .y = y});
+    button.setText({.text = label, .font = Font::SystemBold, .fontSize = 16 * mdp}).x = iconSide / 2;
     button.performAction.connect(*this, [this, login] {
         if (showState())
             hide(login);
@@ -66,10 +66,10 @@ void PopupLogin::addButton(const std::string& label, const std::string& image, d
 
 void PopupLogin::addDivider(double y) {
     content().add<Rectangle>(
-        {.y = y, .width = buttonSize.width * dp, .height = 1 * dp, .color = rule});
-    content().add<Circle>({.y = y, .radius = discRadius * dp, .color = rule});
+        {.y = y, .width = buttonSize.width * mdp, .height = 1 * mdp, .color = rule});
+    content().add<Circle>({.y = y, .radius = discRadius * mdp, .color = rule});
     content().add<Text>(
-        {.text = "OR", .font = Font::SystemBold, .fontSize = 11 * dp, .color = muted, .y = y});
+        {.text = "OR", .font = Font::SystemBold, .fontSize = 11 * mdp, .color = muted, .y = y});
 }
 
 } // namespace virelle
