@@ -57,7 +57,8 @@ void PopupLogin::addButton(const std::string& label, const std::string& image, d
     const double iconSide = buttonSize.height * mdp;
     auto& button = content().add<ActionZoomButton>(
         {.normal = Sprite::Options{.image = image, .width = buttonSize.width * mdp}, .y = y});
-    button.setText({.text = label, .font = Font::SystemBold, .fontSize = 16 * mdp}).x = iconSide / 2;
+    button.setText({.text = label, .font = Font::SystemBold, .fontSize = 16 * mdp}).x =
+        iconSide / 2;
     button.performAction.connect(*this, [this, login] {
         if (showState())
             hide(login);
