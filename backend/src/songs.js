@@ -12,5 +12,5 @@ export function publishSongs(resources, storage) {
     const songId = part.replace(instrumentPrefix, '');
     fs.cpSync(path.join(folder, part), path.join(storage, 'Songs', songId, part));
   }
-  return parts.filter((part) => !instrumentPrefix.test(part) && !/tutorial/i.test(part)).sort();
+  return parts.filter((part) => !instrumentPrefix.test(part)).sort();
 }
