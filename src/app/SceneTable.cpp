@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
 #include "screens/fun/PlayFun.h"
+#include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
 
 namespace virelle {
@@ -21,6 +22,9 @@ void define(const std::string& name, Services& services, Args... args) {
 void defineScenes(Services& services) {
     define<LoadingScene>("LoadingScene", services);
     define<PlayFun>(sceneNames::playFun, services);
+    define<PlayWithNotes>(sceneNames::playWithNotes, services, PlayWithNotes::Profile::Phone);
+    define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
+                          PlayWithNotes::Profile::Tablet);
 }
 
 } // namespace virelle

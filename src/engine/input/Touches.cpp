@@ -20,6 +20,11 @@ void Touches::releaseFocus(const DisplayObject& object) {
     std::erase_if(m_focus, [&](const auto& entry) { return entry.second.refersTo(object); });
 }
 
+void Touches::passOn(const TouchEvent& event) {
+    releaseFocus(event.id);
+    deliver(event);
+}
+
 DisplayObject* Touches::focusOf(TouchId id) const {
     const auto found = m_focus.find(id);
     return found == m_focus.end() ? nullptr : found->second.get();

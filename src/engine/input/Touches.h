@@ -22,6 +22,9 @@ public:
     void releaseFocus(TouchId id);
     /// Releases every touch that the object holds.
     void releaseFocus(const DisplayObject& object);
+    /// For the holder of a touch's focus: lets go, and offers this very event to what lies under
+    /// it.
+    void passOn(const TouchEvent& event);
     DisplayObject* focusOf(TouchId id) const;
 
     /// While off, as at the start, a finger that comes down beside another is ignored.

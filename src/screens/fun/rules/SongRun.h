@@ -1,10 +1,10 @@
 #pragma once
 
-#include "screens/fun/rules/Accompaniment.h"
 #include "screens/fun/rules/NoteStream.h"
-#include "screens/fun/rules/SoundingNotes.h"
 #include "screens/fun/rules/StrokeJudge.h"
 #include "screens/fun/rules/TickTimers.h"
+#include "screens/instrument/Accompaniment.h"
+#include "screens/instrument/SoundingNotes.h"
 
 namespace virelle {
 
@@ -62,7 +62,8 @@ private:
     StreamEvents& m_events;
     NoteStream m_stream;
     SoundingNotes m_sound;
-    Accompaniment m_accompaniment{m_stream.clock(), m_sound};
+    Accompaniment m_accompaniment{[this](double ticks) { return m_stream.clock().tickToMs(ticks); },
+                                  m_sound};
     StrokeJudge m_judge;
     TickTimers m_tickTimers;
     State m_state = State::Ready;

@@ -4,8 +4,8 @@
 #include "engine/system/Random.h"
 #include "screens/fun/rules/NoteStream.h"
 #include "screens/fun/rules/PlayStyle.h"
-#include "screens/fun/rules/SoundingNotes.h"
 #include "screens/fun/rules/StreamEvents.h"
+#include "screens/instrument/SoundingNotes.h"
 
 #include <utility>
 

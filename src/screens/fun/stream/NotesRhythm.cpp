@@ -6,16 +6,15 @@
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
-#include "music/SongLoader.h"
 #include "music/ViolinNotes.h"
 #include "screens/Services.h"
 #include "screens/fun/rules/SongRun.h"
 #include "screens/fun/stream/MusicNote.h"
 #include "screens/instrument/ViolinArcher.h"
+#include "screens/play/PlayableSong.h"
 #include "sound/Sound.h"
 #include "sound/SoundManager.h"
 #include "sound/ZBFluidSynth.h"
-#include "ui/Ui.h"
 #include "ui/sprite/Sprite.h"
 
 namespace virelle {
@@ -52,22 +51,14 @@ NotesRhythm::~NotesRhythm() = default;
 bool NotesRhythm::loadSong(const SongRecord& songData, const std::optional<std::string>& trackName,
                            bool instrumentByTrack) {
     unloadSong();
-    SongLoadResult loaded = m_services.core.songLoader.loadSongFromMIDI(
-        songData, {.trackName = trackName, .setViolin = instrumentByTrack});
-    if (loaded.violinTrackCount) {
-        gotoShareSongScene.emit(songData);
-        return false;
-    }
-    if (!loaded.song) {
-        m_services.ui.dialog.showAlert(
-            {.title = "Sorry", .body = loaded.message, .buttons = {"Can not load song data!"}});
-        return false;
-    }
-    if (loaded.song->melody.empty())
+    auto song = loadPlayableSong(m_services, songData,
+                                 {.trackName = trackName, .setViolin = instrumentByTrack},
+                                 [&] { gotoShareSongScene.emit(songData); });
+    if (!song)
         return false;
 
     m_run = std::make_unique<SongRun>(
-        std::move(*loaded.song),
+        std::move(*song),
         SongRun::Setting{.layout = {m_options.strings, device().nativeHeight, deviceScale},
                          .lowestNote =
                              instrumentTypes[m_services.core.settings.instrument].lowestNote,

@@ -1,8 +1,7 @@
-#include "screens/fun/rules/Accompaniment.h"
+#include "screens/instrument/Accompaniment.h"
 
 #include "engine/Runtime.h"
-#include "screens/fun/rules/SongClock.h"
-#include "screens/fun/rules/SoundingNotes.h"
+#include "screens/instrument/SoundingNotes.h"
 
 namespace virelle {
 
@@ -11,7 +10,7 @@ void Accompaniment::playStepMusic(const std::vector<SongNote>& notes, double bas
         return;
     stopMusicTimers();
     for (const SongNote& note : notes) {
-        const Milliseconds delay = m_clock.tickToMs(note.start - baseTick);
+        const Milliseconds delay = m_tickToMs(note.start - baseTick);
         if (delay <= 0ms)
             play(note);
         else
@@ -21,7 +20,7 @@ void Accompaniment::playStepMusic(const std::vector<SongNote>& notes, double bas
 }
 
 void Accompaniment::play(const SongNote& note) {
-    m_sound.play(note, m_clock.tickToMs(note.duration));
+    m_sound.play(note, m_tickToMs(note.duration));
 }
 
 void Accompaniment::pause() {

@@ -1,4 +1,4 @@
-#include "screens/fun/rules/SoundingNotes.h"
+#include "screens/instrument/SoundingNotes.h"
 
 #include "engine/Runtime.h"
 

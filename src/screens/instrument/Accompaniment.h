@@ -5,13 +5,16 @@
 
 namespace virelle {
 
-class SongClock;
 class SoundingNotes;
 
 /// Plays what the other tracks have for one step, timed from the moment that the step is taken.
 class Accompaniment : public Owner {
 public:
-    Accompaniment(const SongClock& clock, SoundingNotes& sound) : m_clock(clock), m_sound(sound) {}
+    /// How long some ticks last at the present tempo.
+    using TickToMs = std::function<Milliseconds(double ticks)>;
+
+    Accompaniment(TickToMs tickToMs, SoundingNotes& sound)
+        : m_tickToMs(std::move(tickToMs)), m_sound(sound) {}
 
     /// Takes the place of whatever has not started yet, unless there are no notes. `baseTick` is
     /// the tick that stands for now; the notes must outlive their start.
@@ -24,7 +27,7 @@ public:
 private:
     void play(const SongNote& note);
 
-    const SongClock& m_clock;
+    TickToMs m_tickToMs;
     SoundingNotes& m_sound;
     std::vector<Timer> m_musicPlayTimers;
 };
