@@ -50,6 +50,10 @@ void FirebaseBridge::showDownloadError() {
     guarded(__func__, [&] { m_downloads->showDownloadError(); });
 }
 
+void FirebaseBridge::showSongNotAvailable(const std::string& songId) {
+    guarded(__func__, [&] { m_downloads->showSongNotAvailable(songId); });
+}
+
 void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner,
                                 OnAnswer onStoragePath) {
     guarded(__func__, [&] {

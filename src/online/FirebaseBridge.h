@@ -29,6 +29,8 @@ public:
     void getURLFromStoragePath(const std::string& storagePath, const std::string& localName,
                                const Owner& owner, Action onComplete);
     void showDownloadError();
+    /// Says so, and offers to report it where the deployment names a support address.
+    void showSongNotAvailable(const std::string& songId);
 
     /// Uploads under the activity indicator.
     void uploadSong(const SongUpload& song, const Owner& owner, OnAnswer onStoragePath);

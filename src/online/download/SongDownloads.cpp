@@ -60,13 +60,17 @@ void SongDownloads::showDownloadError() {
 }
 
 void SongDownloads::showSongNotAvailable(const std::string& songId) {
-    const Dialog::Message message{.title = m_core.getString(StringKey::TITLE_SORRY),
-                                  .body = m_core.getString(StringKey::MESSAGE_SONG_NOT_AVAIABLE),
-                                  .buttons = {m_core.getString(StringKey::OPTION_REPORT),
-                                              m_core.getString(StringKey::OPTION_OK)}};
+    Dialog::Message message{.title = m_core.getString(StringKey::TITLE_SORRY),
+                            .body = m_core.getString(StringKey::MESSAGE_SONG_NOT_AVAIABLE),
+                            .buttons = {m_core.getString(StringKey::OPTION_REPORT),
+                                        m_core.getString(StringKey::OPTION_OK)}};
     const Mail report{.to = m_core.platform.deployment.publisher.supportEmail,
                       .subject = "Violin - Song is not available",
                       .body = "This song " + songId + " is not available, please check it out!"};
+    if (report.to.empty()) {
+        message.buttons.erase(message.buttons.begin());
+        return m_dialog.show(message);
+    }
     m_dialog.show(message, *this, [this, report](std::size_t button) {
         if (button == 0)
             m_core.platform.urlOpener.composeMail(report);

@@ -21,11 +21,11 @@ public:
     void getURLFromStoragePath(const std::string& storagePath, const std::string& localName,
                                Callback<> onComplete);
     void showDownloadError();
+    void showSongNotAvailable(const std::string& songId);
 
 private:
     void downloadSongByURL(const std::string& localName, const std::string& url,
                            Callback<> onComplete);
-    void showSongNotAvailable(const std::string& songId);
     void fail();
 
     Core& m_core;

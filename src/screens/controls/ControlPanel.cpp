@@ -169,6 +169,9 @@ void ControlPanel::performMenuAction(const MenuItem& item) {
     if (!showState())
         return;
     hide([this, item] {
+        // The challenge may be out of reach, and nothing would end the pause after its dialog.
+        if (item.action == MenuAction::EnterDailyChallenge)
+            resumeGameplay.emit();
         guarded("performMenuAction", [&] {
             if (!MenuCommands(m_services).perform(item.action))
                 performAction.emit(item.action);

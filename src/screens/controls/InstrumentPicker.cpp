@@ -3,12 +3,8 @@
 #include "core/Core.h"
 #include "core/Device.h"
 #include "core/settings/ApplicationSettings.h"
-#include "engine/Runtime.h"
-#include "engine/scene/SceneAdapter.h"
-#include "plugins/Plugins.h"
-#include "plugins/analytics/CrashReporter.h"
 #include "screens/Services.h"
-#include "screens/controls/InstrumentLook.h"
+#include "screens/controls/InstrumentChoice.h"
 #include "screens/controls/InstrumentPopup.h"
 #include "ui/button/ActionZoomButton.h"
 
@@ -77,13 +73,9 @@ void InstrumentPicker::showInstrumentPopup() {
 }
 
 void InstrumentPicker::store(Instrument instrument) {
-    m_services.core.settings.instrument = instrument;
-    m_services.core.settings.saveSettings();
-    onInstrumentSelected.emit();
+    storeInstrumentChoice(m_services.core, instrument);
     setDisplayInstrument();
-    m_services.plugins.crashReporter.logEvent(
-        "Change Instruments",
-        {{"Action", scenes().currentSceneName()}, {"Label", instrumentLooks[instrument].name}});
+    onInstrumentSelected.emit();
 }
 
 } // namespace virelle

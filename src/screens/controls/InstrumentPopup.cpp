@@ -1,7 +1,7 @@
 #include "screens/controls/InstrumentPopup.h"
 
 #include "core/Device.h"
-#include "screens/controls/InstrumentLook.h"
+#include "screens/controls/InstrumentChoice.h"
 #include "ui/Palette.h"
 #include "ui/button/FlatButton.h"
 #include "ui/frame/PopupBg.h"

@@ -36,7 +36,8 @@ bool leavesThroughSystem(const SystemInfo& system) {
 
 /// The app's own banner, or else our picture under the app's name.
 void drawBanner(Group& face, const Deployment::OtherApp* app) {
-    const auto picture = app ? PictureLibrary::loadFile(app->banner) : std::nullopt;
+    const auto picture =
+        app && isFile(app->banner) ? PictureLibrary::loadFile(app->banner) : std::nullopt;
     face.add<Sprite>(picture ? *picture : singleImage("quit_banner.png"))
         .scaleToSize({bannerSize.width * dp, bannerSize.height * dp});
     if (app && !picture) {

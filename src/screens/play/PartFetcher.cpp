@@ -38,29 +38,12 @@ void PartFetcher::getSongOnline(const SongRecord& song, Instrument instrument, c
         getByStoragePath(song, owner, std::move(onFetched));
         return;
     } else if (!core.songFiles.changeToAvailableInstrument(song.file)) {
-        showNotAvailable(song.file);
+        m_services.online.firebase.showSongNotAvailable(song.file);
         return;
     }
     m_services.online.firebase.downloadSongBySongId(
         song.file, core.settings.instrument, owner,
         [song, onFetched = std::move(onFetched)] { onFetched(song); });
-}
-
-void PartFetcher::showNotAvailable(const std::string& file) const {
-    Ui& ui = m_services.ui;
-    const Platform& platform = m_services.platform;
-    const Mail report{.to = platform.deployment.publisher.supportEmail,
-                      .subject = "Violin - Song is not available",
-                      .body = "This song " + file + " is not available, please check it out!"};
-    Dialog::Message message{.title = ui.getString(StringKey::TITLE_SORRY),
-                            .body = ui.getString(StringKey::MESSAGE_SONG_NOT_AVAIABLE),
-                            .buttons = {ui.getString(StringKey::OPTION_OK)}};
-    if (!report.to.empty())
-        message.buttons.insert(message.buttons.begin(), ui.getString(StringKey::OPTION_REPORT));
-    ui.dialog.show(message, ui, [&platform, report](std::size_t index) {
-        if (index == 0 && !report.to.empty())
-            platform.urlOpener.composeMail(report);
-    });
 }
 
 void PartFetcher::getByStoragePath(SongRecord song, const Owner& owner, OnFetched onFetched) const {

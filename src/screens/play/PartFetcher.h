@@ -25,7 +25,6 @@ public:
     /// current one. Calls back with the song as it is to be selected; a failure ends in a dialog.
     void getSongOnline(const SongRecord& song, Instrument instrument, const Owner& owner,
                        OnFetched onFetched) const;
-    void showNotAvailable(const std::string& file) const;
 
 private:
     void getByStoragePath(SongRecord song, const Owner& owner, OnFetched onFetched) const;

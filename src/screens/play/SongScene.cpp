@@ -101,12 +101,11 @@ void SongScene::gotoShareSongScene(const SongRecord& song) {
 }
 
 void SongScene::playShareSong(const PortalSong& song) {
-    const PartFetcher fetcher(services());
-    if (const auto record = fetcher.sharedSongRecord(song)) {
+    if (const auto record = PartFetcher(services()).sharedSongRecord(song)) {
         selectSong({.song = *record});
     } else {
         onPortalClosed();
-        fetcher.showNotAvailable(song.songId);
+        services().online.firebase.showSongNotAvailable(song.songId);
     }
 }
 

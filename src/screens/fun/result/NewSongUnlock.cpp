@@ -30,7 +30,7 @@ constexpr double listBottom = 94;
 constexpr double listWidth = 440;
 constexpr double rowHeight = 46;
 constexpr double okY = 122;
-constexpr double largestUnit = 2; // In mdp.
+constexpr double largestUnit = 1.7; // In mdp.
 
 double pageUnit() {
     const Bounds screen = screenBounds();
@@ -93,8 +93,9 @@ void NewSongUnlock::addSongItems(const std::vector<SongRecord>& songs) {
                          .anchorX = 0});
     content().add<Rectangle>(
         {.y = top, .width = width, .height = height, .anchorY = 0, .color = rewardColors::card});
-    content().add<Rectangle>(
-        {.y = top, .width = width, .height = m_unit, .color = rewardColors::cardRim});
+    for (const double edge : {top, top + height})
+        content().add<Rectangle>(
+            {.y = edge, .width = width, .height = m_unit, .color = rewardColors::cardRim});
 
     auto& list = content().add<TableView>({.left = -width / 2,
                                            .top = top,

@@ -26,7 +26,7 @@ constexpr Milliseconds countTime = 2000ms;
 } // namespace
 
 ScoreCard::ScoreCard(Ui& ui)
-    : m_stars(add<ResultStarScoreGroup>({.unactiveColor = Color::hex(0x4a5578)})),
+    : m_stars(add<ResultStarScoreGroup>({.unactiveColor = Color::hex(0x6d7aa6)})),
       m_textScore(add<Text>({.text = "0",
                              .font = Font::SystemBold,
                              .fontSize = 46 * mdp,

@@ -5,6 +5,8 @@
 
 namespace virelle {
 
+class Core;
+
 /// How an instrument is shown wherever the player chooses one.
 struct InstrumentLook {
     /// The same in every language, and the label of analytics events.
@@ -18,5 +20,8 @@ inline constexpr PerInstrument<InstrumentLook> instrumentLooks{
     {"Viola", "sound_icon_viola.png", Color::rgb(236, 54, 51)},
     {"Cello", "sound_icon_cello.png", Color::rgb(255, 144, 81)},
 };
+
+/// Saves the instrument that the player has picked, and tells analytics.
+void storeInstrumentChoice(Core& core, Instrument instrument);
 
 } // namespace virelle
