@@ -8,6 +8,8 @@
 #include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
 
+#include <algorithm>
+
 namespace virelle {
 
 namespace {
@@ -16,11 +18,12 @@ namespace {
 constexpr double popupWidth = 480;
 constexpr double headerHeight = 48;
 constexpr double rowHeight = 88;
+constexpr double tightestRow = 72;
 constexpr double margin = 16;
 constexpr double textLeft = 72;
 
-void addRow(Group& list, Ui& ui, const Assistant& assistant, double top) {
-    const double middle = top + rowHeight / 2 * dp;
+void addRow(Group& list, Ui& ui, const Assistant& assistant, double top, double height) {
+    const double middle = top + height / 2;
     const double textWidth = (popupWidth - margin - textLeft) * dp;
     list.add<Sprite>({.name = assistant.onSprite,
                       .height = 40 * dp,
@@ -42,7 +45,7 @@ void addRow(Group& list, Ui& ui, const Assistant& assistant, double top) {
                     .y = middle + 12 * dp,
                     .anchorX = 0,
                     .width = textWidth});
-    const double bottom = top + rowHeight * dp;
+    const double bottom = top + height;
     list.add<Line>({.points = {{margin * dp, bottom}, {(popupWidth - margin) * dp, bottom}},
                     .stroke = {1, Color::grey(0.8)}});
 }
@@ -68,8 +71,11 @@ HelpAssistant::HelpAssistant(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
                                             .top = frame.top + header,
                                             .width = frame.width(),
                                             .height = frame.height() - header});
+    // In a list that scrolls, the last row peeps in so that nobody misses it.
+    const double listHeight = frame.height() - header;
+    const double pitch = std::clamp(listHeight / 3.6, tightestRow * dp, rowHeight * dp);
     for (std::size_t row = 0; row < assistants.size(); ++row)
-        addRow(list.content(), ui, assistants[row], static_cast<double>(row) * rowHeight * dp);
+        addRow(list.content(), ui, assistants[row], static_cast<double>(row) * pitch, pitch);
 
     auto& close =
         content().add<ActionZoomButton>({.sprite = "btn_close.png", .height = 0.9 * header});

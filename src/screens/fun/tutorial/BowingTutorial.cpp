@@ -43,7 +43,8 @@ void BowingTutorial::showPage(StringKey description, StringKey button, Action on
     if (m_page)
         m_page->removeSelf();
     m_page = add<Group>();
-    const double unit = assistantUnit();
+    // On a tablet, dp alone would leave the lesson lost beside the violin.
+    const double unit = std::max(assistantUnit(), 1.3 * deviceScale);
     const double screenWidth = device().nativeWidth;
     const bool isMirrored = m_bow.parent()->xScale < 0;
     m_page->setPosition({(isMirrored ? 0.15 : 0.45) * screenWidth, 20 * unit});
@@ -121,7 +122,8 @@ void BowingTutorial::showArrow(const std::string& sprite, Grip place) {
     if (m_arrow)
         m_arrow->removeSelf();
     m_arrow = m_pointers->add<Sprite>(sprite);
-    m_arrow->setPosition(ViolinArcher::pointAt(place.radius, place.angle));
+    const double radius = std::min(place.radius, 0.92 * device().nativeWidth);
+    m_arrow->setPosition(ViolinArcher::pointAt(radius, place.angle));
     m_arrow->rotation = place.angle;
 }
 
