@@ -1,0 +1,136 @@
+#include "music/chords/Voicings.h"
+
+#include "music/Tuning.h"
+
+#include <algorithm>
+#include <bitset>
+#include <utility>
+
+namespace virelle {
+
+namespace {
+
+constexpr int octave = 12;
+constexpr int fifth = 7;
+constexpr std::size_t stringCount = std::tuple_size_v<ChordNotes>;
+
+/// From the first finger to the fourth is a perfect fourth.
+constexpr int handSpan = 5;
+constexpr int topOfFirstPosition = 7;
+
+// What makes a fingering hard, measured against each other.
+constexpr int costOfSemitoneUp = 2;
+constexpr int costOfSemitoneStretched = 1;
+constexpr int costOfStoppedString = 8;
+constexpr int costOfSilentString = 15;
+constexpr int costOfShifting = 8;
+constexpr int costOfCrowding = 4;
+
+using PitchClasses = std::bitset<octave>;
+
+struct Reach {
+    int lowest = 0;
+    int highest = 0;
+};
+
+int pitchOf(std::size_t string, int stop) {
+    return stoppedPitch(Instrument::Violin, string, stop);
+}
+
+PitchClasses tonesToSound(int root, const std::vector<int>& intervals) {
+    PitchClasses tones;
+    for (const int interval : intervals) {
+        if (interval != fifth || intervals.size() <= stringCount)
+            tones.set((root + interval) % octave);
+    }
+    return tones;
+}
+
+/// Open strings take no finger, so they do not count.
+Reach reachOf(const ChordNotes& notes) {
+    Reach reach;
+    for (const auto& stop : notes) {
+        if (stop > 0) {
+            reach.lowest = reach.highest == 0 ? *stop : std::min(reach.lowest, *stop);
+            reach.highest = std::max(reach.highest, *stop);
+        }
+    }
+    return reach;
+}
+
+bool isPlayable(const ChordNotes& notes, const PitchClasses& tones) {
+    PitchClasses sounded;
+    int pitchBelow = 0;
+    for (std::size_t string = 0; string < stringCount; ++string) {
+        if (!notes[string])
+            continue;
+        const int pitch = pitchOf(string, *notes[string]);
+        if (pitch <= std::exchange(pitchBelow, pitch))
+            return false;
+        sounded.set(pitch % octave);
+    }
+    const Reach reach = reachOf(notes);
+    return sounded == tones && reach.highest - reach.lowest <= handSpan;
+}
+
+/// One finger covers two neighbouring strings. Across more, two have to squeeze in side by side.
+int crowdedFingers(const ChordNotes& notes) {
+    int count = 0;
+    for (std::size_t low = 0; low < stringCount; ++low) {
+        for (std::size_t high = low + 2; high < stringCount; ++high)
+            count += notes[low] > 0 && notes[low] == notes[high];
+    }
+    return count;
+}
+
+int difficulty(const ChordNotes& notes) {
+    const Reach reach = reachOf(notes);
+    int cost = costOfSemitoneUp * reach.highest +
+               costOfSemitoneStretched * (reach.highest - reach.lowest) +
+               costOfCrowding * crowdedFingers(notes);
+    if (reach.highest > topOfFirstPosition)
+        cost += costOfShifting;
+    for (const auto& stop : notes) {
+        if (stop != 0)
+            cost += stop ? costOfStoppedString : costOfSilentString;
+    }
+    return cost;
+}
+
+std::vector<std::optional<int>> choicesOn(std::size_t string, const PitchClasses& tones) {
+    std::vector<std::optional<int>> choices;
+    for (int stop = 0; stop <= highestChordStop; ++stop) {
+        if (tones.test(pitchOf(string, stop) % octave))
+            choices.emplace_back(stop);
+    }
+    if (string == 0 || string == stringCount - 1)
+        choices.emplace_back(std::nullopt);
+    return choices;
+}
+
+std::vector<ChordNotes> everyCombination(const PitchClasses& tones) {
+    std::vector<ChordNotes> combinations(1);
+    for (std::size_t string = 0; string < stringCount; ++string) {
+        const auto choices = choicesOn(string, tones);
+        for (ChordNotes notes : std::exchange(combinations, {})) {
+            for (const auto& stop : choices) {
+                notes[string] = stop;
+                combinations.push_back(notes);
+            }
+        }
+    }
+    return combinations;
+}
+
+} // namespace
+
+std::vector<ChordNotes> findVoicings(int root, const std::vector<int>& intervals) {
+    const PitchClasses tones = tonesToSound(root, intervals);
+    std::vector<ChordNotes> voicings = everyCombination(tones);
+    std::erase_if(voicings, [&](const ChordNotes& notes) { return !isPlayable(notes, tones); });
+    // Stable, since the settings remember a voicing by its position.
+    std::ranges::stable_sort(voicings, {}, difficulty);
+    return voicings;
+}
+
+} // namespace virelle
