@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
+#include "screens/chords/PlayWithChords.h"
 #include "screens/fun/PlayFun.h"
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
@@ -22,6 +23,7 @@ void define(const std::string& name, Services& services, Args... args) {
 void defineScenes(Services& services) {
     define<LoadingScene>("LoadingScene", services);
     define<PlayFun>(sceneNames::playFun, services);
+    define<PlayWithChords>(sceneNames::playWithChords, services);
     define<PlayWithNotes>(sceneNames::playWithNotes, services, PlayWithNotes::Profile::Phone);
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);

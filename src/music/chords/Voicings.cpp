@@ -25,6 +25,7 @@ constexpr int costOfStoppedString = 8;
 constexpr int costOfSilentString = 15;
 constexpr int costOfShifting = 8;
 constexpr int costOfCrowding = 4;
+constexpr int costOfSemitoneTwisted = 3;
 
 using PitchClasses = std::bitset<octave>;
 
@@ -83,11 +84,24 @@ int crowdedFingers(const ChordNotes& notes) {
     return count;
 }
 
+/// The hand lies with its later fingers on the higher strings. The other way round, it manages a
+/// whole tone between neighbours before it has to twist.
+int semitonesTwisted(const ChordNotes& notes) {
+    constexpr int wholeTone = 2;
+    int sum = 0;
+    for (std::size_t high = 1; high < stringCount; ++high) {
+        if (notes[high] > 0)
+            sum += std::max(0, notes[high - 1].value_or(0) - *notes[high] - wholeTone);
+    }
+    return sum;
+}
+
 int difficulty(const ChordNotes& notes) {
     const Reach reach = reachOf(notes);
     int cost = costOfSemitoneUp * reach.highest +
                costOfSemitoneStretched * (reach.highest - reach.lowest) +
-               costOfCrowding * crowdedFingers(notes);
+               costOfCrowding * crowdedFingers(notes) +
+               costOfSemitoneTwisted * semitonesTwisted(notes);
     if (reach.highest > topOfFirstPosition)
         cost += costOfShifting;
     for (const auto& stop : notes) {

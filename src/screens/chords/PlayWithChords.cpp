@@ -100,8 +100,8 @@ void PlayWithChords::createStepButtons(Group& layer) {
 
 void PlayWithChords::connectBow() {
     ViolinArcher& bow = m_stage->bow();
-    bow.setStringActive.connect(
-        *this, [this](auto, auto) { m_markers->setStringActive(stringActive()); });
+    bow.setStringActive.connect(*this,
+                                [this](auto, auto) { m_markers->setStringActive(stringActive()); });
     bow.moveArcher.connect(*this, [this](const BowStroke&) { soundStroke(); });
     bow.changeDirection.connect(*this, [this](BowDirection) { silence(); });
     bow.archerStop.connect(*this, [this] { silence(); });
@@ -165,10 +165,10 @@ void PlayWithChords::soundStroke() {
         silence();
         return;
     }
-    const SongNote note{.pitch =
-                            stoppedPitch(services().core.settings.instrument, stringActive(), *stop),
-                        .channel = channel,
-                        .velocity = velocity};
+    const SongNote note{
+        .pitch = stoppedPitch(services().core.settings.instrument, stringActive(), *stop),
+        .channel = channel,
+        .velocity = velocity};
     if (note == m_playingNote)
         return;
     silence();

@@ -21,10 +21,8 @@ constexpr Milliseconds scrollTime = 300ms;
 } // namespace
 
 NameList::NameList(const Bounds& frame, double rowHeight, const std::vector<std::string>& names)
-    : TableView({.left = frame.left,
-                 .top = frame.top,
-                 .width = frame.width(),
-                 .height = frame.height()}),
+    : TableView(
+          {.left = frame.left, .top = frame.top, .width = frame.width(), .height = frame.height()}),
       m_rowHeight(rowHeight) {
     for (const std::string& name : names) {
         insertRow(
