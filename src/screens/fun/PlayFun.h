@@ -36,6 +36,7 @@ private:
     void openMenu() override;
     void closeMenu() override;
     void performModeAction(MenuAction action) override;
+    void onPortalClosed() override { showSongbook(); }
     void unloadSong() override;
     bool startSong(const SongRecord& part) override;
     bool hasSong() const override;

@@ -79,12 +79,20 @@ void SongScene::addPlayCount(Action showResult) {
     runIfSet(showResult);
 }
 
-void SongScene::showSongbook() {
+void SongScene::showSongbook(Action onShown) {
     openMenu();
     if (!m_songbook)
         createSongbook();
     if (!m_songbook->showState())
-        m_songbook->show();
+        m_songbook->show(std::move(onShown));
+}
+
+Songbook& SongScene::closedSongbook() {
+    if (!m_songbook) {
+        createSongbook();
+        m_songbook->stopPlaying();
+    }
+    return *m_songbook;
 }
 
 void SongScene::refreshSongListView() {

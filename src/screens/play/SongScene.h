@@ -51,7 +51,9 @@ protected:
     void addPlayCount(Action showResult = {});
 
     /// Pauses, and opens the songbook.
-    void showSongbook();
+    void showSongbook(Action onShown = {});
+    /// The songbook, made if need be but not opened, for a mode that wants it to pick a song.
+    Songbook& closedSongbook();
     /// Null until it has been opened.
     Songbook* songbook() const { return m_songbook.get(); }
     void refreshSongListView();

@@ -84,6 +84,7 @@ protected:
 
 TEST_F(SongSceneTest, EveryPopupPausesTheGameUntilItHasClosed) {
     for (const Action& open : std::vector<Action>{[&] { back(); }, [&] { tap("ic_setting.png"); },
+                                                  [&] { tap("btn_songbook.png"); },
                                                   [&] { tap("sound_icon_violin.png"); }}) {
         open();
         SCOPED_TRACE(topPopup());

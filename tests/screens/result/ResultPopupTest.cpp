@@ -1,11 +1,12 @@
 #include "core/Core.h"
 #include "core/score/MaxScores.h"
-#include "core/settings/ApplicationSettings.h"
+#include "music/SongCollections.h"
 #include "music/SongData.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
 #include "screens/fun/result/PopupResultPlayFun.h"
+#include "support/BowPlayer.h"
 #include "support/LocalBackend.h"
 #include "support/ScreenTest.h"
 
@@ -74,6 +75,27 @@ TEST_F(ResultPopupTest, CountsUpThenFillsTheRingThenInvitesToSignIn) {
     tap("Songbook");
     EXPECT_THAT(events, ElementsAre("selectSongBook"));
     EXPECT_EQ(user().getExp(), 75);
+}
+
+TEST_F(ResultPopupTest, EachSongBowedToItsEndEarnsOnceAndLeadsOn) {
+    start(BowPlayer::funMode(songCollections::tutorialSong()));
+    BowPlayer(*this).playToEnd();
+    const int earned = user().getExp();
+    waitFor("+" + std::to_string(earned) + " EXP");
+    waitFor("Level Up");
+    wait(settleTime);
+    back();
+    EXPECT_EQ(topPopup(), "QuitDialog");
+    tap("No");
+    tap("OK");
+    tap("Play again");
+    EXPECT_EQ(topPopup(), "");
+
+    BowPlayer(*this).playToEnd();
+    waitFor(prompt);
+    tap("Songbook");
+    EXPECT_EQ(topPopup(), "Songbook");
+    EXPECT_EQ(user().getExp(), 2 * earned);
 }
 
 TEST_F(ResultPopupTest, ExperienceIsKeptOnceWheneverTheAppEnds) {

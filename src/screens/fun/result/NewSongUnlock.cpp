@@ -1,6 +1,5 @@
 #include "screens/fun/result/NewSongUnlock.h"
 
-#include "core/Core.h"
 #include "core/Device.h"
 #include "core/language/Localizer.h"
 #include "core/score/Levels.h"
