@@ -262,11 +262,12 @@ void Songbook::pointAtViolinButton() {
     }
     ActionButton& violin = buttons->button(Instrument::Violin);
     auto& spotlight = content().add<Spotlight>();
+    const Point place = violin.contentBounds().center();
     spotlight.lift(violin);
     spotlight.add<Sprite>({.name = "hand.png",
                            .height = 72 * dp,
-                           .x = violin.x + 28 * dp,
-                           .y = violin.y + 8 * dp,
+                           .x = place.x + 28 * dp,
+                           .y = place.y + 8 * dp,
                            .anchorX = 0.4,
                            .anchorY = 0.05});
     violin.inTutorial = true;

@@ -10,6 +10,7 @@ SimpleSongCover::SimpleSongCover(const Options& options) {
     const double side = options.size.value_or(53 * dp);
     add<Rectangle>({.width = side,
                     .height = side,
+                    .cornerRadius = side / 7,
                     .color = Color::grey(245 / 255.0),
                     .stroke = {.width = 1, .color = Color::grey(209 / 255.0)}});
     add<Sprite>({.name = "result_shape_songbook.png",

@@ -34,6 +34,8 @@ public:
 
     /// Built at the first call, and again only when asked to.
     const std::vector<SongTab>& getData(bool rebuild = false);
+    /// The groups of the first tab, for the level that the player has now.
+    std::vector<SongGroup> mySongs() const;
     /// The songs that open at a level, in catalogue order.
     std::vector<SongRecord> songDataByCategory(int unlockLevel) const;
     /// Each song once. Of an author's songs with one title, the later ones name their collection.
@@ -43,7 +45,6 @@ public:
 
 private:
     std::vector<SongTab> buildTabs() const;
-    std::vector<SongGroup> mySongs() const;
     std::vector<SongRecord> songsNamed(const std::vector<std::string>& ids) const;
     std::vector<SongRecord> topHits() const;
     std::vector<SongRecord> songsByLevel() const;

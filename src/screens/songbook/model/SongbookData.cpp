@@ -59,6 +59,10 @@ SongbookData::Rows SongbookData::rowsOf(std::size_t tabIndex) {
         return recordRows();
 
     refreshDailySong();
+    // The player may have gone up a level since the tabs were built.
+    if (tabIndex == mySongsTab)
+        m_tabs[mySongsTab].list = m_songList.mySongs();
+
     const SongTab& tab = m_tabs.at(tabIndex);
     Rows rows;
     for (const SongGroup& group : tab.list) {

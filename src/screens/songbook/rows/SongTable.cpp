@@ -66,6 +66,11 @@ void drawMessage(TableRow& row, const std::string& message) {
                    .align = TextAlign::Center});
 }
 
+bool isLocked(const TableRow& row) {
+    const auto* card = row.find<SongRow>();
+    return card && card->instrumentButtons() && card->instrumentButtons()->isSlidingBack();
+}
+
 } // namespace
 
 SongTable::SongTable(TableView& view, RowActions& actions) : m_view(view), m_actions(actions) {
@@ -125,6 +130,11 @@ bool SongTable::selectAgain() {
 
 bool SongTable::hasCatalogueSongSelected() const {
     return m_selected && m_rows[*m_selected].kind == Kind::Song;
+}
+
+void SongTable::onPressButtonPlay(const TableRow& row) {
+    if (!isLocked(row))
+        m_actions.playSong.emit(m_rows.at(row.index()).song);
 }
 
 InstrumentButtons* SongTable::instrumentButtons() const {
@@ -196,14 +206,13 @@ void SongTable::showInstrumentButtons(Milliseconds time) {
 }
 
 void SongTable::onRowTouch(const TableRow& row) {
-    const auto* song = row.find<SongRow>();
-    if (song && song->instrumentButtons() && song->instrumentButtons()->isSlidingBack())
+    if (isLocked(row))
         return;
     const bool isSelected = row.index() == m_selected;
     if (isSelected && m_fileState == FileState::Listening) {
         m_actions.player.stopPlaying();
         setFileState(FileState::Active);
-    } else if (!isSelected || !song) {
+    } else if (!isSelected || m_rows[row.index()].isFile()) {
         select(row.index());
     }
 }

@@ -37,6 +37,8 @@ public:
     /// Previews the selected row again, and says whether there is one.
     bool selectAgain();
     bool hasCatalogueSongSelected() const;
+    /// Plays the row's song, unless its instrument buttons are sliding back.
+    void onPressButtonPlay(const TableRow& row);
 
     /// Those of the selected row; null while it has none or is out of sight.
     InstrumentButtons* instrumentButtons() const;

@@ -21,7 +21,8 @@ TopBarViolin::TopBarViolin(Ui& ui, Size size) : m_ui(ui), m_size(size) {
     addBand(0, size.height, songbookStyle::header);
     addBand(size.height, 3 * mdp, {Color::black(0.3), Color::transparent()});
 
-    auto& back = add<BackButton>({.height = size.height, .y = size.height / 2});
+    auto& back =
+        add<BackButton>({.height = size.height, .labelXOffset = 4 * dp, .y = size.height / 2});
     m_backButtonWidth = back.width();
     back.x = m_backButtonWidth / 2;
     back.performAction.connect(*this, [this] {
