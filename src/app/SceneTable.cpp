@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
 #include "screens/chords/PlayWithChords.h"
+#include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/fun/PlayFun.h"
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
@@ -27,6 +28,7 @@ void defineScenes(Services& services) {
     define<PlayWithNotes>(sceneNames::playWithNotes, services, PlayWithNotes::Profile::Phone);
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);
+    define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
 }
 
 } // namespace virelle

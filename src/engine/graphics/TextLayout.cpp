@@ -29,6 +29,8 @@ QFont fontFor(Font face) {
 QTextOption optionFor(const TextStyle& style) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A right-to-left text ends on the left, and so must its closing punctuation.
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     if (style.width <= 0)
         option.setFlags(QTextOption::IncludeTrailingSpaces);

@@ -93,10 +93,11 @@ Transition moveFromAlignmentGroup(DisplayObject& object, const Edges& edges, Twe
 }
 
 void alignRelatively(DisplayObject& left, DisplayObject& right, std::optional<double> gap) {
-    const double total =
-        left.contentWidth() + right.contentWidth() + gap.value_or(20 * device().deviceScale);
-    left.x = (left.contentWidth() - total) / 2;
-    right.x = (total - right.contentWidth()) / 2;
+    const double leftWidth = left.boundsInParent().width();
+    const double rightWidth = right.boundsInParent().width();
+    const double total = leftWidth + rightWidth + gap.value_or(20 * device().deviceScale);
+    left.x = (leftWidth - total) / 2;
+    right.x = (total - rightWidth) / 2;
 }
 
 void putInPlaceholder(DisplayObject& object, Point placeholder) {

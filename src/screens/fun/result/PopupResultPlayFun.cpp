@@ -18,6 +18,7 @@
 #include "plugins/analytics/CrashReporter.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
+#include "screens/community/sharing/PictureSharingHelper.h"
 #include "screens/controls/Spotlight.h"
 #include "screens/fun/result/LevelRing.h"
 #include "screens/fun/result/MiniLeaderBoard.h"
@@ -106,6 +107,7 @@ void PopupResultPlayFun::setResult(const Result& result) {
     m_songTitle.setText(song.title);
     m_songArtist.setText(song.author);
 
+    m_sharing.reset();
     m_reward.reset();
     m_standings.reset();
     if (!song.isRecord && !song.isShared) {
@@ -287,14 +289,23 @@ void PopupResultPlayFun::leaveFor(const char* target, const Signal<>& event) {
     hide([&event] { event.emit(); });
 }
 
-void PopupResultPlayFun::share() {}
+void PopupResultPlayFun::share() {
+    m_sharing = std::make_unique<PictureSharingHelper>(
+        m_services, PictureSharingHelper::Options{.data = m_standings->leaderboardData,
+                                                  .rootView = *parent(),
+                                                  .songId = m_result.song.file,
+                                                  .onLogin = loginCallbacks()});
+    m_sharing->startSharingProgress();
+}
 
 void PopupResultPlayFun::showPopupLogin() {
+    PopupController::showLoginPortal(m_services, *parent(), loginCallbacks());
+}
+
+LoginCallbacks PopupResultPlayFun::loginCallbacks() {
     // A new account has no data to wait for, so the prompt makes way at the sign-in itself.
     const auto replacePrompt = [this] { processExistedAccount(std::nullopt); };
-    PopupController::showLoginPortal(
-        m_services, *parent(),
-        {.loginCallback = {*this, replacePrompt}, .getInfoCallback = carryOver()});
+    return {.loginCallback = {*this, replacePrompt}, .getInfoCallback = carryOver()};
 }
 
 Callback<> PopupResultPlayFun::carryOver() {

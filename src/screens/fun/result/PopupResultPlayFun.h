@@ -8,10 +8,12 @@ namespace virelle {
 
 class LevelRing;
 class MiniLeaderBoard;
+class PictureSharingHelper;
 class ResultToLogin;
 class RewardButton;
 class ScoreCard;
 class SongStandings;
+struct LoginCallbacks;
 struct Services;
 
 /// The page that closes a song of the fun mode. It counts the score up, then fills the level ring,
@@ -64,6 +66,7 @@ private:
     void leaveFor(const char* target, const Signal<>& event);
     void share();
     void showPopupLogin();
+    LoginCallbacks loginCallbacks();
     Callback<> carryOver();
     void processExistedAccount(std::optional<UserLevel> accountLevel);
     /// The operation, under the error guard.
@@ -86,6 +89,7 @@ private:
     /// These two are absent for a recording or a shared song.
     std::optional<RunReward> m_reward;
     std::unique_ptr<SongStandings> m_standings;
+    std::unique_ptr<PictureSharingHelper> m_sharing;
     /// Where the ring starts.
     UserLevel m_currentLevel;
     bool m_isCounting = false;

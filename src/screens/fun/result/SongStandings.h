@@ -24,8 +24,6 @@ public:
     std::optional<int> countryRank() const;
 
 private:
-    void adopt(LeaderboardData data);
-
     Services& m_services;
     std::string m_songId;
 };
