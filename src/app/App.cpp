@@ -15,8 +15,12 @@
 #include "plugins/Plugins.h"
 #include "plugins/analytics/AnalyticsClient.h"
 #include "screens/Services.h"
+#include "screens/shell/QueuePopup.h"
+#include "screens/shell/RateReminder.h"
 #include "screens/shell/SceneHooks.h"
 #include "screens/songbook/model/SongList2.h"
+#include "screens/shell/settings/SoundFontDownload.h"
+#include "screens/shell/settings/SoundFontSwitch.h"
 #include "sound/SongPreview.h"
 #include "sound/Sound.h"
 #include "ui/Ui.h"
@@ -45,7 +49,13 @@ struct App::Layers {
                         .topHitList = core.cachedLists.topHitList,
                         .userExp = [this] { return online.user.getExp(); },
                         .isTablet = device().isTablet}};
-    Services services{platform, plugins, core, sound, ui, online, sceneHooks, songList};
+    QueuePopup queuePopup{core, sound, ui, online};
+    RateReminder rateReminder{core, ui};
+    SoundFontSwitch soundFontSwitch{core, sound, ui};
+    SoundFontDownload soundFontDownload{core, ui, online.downloadManager};
+    Services services{platform,         plugins,    core,       sound,        ui,
+                      online,           sceneHooks, songList, queuePopup, rateReminder, soundFontSwitch,
+                      soundFontDownload};
 };
 
 App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {

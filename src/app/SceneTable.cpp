@@ -8,6 +8,7 @@
 #include "screens/fun/PlayFun.h"
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
+#include "screens/shell/carousel/SelectMode.h"
 
 namespace virelle {
 
@@ -23,6 +24,7 @@ void define(const std::string& name, Services& services, Args... args) {
 
 void defineScenes(Services& services) {
     define<LoadingScene>("LoadingScene", services);
+    define<SelectMode>(sceneNames::selectMode, services);
     define<PlayFun>(sceneNames::playFun, services);
     define<PlayWithChords>(sceneNames::playWithChords, services);
     define<PlayWithNotes>(sceneNames::playWithNotes, services, PlayWithNotes::Profile::Phone);

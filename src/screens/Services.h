@@ -5,9 +5,13 @@ namespace virelle {
 class Core;
 class Online;
 class Plugins;
+class QueuePopup;
+class RateReminder;
 class SceneHooks;
 class SongList2;
 class Sound;
+class SoundFontDownload;
+class SoundFontSwitch;
 class Ui;
 struct Platform;
 
@@ -22,6 +26,10 @@ struct Services {
     Online& online;
     SceneHooks& sceneHooks;
     SongList2& songList;
+    QueuePopup& queuePopup;
+    RateReminder& rateReminder;
+    SoundFontSwitch& soundFontSwitch;
+    SoundFontDownload& soundFontDownload;
 };
 
 } // namespace virelle

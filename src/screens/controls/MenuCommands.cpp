@@ -11,6 +11,7 @@
 #include "plugins/analytics/CrashReporter.h"
 #include "screens/Services.h"
 #include "screens/controls/MenuData.h"
+#include "screens/shell/RateReminder.h"
 
 namespace virelle {
 
@@ -61,7 +62,7 @@ void MenuCommands::enterDailyChallenge() const {
 }
 
 void MenuCommands::rateNReviewApp() const {
-    m_services.platform.urlOpener.open(m_services.platform.deployment.links.storePage);
+    m_services.rateReminder.gotoRateSite();
 }
 
 void MenuCommands::sendFeedback() const {

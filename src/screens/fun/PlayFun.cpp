@@ -31,6 +31,7 @@
 #include "screens/instrument/ViolinArcher.h"
 #include "screens/instrument/ViolinStage.h"
 #include "screens/songbook/Songbook.h"
+#include "screens/shell/QueuePopup.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 
@@ -153,7 +154,7 @@ void PlayFun::enter(const PlayParams& params) {
     } else if (params.showSharedSong) {
         gotoSharePortal();
     } else if (params.comebackToScene) {
-        if (services().ui.showPopup.isEmpty())
+        if (services().queuePopup.isEmpty() && services().ui.showPopup.isEmpty())
             showSongbook();
     } else if (params.playSong) {
         selectSong({.song = *params.playSong,

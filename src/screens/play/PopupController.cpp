@@ -5,6 +5,8 @@
 #include "screens/Services.h"
 #include "screens/controls/QuitDialog.h"
 #include "screens/play/PlayProtocol.h"
+#include "screens/shell/notices/CreditPopup.h"
+#include "screens/shell/settings/SettingsPopup.h"
 
 namespace virelle {
 
@@ -19,17 +21,31 @@ void PopupController::showQuitDialog() {
 }
 
 void PopupController::showSettingPopup(Action actionOnHide) {
+    if (!m_settingPopup)
+        createSettingPopup();
     m_actionOnHide = std::move(actionOnHide);
-    onSettingPopupClosed();
+    m_settingPopup->show();
 }
 
 void PopupController::showCreditPopup() {
-    m_game.resumeGameplay();
+    auto& credits = m_scene.view().add<CreditPopup>(m_services.ui);
+    credits.onHide.connect(m_scene, [this] { m_game.resumeGameplay(); });
+    credits.show();
 }
 
 void PopupController::showLoginPortal(Services& services, Group& parent,
                                       const LoginCallbacks& callbacks) {
     parent.add<PopupLogin>(services.online, callbacks).show();
+}
+
+void PopupController::createSettingPopup() {
+    auto& popup = m_scene.view().add<SettingsPopup>(m_services);
+    popup.closeSettingPopup.connect(m_scene, [this] { onSettingPopupClosed(); });
+    popup.changeHandOption.connect(m_scene, [this] { m_game.changeHandOption(); });
+    popup.changeStringOption.connect(m_scene, [this] { m_game.changeStringOption(); });
+    popup.onSelectNotenameType.connect(m_scene, [this] { m_game.onSelectNotenameType(); });
+    popup.onLoadSoundfont.connect(m_scene, [this] { m_game.onLoadSoundfont(); });
+    m_settingPopup = popup;
 }
 
 void PopupController::onSettingPopupClosed() {

@@ -28,6 +28,7 @@ public:
     static void showLoginPortal(Services& services, Group& parent, const LoginCallbacks& callbacks);
 
 private:
+    void createSettingPopup();
     void onSettingPopupClosed();
 
     Services& m_services;

@@ -17,6 +17,7 @@
 #include "screens/controls/SongProgress.h"
 #include "screens/controls/SongbookButton.h"
 #include "screens/play/PartFetcher.h"
+#include "screens/shell/RateReminder.h"
 #include "screens/songbook/Songbook.h"
 #include "ui/button/ActionZoomButton.h"
 
@@ -76,7 +77,9 @@ void SongScene::logPlayComplete() {
 }
 
 void SongScene::addPlayCount(Action showResult) {
-    runIfSet(showResult);
+    services().rateReminder.addPlayCount();
+    if (showResult)
+        services().rateReminder.afterRatePopup(*this, std::move(showResult));
 }
 
 void SongScene::showSongbook(Action onShown) {

@@ -21,6 +21,7 @@
 #include "screens/Services.h"
 #include "screens/shell/OpeningNotification.h"
 #include "screens/shell/PopupLanguageFirstLaunch.h"
+#include "screens/shell/QueuePopup.h"
 #include "screens/shell/SceneHooks.h"
 #include "screens/shell/Splash.h"
 #include "sound/Sound.h"
@@ -94,6 +95,7 @@ void LoadingScene::loadSettings() {
     online.firebase.logEventAppOpen();
     online.regionHelper.getCountryCode();
     core.localizer.loadSetting();
+    m_services.queuePopup.init(m_services.sceneHooks);
     if (!core.state.gotoChallengeScene)
         online.parseCloud.getNowChallengeHighScore();
 }

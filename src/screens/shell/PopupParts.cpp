@@ -1,0 +1,56 @@
+#include "screens/shell/PopupParts.h"
+
+#include "core/Device.h"
+#include "ui/Palette.h"
+#include "ui/button/ActionZoomButton.h"
+#include "ui/frame/PopupBg.h"
+
+namespace virelle {
+
+PopupBg& addNoticeFrame(Group& content, Size size) {
+    return content.add<PopupBg>({.width = size.width,
+                                 .height = size.height,
+                                 .image = "quit_dialog_bkg.png",
+                                 .baseScale = 0.25 * dp / deviceScale});
+}
+
+TitledFrameParts addTitledFrame(Group& content, const TitledFrame& options) {
+    const auto [width, height] = options.size;
+    const double header = options.headerHeight;
+    const double headerY = (header - height) / 2;
+    auto& frame = content.add<PopupBg>({.width = width,
+                                        .height = height,
+                                        .image = "frame_popup_a.png",
+                                        .baseScale = PopupBg::getBaseScale(header)});
+    auto& title = content.add<Text>({.text = options.title,
+                                     .font = Font::SystemBold,
+                                     .fontSize = options.titleSize,
+                                     .y = headerY,
+                                     .maxWidth = width - 2 * header});
+    auto& close = content.add<ActionZoomButton>({.sprite = "btn_close.png",
+                                                 .height = 0.9 * header,
+                                                 .x = (width - header) / 2,
+                                                 .y = headerY});
+    close.performAction.connect(content, options.onClose);
+    return {frame, title};
+}
+
+ActionZoomButton& addAccentButton(Group& parent, const AccentButton& options) {
+    const auto face = [&options](Color color) {
+        return Sprite::Options{.name = "setting_btn_default.png",
+                               .width = options.size.width,
+                               .height = options.size.height,
+                               .color = color};
+    };
+    auto& button = parent.add<ActionZoomButton>({.normal = face(palette::blue),
+                                                 .disabled = face(palette::inactive),
+                                                 .text = options.text,
+                                                 .font = options.font,
+                                                 .fontSize = options.fontSize,
+                                                 .x = options.position.x,
+                                                 .y = options.position.y});
+    button.performAction.connect(parent, options.onPress);
+    return button;
+}
+
+} // namespace virelle

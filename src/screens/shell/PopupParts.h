@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Geometry.h"
+
+#include <string>
+
+namespace virelle {
+
+class ActionZoomButton;
+class Group;
+class PopupBg;
+class Text;
+
+// What the app's standing popups are made of. Frames are centred on their group's origin, and all
+// lengths are in content units.
+
+/// The plain card of the rate, update and quit popups.
+PopupBg& addNoticeFrame(Group& content, Size size);
+
+struct TitledFrame {
+    Size size;
+    double headerHeight = 0;
+    std::string title;
+    double titleSize = 0;
+    Action onClose;
+};
+
+/// What may change of a titled frame, or be listened to.
+struct TitledFrameParts {
+    PopupBg& frame;
+    Text& title;
+};
+
+/// A card under a header band that holds its title and a close button.
+TitledFrameParts addTitledFrame(Group& content, const TitledFrame& options);
+
+struct AccentButton {
+    std::string text;
+    Font font = Font::SystemBold;
+    double fontSize = 0;
+    Size size;
+    Point position;
+    Action onPress;
+};
+
+/// The primary button: blue, and grey while it is disabled.
+ActionZoomButton& addAccentButton(Group& parent, const AccentButton& options);
+
+} // namespace virelle

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/base/Signal.h"
+#include "screens/shell/notices/PopupBookkeeping.h"
+
+#include <deque>
+
+namespace virelle {
+
+class Core;
+class Online;
+class SceneHooks;
+class Sound;
+class Ui;
+struct VersionEntry;
+
+/// Holds the popups that wait for a calm moment, and shows them one at a time: shortly after a main
+/// scene was entered, with no other popup open, once the player is past the tutorial. It queues the
+/// update notice and the daily challenge's invitation by itself.
+///
+///     queuePopup.insert([&services] { stage().add<NewSongUnlock>(services).show(); });
+class QueuePopup : public Owner {
+public:
+    QueuePopup(Core& core, Sound& sound, Ui& ui, Online& online);
+
+    /// It is the turn of today's invitation. The listener shows it, and calls `onHidePopup` when
+    /// the player has put it aside.
+    Signal<> showInvitation;
+
+    /// Starts to follow the scenes and the app's returns to the foreground, and runs the checks.
+    void init(SceneHooks& hooks);
+    /// Asks the backend, when that is due, for new versions and for the daily song.
+    void initPopupFunction();
+
+    /// The action shows one popup. It may outlive the scene that queued it.
+    void insert(Action showOne) { m_queue.push_back(std::move(showOne)); }
+    void removeFirst();
+    bool isEmpty() const { return m_queue.empty(); }
+
+    /// Shows the first in the queue, unless a popup is open.
+    void showPopup();
+    /// A queued popup was dismissed, so the next may come.
+    void onHidePopup() { showPopup(); }
+
+private:
+    void onScreenShown(const std::string& sceneName);
+    void logEventEnterScene(const std::string& sceneName) const;
+    void checkNewVersions();
+    void showUpdateNotice(const std::vector<VersionEntry>& versions);
+    void checkDailySong();
+    int today() const;
+
+    Core& m_core;
+    Sound& m_sound;
+    Ui& m_ui;
+    Online& m_online;
+    PopupBookkeeping m_bookkeeping;
+    std::deque<Action> m_queue;
+};
+
+} // namespace virelle
