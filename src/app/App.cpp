@@ -18,9 +18,9 @@
 #include "screens/shell/QueuePopup.h"
 #include "screens/shell/RateReminder.h"
 #include "screens/shell/SceneHooks.h"
-#include "screens/songbook/model/SongList2.h"
 #include "screens/shell/settings/SoundFontDownload.h"
 #include "screens/shell/settings/SoundFontSwitch.h"
+#include "screens/songbook/model/SongList2.h"
 #include "sound/SongPreview.h"
 #include "sound/Sound.h"
 #include "ui/Ui.h"
@@ -53,9 +53,9 @@ struct App::Layers {
     RateReminder rateReminder{core, ui};
     SoundFontSwitch soundFontSwitch{core, sound, ui};
     SoundFontDownload soundFontDownload{core, ui, online.downloadManager};
-    Services services{platform,         plugins,    core,       sound,        ui,
-                      online,           sceneHooks, songList, queuePopup, rateReminder, soundFontSwitch,
-                      soundFontDownload};
+    Services services{platform,        plugins,          core,     sound,      ui,
+                      online,          sceneHooks,       songList, queuePopup, rateReminder,
+                      soundFontSwitch, soundFontDownload};
 };
 
 App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {

@@ -30,8 +30,8 @@
 #include "screens/instrument/SnowEffect.h"
 #include "screens/instrument/ViolinArcher.h"
 #include "screens/instrument/ViolinStage.h"
-#include "screens/songbook/Songbook.h"
 #include "screens/shell/QueuePopup.h"
+#include "screens/songbook/Songbook.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 

@@ -89,7 +89,8 @@ void SelectMode::sceneCreated(const SceneEvent&) {
     addCarousel();
     addShadingBands(view());
     m_logo = view().add<Sprite>("logo.png");
-    alignWithOrigin(*m_logo, {.left = cornerMargin * deviceScale, .top = cornerMargin * deviceScale});
+    alignWithOrigin(*m_logo,
+                    {.left = cornerMargin * deviceScale, .top = cornerMargin * deviceScale});
     addGift();
     showLanguageFlag();
 }

@@ -116,7 +116,8 @@ void SelectModeSlide::settle(double travel, Milliseconds duration) {
     else if (std::abs(travel) < shortestFlick * deviceScale)
         setCurrentItemByIndex(nearest);
     else
-        setItemIndexToCenter(travel < 0 ? getItemIndexRightOf(nearest) : getItemIndexLeftOf(nearest));
+        setItemIndexToCenter(travel < 0 ? getItemIndexRightOf(nearest)
+                                        : getItemIndexLeftOf(nearest));
 }
 
 void SelectModeSlide::transitionToDelta(double delta, Action done) {

@@ -5,8 +5,8 @@
 namespace virelle {
 
 /// The endless row of mode cards across the screen. A drag turns it, a flick turns it by one card,
-/// and it always settles with a card in the centre. Its origin lies at the screen's left edge, level
-/// with the cards.
+/// and it always settles with a card in the centre. Its origin lies at the screen's left edge,
+/// level with the cards.
 class SelectModeSlide : public Group {
 public:
     struct Options {

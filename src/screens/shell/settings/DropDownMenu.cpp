@@ -68,8 +68,9 @@ void DropDownMenu::hide() {
         if (m_focusRow != m_rowAtOpening)
             changed.emit(rowOf(m_focusRow));
     };
-    m_tableView->scrollTo(closedPosition(),
-                          {.time = closingScrollTime, .ignoreLimits = true, .onComplete = onClosed});
+    m_tableView->scrollTo(
+        closedPosition(),
+        {.time = closingScrollTime, .ignoreLimits = true, .onComplete = onClosed});
 }
 
 void DropDownMenu::showHideMenu() {

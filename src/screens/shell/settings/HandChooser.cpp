@@ -9,7 +9,8 @@ namespace virelle {
 
 namespace {
 
-/// The pictures of a chosen button and of the icon are the left hand's; the flat one is the right's.
+/// The pictures of a chosen button and of the icon are the left hand's; the flat one is the
+/// right's.
 Group& addFace(Group& parent, Hand hand, const std::string& label, Size size, bool isActive) {
     const Color ink = isActive ? Color::white() : palette::inactive;
     const double mirror = hand == Hand::Left ? 1 : -1;

@@ -68,11 +68,11 @@ ListFile::ListFile(Ui& ui) : Popup(ui) {
                                .title = ui.getString(StringKey::TITLE_SELECT),
                                .titleSize = 15.5 * mdp,
                                .onClose = [this] { hide(); }});
-    m_listFile =
-        content().add<TableView>({.left = -frameSize.width / 2 * mdp,
-                                  .top = (headerHeight - frameSize.height / 2) * mdp,
-                                  .width = frameSize.width * mdp,
-                                  .height = (frameSize.height - headerHeight - bottomMargin) * mdp});
+    m_listFile = content().add<TableView>(
+        {.left = -frameSize.width / 2 * mdp,
+         .top = (headerHeight - frameSize.height / 2) * mdp,
+         .width = frameSize.width * mdp,
+         .height = (frameSize.height - headerHeight - bottomMargin) * mdp});
     setContent(screenBounds().center());
 }
 

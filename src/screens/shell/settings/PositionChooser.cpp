@@ -21,8 +21,10 @@ struct Look {
 
 /// In the order of the enumeration.
 constexpr std::array looks{
-    Look{StringsPosition::Bottom, StringKey::POSITION_BOTTOM, "setting_string_bottom.png", "Bottom"},
-    Look{StringsPosition::Center, StringKey::POSITION_CENTER, "setting_string_center.png", "Center"},
+    Look{StringsPosition::Bottom, StringKey::POSITION_BOTTOM, "setting_string_bottom.png",
+         "Bottom"},
+    Look{StringsPosition::Center, StringKey::POSITION_CENTER, "setting_string_center.png",
+         "Center"},
     Look{StringsPosition::Top, StringKey::POSITION_TOP, "setting_string_bottom.png", "Top"},
 };
 
