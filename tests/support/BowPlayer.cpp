@@ -19,7 +19,7 @@ namespace virelle::test {
 namespace {
 
 constexpr std::array<const char*, 4> noteHeads{"violet.png", "cyan.png", "green.png", "orange.png"};
-constexpr std::array stringAngles{-25.7, -17.5, -9.3, -1.1};
+constexpr double lowestLineAngle = 3;
 
 // In design units.
 constexpr double middleRadius = 560;
@@ -153,7 +153,8 @@ void BowPlayer::letGo() {
 }
 
 void BowPlayer::moveFinger() {
-    m_player.moveTo(fingerAt(stringAngles.at(m_string)), 0ms);
+    const double sectorsUp = static_cast<double>(sectorOfString(m_string)) + 0.5;
+    m_player.moveTo(fingerAt(lowestLineAngle - sectorsUp * m_sectorAngle), 0ms);
 }
 
 Point BowPlayer::fingerAt(double angle) const {

@@ -12,7 +12,9 @@ namespace virelle::test {
 ///     BowPlayer(*this).playToEnd();
 class BowPlayer {
 public:
-    explicit BowPlayer(Player& player) : m_player(player) {}
+    /// The chords mode can be bowed too, given the narrower angle of its sectors.
+    explicit BowPlayer(Player& player, double sectorAngle = 8.2)
+        : m_player(player), m_sectorAngle(sectorAngle) {}
 
     /// The launch of a player who has done the tutorial: into that song, or the songbook.
     static Player::Launch funMode(std::optional<SongRecord> song = {});
@@ -42,6 +44,7 @@ private:
     Point mirrorForHand(Point point) const;
 
     Player& m_player;
+    double m_sectorAngle;
     bool m_isHolding = false;
     std::size_t m_string = 0;
     /// From the bow holder, in design units.

@@ -2,6 +2,7 @@
 
 #include "music/Instrument.h"
 #include "music/SongNote.h"
+#include "music/Tuning.h"
 
 #include <string_view>
 #include <vector>
@@ -27,9 +28,12 @@ struct InstrumentType {
 };
 
 inline constexpr PerInstrument<InstrumentType> instrumentTypes{
-    {"scoreViolin", "violinFile", "scaleViolin", "recordViolin", "starViolin", "", 55},
-    {"scoreViola", "violaFile", "scaleViola", "recordViola", "starViola", "viola_", 48},
-    {"scoreCello", "celloFile", "scaleCello", "recordCello", "starCello", "cello_", 36},
+    {"scoreViolin", "violinFile", "scaleViolin", "recordViolin", "starViolin", "",
+     lowestOpenString.violin},
+    {"scoreViola", "violaFile", "scaleViola", "recordViola", "starViola", "viola_",
+     lowestOpenString.viola},
+    {"scoreCello", "celloFile", "scaleCello", "recordCello", "starCello", "cello_",
+     lowestOpenString.cello},
 };
 
 /// Which of a melody step's notes the instrument plays: the first one in its note window, else

@@ -8,21 +8,27 @@
 #include "music/chords/Voicings.h"
 #include "ui/sprite/Sprite.h"
 
+#include <cmath>
+
 namespace virelle {
 
 namespace {
 
-/// The open string has the first row.
-constexpr int rowCount = highestChordStop + 1;
-/// The rows run this much farther down the screen than the lowest string's line.
-constexpr double rowsReach = 1.1;
+// In shares of a string's line, which starts in the pegbox: the stops lie evenly from the nut to
+// the end of the fingerboard.
+constexpr double nutPlace = 0.175;
+constexpr double highestStopPlace = 1.02;
 
-// In shares of the screen's width: the markers grow towards the bridge.
-constexpr double smallestMarker = 0.016;
-constexpr double markerGrowth = 0.02;
+// In design units: the markers grow as the strings fan out towards the bridge.
+constexpr double markerAtNut = 24;
+constexpr double markerAtHighestStop = 46;
 
 constexpr double labelOfMarker = 0.6;
 constexpr double glowThickness = 1.5;
+
+double byStop(int stop, double atNut, double atHighestStop) {
+    return std::lerp(atNut, atHighestStop, static_cast<double>(stop) / highestChordStop);
+}
 
 } // namespace
 
@@ -56,19 +62,15 @@ void ChordMarkers::relabel() {
 
 std::optional<Point> ChordMarkers::placeOfStop(std::size_t string) const {
     const auto& stop = m_notes[string];
-    if (!stop || *stop >= rowCount)
+    if (!stop || *stop > highestChordStop)
         return std::nullopt;
-    const StringLine& lowest = m_strings.front();
-    const double rowStep = (rowsReach * lowest.target.y - lowest.start.y) / rowCount;
-    const double rowY = lowest.start.y + (*stop + 0.5) * rowStep;
     const auto& [start, target] = m_strings[string];
-    return start + (target - start) * ((rowY - start.y) / (target.y - start.y));
+    return start + (target - start) * byStop(*stop, nutPlace, highestStopPlace);
 }
 
 void ChordMarkers::addMarker(std::size_t string, Point place) {
     const int stop = *m_notes[string];
-    const double size =
-        (smallestMarker + markerGrowth * (stop + 1) / rowCount) * device().nativeWidth;
+    const double size = byStop(stop, markerAtNut, markerAtHighestStop) * deviceScale;
     const auto names = ViolinNotes(m_settings.noteNamingIndex).getChordList();
     const int pitch = stoppedPitch(m_settings.instrument, string, stop);
 

@@ -1,16 +1,10 @@
 #include "screens/instrument/NoteGrid.h"
 
-#include "core/score/InstrumentType.h"
+#include "music/Tuning.h"
 
 namespace virelle {
 
-namespace {
-
-constexpr int fifth = 7;
-
-} // namespace
-
-NoteGrid::NoteGrid(Instrument instrument) : m_lowestNote(instrumentTypes[instrument].lowestNote) {}
+NoteGrid::NoteGrid(Instrument instrument) : m_lowestNote(lowestOpenString[instrument]) {}
 
 std::vector<Cell> NoteGrid::cells(int columns) {
     std::vector<Cell> all;
@@ -22,7 +16,7 @@ std::vector<Cell> NoteGrid::cells(int columns) {
 }
 
 int NoteGrid::pitchAt(Cell cell) const {
-    return m_lowestNote + cell.string * fifth + cell.column;
+    return m_lowestNote + cell.string * stringInterval + cell.column;
 }
 
 std::optional<Cell> NoteGrid::getNotePosition(int pitch, std::optional<int> string) const {

@@ -6,6 +6,7 @@
 #include "ui/widget/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace virelle {
 
@@ -14,10 +15,10 @@ namespace {
 // In design units.
 constexpr double cellSize = 26;
 constexpr double lineWidth = 2;
-constexpr double nutWidth = 3 * lineWidth;
 constexpr double fretNumberGap = 15;
 constexpr double markGap = 16;
 
+constexpr double nutOfLine = 3;
 constexpr Color inactiveColor = Color::rgb(158, 159, 156);
 
 double cells(double count) {
@@ -78,7 +79,8 @@ void ChordView::setState(bool isActive) {
 }
 
 void ChordView::addGrid(int shift) {
-    const double thickness = lineWidth * deviceScale;
+    // In whole pixels, or some lines would come out thicker than others.
+    const double thickness = std::max(1.0, std::round(lineWidth * deviceScale));
     for (std::size_t string = 0; string < violinStringCount; ++string) {
         m_lines.push_back(
             &add<Rectangle>({.x = xOfString(string), .width = thickness, .height = cells(maxRow)}));
@@ -87,7 +89,7 @@ void ChordView::addGrid(int shift) {
         const bool isNut = line == 0 && shift == 0;
         m_lines.push_back(&add<Rectangle>({.y = yOfLine(line),
                                            .width = cells(violinStringCount - 1) + thickness,
-                                           .height = isNut ? nutWidth * deviceScale : thickness}));
+                                           .height = isNut ? nutOfLine * thickness : thickness}));
     }
 }
 

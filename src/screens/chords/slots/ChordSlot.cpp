@@ -24,7 +24,7 @@ ChordSlot::ChordSlot(const std::optional<ChordRecord>& chord) : Button(0ms) {
         addLabel(*chord);
         addRemoveButton();
     } else {
-        add<Sprite>({.name = "btn_chord_add.png", .height = iconOfSlot * size()});
+        m_addImage = add<Sprite>({.name = "btn_chord_add.png", .height = iconOfSlot * size()});
     }
     setActive(false);
 }
@@ -37,6 +37,8 @@ void ChordSlot::setActive(bool isActive) {
     setDisplayState(isActive ? "active" : "normal");
     if (m_label)
         m_label->color = isActive ? Color::black() : Color::white();
+    if (m_addImage)
+        m_addImage->tint = isActive ? Color::grey(0.25) : Color::white();
 }
 
 void ChordSlot::setRemovable(bool isRemovable) {

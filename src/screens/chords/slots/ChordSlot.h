@@ -26,6 +26,7 @@ private:
     void addRemoveButton();
 
     Handle<Text> m_label;
+    Handle<Image> m_addImage;
     Handle<DisplayObject> m_btnRemove;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/fun/rules/NoteStream.h"
 
+#include "music/Tuning.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,7 +10,6 @@ namespace virelle {
 namespace {
 
 constexpr double beatsPerHeight = 5;
-constexpr int semitonesPerString = 7;
 constexpr int noteWindowSpan = 30;
 /// In design units.
 constexpr double zoneHeight = 60;
@@ -26,7 +27,7 @@ const SongNote& chooseNote(const std::vector<SongNote>& notes, int lowestNote) {
 }
 
 std::size_t stringFor(int pitch, int lowestNote) {
-    const int fifths = std::max(0, pitch - lowestNote) / semitonesPerString;
+    const int fifths = std::max(0, pitch - lowestNote) / stringInterval;
     return std::min(static_cast<std::size_t>(fifths), violinStringCount - 1);
 }
 
