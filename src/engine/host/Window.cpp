@@ -1,6 +1,7 @@
 #include "engine/host/Window.h"
 
 #include "engine/Runtime.h"
+#include "engine/graphics/Occlusion.h"
 #include "engine/graphics/private/Canvas.h"
 #include "engine/graphics/private/QtGeometry.h"
 #include "engine/host/private/Surface.h"
@@ -75,6 +76,7 @@ public:
     /// Says whether there was anything new to paint.
     bool paintIfChanged() {
         runtime().record(m_recorded);
+        dropCoveredSteps(m_recorded, runtime().contentSize());
         if (!isExposed() || (m_recorded == m_shown && !m_mustPaint))
             return false;
         std::swap(m_shown, m_recorded);

@@ -6,7 +6,7 @@
 #include "ui/button/ActionZoomButton.h"
 #include "ui/button/ButtonWithFloatBackground.h"
 #include "ui/icon/SimpleSongCover.h"
-#include "ui/text/ShortenToWidth.h"
+#include "ui/text/CutText.h"
 #include "ui/widget/IconLabel.h"
 
 namespace virelle {
@@ -29,7 +29,8 @@ void keepTapsFromRow(DisplayObject& button) {
 RecordRow::RecordRow(Size rowSize, const SongRecord& entry, bool hasDeleteButton)
     : RowCard(rowSize, entry.title, rowSize.width - takenWidth * dp) {
     add<SimpleSongCover>({.size = 42 * dp}).x = 41 * dp;
-    shortenToWidth(addSubtitle(entry.localPath.value().string()), rowSize.width - takenWidth * dp);
+    cutLongStringInTextObject(addSubtitle(entry.localPath.value().string()),
+                              rowSize.width - takenWidth * dp);
 
     addPlayButton(rowSize.width - playColumn * dp);
     addPlainButton("SHARE", "icon_share.png", 20, rowSize.width - shareColumn * dp)
