@@ -53,4 +53,17 @@ ActionZoomButton& addAccentButton(Group& parent, const AccentButton& options) {
     return button;
 }
 
+ActionZoomButton& addConfirmDisc(Group& parent, Point corner) {
+    const double size = 56 * dp;
+    // The picture is larger than its disc, which lies above the middle to leave room for a shadow.
+    const auto face = [size](Color color) {
+        return Sprite::Options{
+            .name = "float_btn_bkg.png", .height = 1.25 * size, .color = color, .anchorY = 0.42};
+    };
+    return parent.add<ActionZoomButton>({.normal = face(palette::blue),
+                                         .disabled = face(Color::rgb(95, 95, 95)),
+                                         .x = corner.x,
+                                         .y = corner.y - size / 2});
+}
+
 } // namespace virelle

@@ -48,4 +48,8 @@ struct AccentButton {
 /// The primary button: blue, and grey while it is disabled.
 ActionZoomButton& addAccentButton(Group& parent, const AccentButton& options);
 
+/// The round confirm button that floats over a frame's bottom-right corner, as yet without a mark.
+/// It is grey while it is disabled.
+ActionZoomButton& addConfirmDisc(Group& parent, Point corner);
+
 } // namespace virelle

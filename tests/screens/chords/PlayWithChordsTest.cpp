@@ -147,8 +147,8 @@ TEST_F(PlayWithChordsTest, UnderRandomFingersAndPopupsEveryNoteEnds) {
             release(finger);
             down.erase(finger);
         }
-        popupsSeen.insert(topPopup());
         wait(1ms * below(30));
+        popupsSeen.insert(topPopup());
     }
     for (const TouchId finger : down)
         release(finger);

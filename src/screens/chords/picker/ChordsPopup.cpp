@@ -5,10 +5,10 @@
 #include "music/chords/ChordsData.h"
 #include "screens/chords/picker/NameList.h"
 #include "screens/chords/picker/VoicingGrid.h"
+#include "screens/shell/PopupParts.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
-#include "ui/frame/PopupBg.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -27,20 +27,10 @@ constexpr double tallestRow = 48;
 constexpr double rootListWidth = 100;
 constexpr double typeListWidth = 130;
 constexpr double titlePadding = 5;
-constexpr double confirmSize = 56;
 constexpr double confirmMarkSize = 22;
 
 constexpr double fewestRows = 5.5;
 constexpr Color separatorColor = Color::black(0.15);
-constexpr Color disabledColor = Color::rgb(95, 95, 95);
-
-/// The picture is larger than its disc, which lies above the middle to leave room for a shadow.
-Sprite::Options confirmDisc(Color color) {
-    return {.name = "float_btn_bkg.png",
-            .height = 1.25 * confirmSize * dp,
-            .color = color,
-            .anchorY = 0.42};
-}
 
 } // namespace
 
@@ -50,11 +40,11 @@ ChordsPopup::ChordsPopup(Ui& ui, ErrorGuard& guard)
           {device().nativeWidth - 2 * sideMargin * deviceScale, frameHeight * deviceScale})),
       m_rowHeight(std::min(tallestRow * dp, m_frame.height() / fewestRows)) {
     setBackground(false);
-    content().add<PopupBg>({.width = m_frame.width(),
-                            .height = m_frame.height(),
-                            .image = "frame_popup_a.png",
-                            .baseScale = PopupBg::getBaseScale(m_rowHeight)});
-    addHeader();
+    addTitledFrame(content(), {.size = m_frame.size(),
+                               .headerHeight = m_rowHeight,
+                               .title = ui.getString(StringKey::MENU_SELECT_CHORDS),
+                               .titleSize = 0.35 * m_rowHeight,
+                               .onClose = [this] { onKeyEvent(); }});
     addColumns();
     addConfirmButton();
     setContent(
@@ -94,19 +84,6 @@ bool ChordsPopup::onKeyEvent() {
     if (showState())
         hide([this] { hidePopup.emit(); });
     return true;
-}
-
-void ChordsPopup::addHeader() {
-    const double middle = m_frame.top + m_rowHeight / 2;
-    content().add<Text>({.text = ui().getString(StringKey::MENU_SELECT_CHORDS),
-                         .font = Font::SystemBold,
-                         .fontSize = 0.35 * m_rowHeight,
-                         .y = middle,
-                         .maxWidth = m_frame.width() - 2 * m_rowHeight});
-    auto& close = content().add<ActionZoomButton>(
-        {.sprite = "btn_close.png", .height = 0.9 * m_rowHeight, .y = middle});
-    alignInParent(close, {.right = m_frame.right - 5 * deviceScale});
-    close.performAction.connect(*this, [this] { onKeyEvent(); });
 }
 
 void ChordsPopup::addColumns() {
@@ -155,10 +132,7 @@ void ChordsPopup::addConfirmButton() {
     const auto mark = [](const char* name) {
         return Sprite::Options{.name = name, .width = confirmMarkSize * dp};
     };
-    m_btnConfirm = content().add<ActionZoomButton>({.normal = confirmDisc(palette::blue),
-                                                    .disabled = confirmDisc(disabledColor),
-                                                    .x = m_frame.right,
-                                                    .y = m_frame.bottom - confirmSize / 2 * dp});
+    m_btnConfirm = addConfirmDisc(content(), {m_frame.right, m_frame.bottom});
     m_confirmMark = m_btnConfirm->add<Widget>(Widget::NoTouch);
     m_confirmMark->addDisplayStates(
         {{"add", mark("float_btn_add.png")}, {"save", mark("float_btn_done.png")}});

@@ -37,7 +37,6 @@ public:
 private:
     bool touchInputBlocker(Point) override { return false; }
 
-    void addHeader();
     void addColumns();
     Text& addColumnTitle(const std::string& title, const Bounds& column);
     void addSeparator(const Bounds& line);
