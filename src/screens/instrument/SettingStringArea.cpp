@@ -28,6 +28,7 @@ SettingStringArea::SettingStringArea(StringFan& fan, ApplicationSettings& settin
                                                                  .height = device().nativeHeight,
                                                                  .color = Color::black(0.3)})),
       m_handle(add<Sprite>({.name = "move_handle.png", .height = 0.1 * device().nativeHeight})) {
+    fan.lightAll(true);
     m_handle.setPosition(fan.corner());
     m_handle.touch.connect(*this, [this](const TouchEvent& event) {
         onHandleTouch(event);
@@ -65,6 +66,7 @@ void SettingStringArea::onHandleTouch(const TouchEvent& event) {
 void SettingStringArea::close() {
     m_settings.zoomHaveFun = PlayAreaHandle{m_handle.x, m_handle.y};
     m_settings.saveSettings();
+    m_fan.lightAll(false);
     removeSelf();
     closeMenu.emit();
 }

@@ -29,13 +29,16 @@ StringFan::StringFan(ViolinArcher& bow, bool showsNumber)
 }
 
 void StringFan::light(std::size_t sector) {
-    if (m_lit)
-        m_areas.at(*m_lit)->setActive(false);
     m_lit = sector;
-    m_areas.at(sector)->setActive(true);
+    lightAll(false);
     m_number->setText(std::to_string(sector + 1));
     m_number->color = numberColors.at(sector);
     placeNumber();
+}
+
+void StringFan::lightAll(bool isOn) {
+    for (std::size_t sector = 0; sector < m_areas.size(); ++sector)
+        m_areas[sector]->setActive(isOn || sector == m_lit);
 }
 
 void StringFan::reshape(Point corner) {

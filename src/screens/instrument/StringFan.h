@@ -17,6 +17,8 @@ public:
     StringFan(ViolinArcher& bow, bool showsNumber);
 
     void light(std::size_t sector);
+    /// Lights every wedge, so that the whole fan shows; or again only the active one.
+    void lightAll(bool isOn);
     /// Puts the far end of the top edge at a point of the layer. The bow's sectors follow.
     void reshape(Point corner);
     Point corner() const;

@@ -1,3 +1,5 @@
+#include "screens/fun/PlayFun.h"
+
 #include "core/Core.h"
 #include "core/score/MaxScores.h"
 #include "core/settings/ApplicationSettings.h"
@@ -6,7 +8,6 @@
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/fun/FunModeFixture.h"
-#include "screens/play/PlayProtocol.h"
 
 namespace virelle::test {
 namespace {
@@ -161,6 +162,21 @@ TEST_F(PlayFunTest, ThePlayAreaIsReshapedAndKept) {
     EXPECT_NEAR(boxOf("cycle_puper.png").top, 504, 0.01);
     bow.tiltTo(2);
     EXPECT_TRUE(sees("4")) << "the same tilt now lies above the narrow fan";
+}
+
+TEST_F(PlayFunTest, TheSongbookHintHoldsTheGameUntilATap) {
+    startEtude();
+    wait(100ms);
+    const Bounds button = boxOf("btn_songbook.png");
+    scenes().currentAs<PlayFun>()->showTutorialOpenSongBook();
+    const Bounds note = boxOf("cyan.png");
+    back();
+    EXPECT_EQ(boxOf("cyan.png"), note);
+    tap("OK, got it");
+    EXPECT_NE(boxOf("cyan.png"), note);
+    EXPECT_EQ(boxOf("btn_songbook.png"), button);
+    tap("btn_songbook.png");
+    EXPECT_NE(topPopup(), "");
 }
 
 struct Interruption {

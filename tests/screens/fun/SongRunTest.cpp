@@ -155,6 +155,7 @@ TEST_F(SongRunTest, AccuracyRisesThroughTheZone) {
 }
 
 TEST_F(SongRunTest, ASteadyBowTakesTheNextNoteAsItArrives) {
+    bow.isFocused = true;
     play(melodyOf({{62, 1}, {64, 1}, {66, 1}}));
     takeNote();
     draw(480ms, Forward, dString);
@@ -164,6 +165,16 @@ TEST_F(SongRunTest, ASteadyBowTakesTheNextNoteAsItArrives) {
     EXPECT_EQ(reports.back(), (ScoreReport{.step = 1, .accuracy = 1}));
     runFrames(1s);
     EXPECT_EQ(taken(), 2) << "a bow that has not been moving takes nothing";
+}
+
+TEST_F(SongRunTest, ABowThatWasLetGoTakesNothing) {
+    play(melodyOf({{62, 1}, {64, 1}}));
+    takeNote();
+    draw(320ms, Forward, dString);
+    draw(160ms, Forward, aString);
+    run->archerStop();
+    runFrames(1s);
+    EXPECT_THAT(heard(), ElementsAre(62, -62));
 }
 
 TEST_F(SongRunTest, KeepPullingNeedsAStrokeForEachNote) {

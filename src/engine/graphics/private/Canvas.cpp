@@ -101,6 +101,11 @@ QImage transparentImage(QSize size) {
     return image;
 }
 
+/// For a small image, changing the filter costs more than it saves.
+bool isLarge(const QImage& image) {
+    return image.width() * image.height() > 512 * 512;
+}
+
 bool isShowable(const Picture& picture) {
     return picture.bitmap && !picture.source.isEmpty();
 }
@@ -136,6 +141,9 @@ void Canvas::paint(const draw::Image& image, const DrawState& state) {
         return;
     auto form = formOf(image.picture, rect.size(), toPixels);
     form.tint = toQt(image.tint).rgb();
+    // A backdrop is scaled once, so that it need not be filtered in every frame.
+    if (isUpright(toPixels) && toPixels.mapRect(rect).size().toSize() == m_area.size())
+        form.size = m_area.size();
     blit(m_cache.picture(image.picture, form), withMargin(rect, form), toPixels);
 }
 
@@ -289,8 +297,13 @@ void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& t
                      toPixels;
     constexpr double tolerance = 1e-4;
     // Pixel for pixel, it stays sharp only on the grid.
-    if (isUpright(map) && std::abs(map.m11() - 1) + std::abs(map.m22() - 1) < tolerance)
-        map = QTransform::fromTranslate(std::floor(map.dx() + 0.5), std::floor(map.dy() + 0.5));
+    const bool isPixelForPixel =
+        isUpright(map) && std::abs(std::abs(map.m11()) - 1) + std::abs(map.m22() - 1) < tolerance;
+    if (isPixelForPixel) {
+        map = mirroringOf(map) *
+              QTransform::fromTranslate(std::floor(map.dx() + 0.5), std::floor(map.dy() + 0.5));
+    }
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, !isPixelForPixel || !isLarge(image));
     // Changing the transform between two images costs a software OpenGL more than drawing them, so
     // upright ones share one that only mirrors, and are placed by their rectangle.
     const QTransform shared = isUpright(map) ? mirroringOf(map) : map;

@@ -2,7 +2,6 @@
 
 #include "core/Device.h"
 #include "engine/Runtime.h"
-#include "engine/time/Transitions.h"
 #include "screens/instrument/ViolinArcher.h"
 
 #include <utility>
@@ -65,14 +64,15 @@ void AutomaticBow::stroke(Milliseconds duration) {
 void AutomaticBow::glideTo(Point target, Milliseconds time, Action then) {
     const auto step = [this, from = m_grip.value_or(target), target](double share) {
         if (m_bow.isFocused()) {
-            m_glide.reset();
+            m_glide.cancel();
             return;
         }
         m_grip = from + (target - from) * share;
         m_bow.setPosArcher(*m_grip);
     };
-    m_glide.reset();
-    transitions().animate(m_glide, {.time = time, .onStep = step, .onComplete = std::move(then)});
+    m_glide.cancel();
+    m_glide =
+        transitions().animate(m_bow, {.time = time, .onStep = step, .onComplete = std::move(then)});
 }
 
 } // namespace virelle

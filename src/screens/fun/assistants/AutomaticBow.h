@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/base/Callback.h"
-#include "engine/base/Time.h"
 #include "engine/graphics/Geometry.h"
+#include "engine/time/Transitions.h"
 
 #include <optional>
 
@@ -30,7 +29,7 @@ private:
     double m_radius;
     /// Where the bow is held now, in the holder frame.
     std::optional<Point> m_grip;
-    Scope m_glide;
+    Transition m_glide;
 };
 
 } // namespace virelle

@@ -55,7 +55,8 @@ void SongRun::frame(const BowState& bow) {
     if (!isPlaying())
         return;
     const Milliseconds elapsed = now() - std::exchange(m_lastFrame, now());
-    if (m_stream.isHeld() && !m_style.modeMagic2 && m_judge.continueStroke())
+    // Without a finger on the bow, nothing would end a note that was taken this way.
+    if (m_stream.isHeld() && bow.isFocused && !m_style.modeMagic2 && m_judge.continueStroke())
         advanceStep();
     if (m_stream.isHeld() && !playsItself(bow))
         return;

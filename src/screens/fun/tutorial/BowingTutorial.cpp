@@ -5,6 +5,7 @@
 #include "screens/fun/assistants/AssistantUnit.h"
 #include "screens/instrument/ViolinArcher.h"
 #include "screens/instrument/ViolinStage.h"
+#include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 
@@ -17,7 +18,6 @@ constexpr double handRadius = 720;
 constexpr double strokeStep = 100;
 constexpr double arrowBeyondHand = 240;
 
-constexpr Color buttonColor = Color::hex(0xf6c453);
 constexpr double crossingStep = 8.4;
 constexpr Milliseconds moveTime = 500ms;
 constexpr Milliseconds restTime = 1000ms;
@@ -47,7 +47,7 @@ void BowingTutorial::showPage(StringKey description, StringKey button, Action on
     const double unit = std::max(assistantUnit(), 1.3 * deviceScale);
     const double screenWidth = device().nativeWidth;
     const bool isMirrored = m_bow.parent()->xScale < 0;
-    m_page->setPosition({(isMirrored ? 0.15 : 0.45) * screenWidth, 20 * unit});
+    m_page->setPosition({(isMirrored ? 0.13 : 0.47) * screenWidth, 20 * unit});
 
     const Font font = m_ui.localizer.getFontConfig().regular;
     const auto& text = m_page->add<Text>({.text = m_ui.getString(description),
@@ -58,7 +58,7 @@ void BowingTutorial::showPage(StringKey description, StringKey button, Action on
                                           .width = 0.4 * screenWidth});
     auto& next = m_page->add<ActionZoomButton>({.sprite = "setting_btn_default.png",
                                                 .height = 42 * unit,
-                                                .color = buttonColor,
+                                                .color = palette::gold,
                                                 .text = m_ui.getString(button),
                                                 .font = font,
                                                 .fontSize = 16 * unit,

@@ -2,6 +2,7 @@
 
 #include "core/Device.h"
 #include "screens/controls/Spotlight.h"
+#include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
@@ -24,6 +25,7 @@ void explainSongbook(Group& view, Ui& ui, DisplayObject& button, Action onClosed
     bubble.add<ActionZoomButton>({.sprite = "setting_btn_default.png",
                                   .width = 130 * dp,
                                   .height = 42 * dp,
+                                  .color = palette::gold,
                                   .text = ui.getString(StringKey::BUTTON_OK_GOT_IT),
                                   .fontSize = 16 * dp,
                                   .textColor = Color::grey(0.2),
