@@ -2,7 +2,6 @@
 #include "engine/Runtime.h"
 #include "engine/input/Touches.h"
 #include "engine/scene/SceneAdapter.h"
-#include "screens/play/PlayProtocol.h"
 
 #include <random>
 #include <set>
@@ -32,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(PlayWithChordsTest, TheBowSoundsTheMarkedChordOnEachInstrumentAndForEitherHand) {
+TEST_F(PlayWithChordsTest, TheBowSoundsTheMarkedChordOnEachInstrument) {
     startChords();
     EXPECT_EQ(arpeggio(), eMinor);
     EXPECT_THAT(markers(), ElementsAre("G", "E", "B", "E"));
@@ -43,15 +42,23 @@ TEST_F(PlayWithChordsTest, TheBowSoundsTheMarkedChordOnEachInstrumentAndForEithe
     EXPECT_THAT(markers(), ElementsAre("C", "A", "E", "A"));
     EXPECT_THAT(litSlots(), ElementsAre("Em"));
 
-    settings().instrument = Instrument::Cello;
-    settings().handOption = Hand::Left;
-    settings().noteNamingIndex = 3;
-    scenes().currentAs<PlayProtocol>()->changeHandOption();
-    scenes().currentAs<PlayProtocol>()->onSelectNotenameType();
+    tap("sound_icon_viola.png");
+    tap("Cello");
+    EXPECT_THAT(log("program"), IsEmpty()) << "the sound stays that of the violin";
     EXPECT_THAT(arpeggio(), ElementsAre(36, 45, 52, 57));
-    EXPECT_THAT(markers(), ElementsAre("Do", "La", "Mi", "La"));
+}
+
+TEST_F(PlayWithChordsTest, TheSettingsMirrorTheModeAndRenameTheMarkersButNotTheSlots) {
+    startChords({}, ScreenInfo::tablet());
+    chooseFromMenu("Settings");
+    tap("Left");
+    tap("C  D  E  F  G  A  B");
+    tap("Do Re Mi Fa Sol La Si");
+    back();
+
+    EXPECT_THAT(markers(), ElementsAre("Sol", "Mi", "Si", "Mi"));
     EXPECT_LT(boxOf("Em").right, boxOf("note_chords.png").left);
-    EXPECT_THAT(log("program"), IsEmpty());
+    EXPECT_EQ(arpeggio(), eMinor);
 }
 
 TEST_F(PlayWithChordsTest, AStrokeIsOneNoteUntilTheBowTurnsOrRests) {

@@ -12,6 +12,7 @@
 #include "screens/notes/board/ScaleTable.h"
 #include "screens/notes/panels/Dimmer.h"
 #include "screens/notes/panels/ScalesView.h"
+#include "screens/shell/PopupParts.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
@@ -82,16 +83,8 @@ void PlayNoteScalesSetting::addButtons() {
     alignInParent(close, {.right = m_frame.right - 5 * deviceScale});
     close.performAction.connect(*this, [this] { cancelAction(); });
 
-    // The picture is larger than its disc, which lies above the middle to leave room for a shadow.
-    const double discSize = 56 * dp;
-    auto& done = add<ActionZoomButton>(
-        {.normal = Sprite::Options{.name = "float_btn_bkg.png",
-                                   .height = 1.34 * discSize,
-                                   .color = palette::blue,
-                                   .anchorY = 0.43},
-         .label = Sprite::Options{.name = "float_btn_done.png", .height = 24 * dp},
-         .x = m_frame.right,
-         .y = m_frame.bottom - 0.75 * discSize});
+    auto& done = addConfirmDisc(*this, {m_frame.right, m_frame.bottom - 14 * dp});
+    done.setLabel(Sprite::Options{.name = "float_btn_done.png", .height = 24 * dp});
     done.performAction.connect(*this, [this] { confirmAction(); });
 }
 
