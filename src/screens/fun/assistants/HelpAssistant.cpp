@@ -2,11 +2,12 @@
 
 #include "core/Device.h"
 #include "engine/display/Line.h"
+#include "engine/display/Text.h"
 #include "engine/views/ScrollView.h"
 #include "screens/fun/assistants/Assistant.h"
+#include "screens/shell/PopupParts.h"
 #include "ui/Ui.h"
-#include "ui/button/ActionZoomButton.h"
-#include "ui/frame/PopupBg.h"
+#include "ui/sprite/Sprite.h"
 
 #include <algorithm>
 
@@ -58,15 +59,11 @@ HelpAssistant::HelpAssistant(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
     const Bounds frame =
         Bounds::centred({popupWidth * dp, std::min(assistants.size() * rowHeight * dp + header,
                                                    device().nativeHeight - header)});
-    content().add<PopupBg>({.width = frame.width(),
-                            .height = frame.height(),
-                            .image = "frame_popup_a.png",
-                            .baseScale = PopupBg::getBaseScale(header)});
-    content().add<Text>({.text = ui.getString(StringKey::TITLE_PLAYING_ASSISTANTS),
-                         .font = Font::SystemBold,
-                         .fontSize = 16 * dp,
-                         .y = frame.top + header / 2,
-                         .maxWidth = frame.width() - 2 * header});
+    addTitledFrame(content(), {.size = frame.size(),
+                               .headerHeight = header,
+                               .title = ui.getString(StringKey::TITLE_PLAYING_ASSISTANTS),
+                               .titleSize = 16 * dp,
+                               .onClose = [this] { hide(); }});
 
     auto& list = content().add<ScrollView>({.left = frame.left,
                                             .top = frame.top + header,
@@ -78,10 +75,6 @@ HelpAssistant::HelpAssistant(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
     for (std::size_t row = 0; row < assistants.size(); ++row)
         addRow(list.content(), ui, assistants[row], static_cast<double>(row) * pitch, pitch);
 
-    auto& close =
-        content().add<ActionZoomButton>({.sprite = "btn_close.png", .height = 0.9 * header});
-    close.setPosition({frame.right - 5 * deviceScale - close.width() / 2, frame.top + header / 2});
-    close.performAction.connect(*this, [this] { hide(); });
     setContent({device().centerX, device().centerY});
 }
 
