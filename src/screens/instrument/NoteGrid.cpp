@@ -4,8 +4,6 @@
 
 namespace virelle {
 
-NoteGrid::NoteGrid(Instrument instrument) : m_lowestNote(lowestOpenString[instrument]) {}
-
 std::vector<Cell> NoteGrid::cells(int columns) {
     std::vector<Cell> all;
     for (int string = 0; string < stringCount; ++string) {
@@ -16,7 +14,7 @@ std::vector<Cell> NoteGrid::cells(int columns) {
 }
 
 int NoteGrid::pitchAt(Cell cell) const {
-    return m_lowestNote + cell.string * stringInterval + cell.column;
+    return stoppedPitch(m_instrument, static_cast<std::size_t>(cell.string), cell.column);
 }
 
 std::optional<Cell> NoteGrid::getNotePosition(int pitch, std::optional<int> string) const {

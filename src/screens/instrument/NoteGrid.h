@@ -26,20 +26,20 @@ public:
     /// These hold each playable pitch once, and are on screen at every zoom.
     static constexpr int playableColumns = 7;
 
-    explicit NoteGrid(Instrument instrument);
+    explicit NoteGrid(Instrument instrument) : m_instrument(instrument) {}
 
     /// The cells of the first columns, string by string.
     static std::vector<Cell> cells(int columns = columnCount);
 
     int pitchAt(Cell cell) const;
-    int minNote() const { return m_lowestNote; }
+    int minNote() const { return pitchAt({}); }
     int maxNote() const { return pitchAt({stringCount - 1, playableColumns - 1}); }
     bool isPlayable(int pitch) const { return pitch >= minNote() && pitch <= maxNote(); }
     /// Where a pitch lies on that string, or else on the highest string that has it.
     std::optional<Cell> getNotePosition(int pitch, std::optional<int> string = {}) const;
 
 private:
-    int m_lowestNote;
+    Instrument m_instrument;
 };
 
 } // namespace virelle

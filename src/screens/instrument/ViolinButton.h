@@ -39,6 +39,8 @@ public:
     Text& label() const { return m_label; }
     void setLook(Look look);
     void resetState() { setLook(Look::Normal); }
+    /// Ends the note, if it sounds, though the finger may stay.
+    void endNote();
     /// A disabled button shows only its label, and is mute.
     void setEnabled(bool isEnabled);
 
@@ -50,7 +52,6 @@ protected:
 
 private:
     void keepHighestOfString();
-    void endNote();
 
     SoundManager& m_sound;
     PlayingNotes& m_playingNotes;

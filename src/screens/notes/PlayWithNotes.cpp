@@ -103,6 +103,7 @@ void PlayWithNotes::refreshInstrument() {
 }
 
 void PlayWithNotes::enter(const PlayParams& params) {
+    touches().setMultitouch(true);
     // A scene that was kept may still have its songbook open.
     if (services().ui.showPopup.isEmpty())
         closeMenu();
@@ -139,8 +140,10 @@ void PlayWithNotes::leave() {
 
 void PlayWithNotes::openMenu() {
     touches().setMultitouch(false);
-    if (m_notesRhythm)
-        m_notesRhythm->stop();
+    if (!m_notesRhythm)
+        return;
+    m_notesRhythm->stop();
+    m_board->endNotes();
 }
 
 void PlayWithNotes::closeMenu() {

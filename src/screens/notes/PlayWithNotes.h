@@ -23,6 +23,7 @@ public:
     PlayWithNotes(Services& services, Profile profile);
     ~PlayWithNotes() override;
 
+    /// The controls move with the strings, so all is laid out anew, as for the other hand.
     void changeStringOption() override { changeHandOption(); }
     void onSelectNotenameType() override;
     void onLoadSoundfont() override { changeTrackChannel(); }

@@ -76,6 +76,7 @@ void Fingerboard::reconfigPosition() {
     const bool isLeftHanded = m_settings.handOption == Hand::Left;
     xScale = isLeftHanded ? -1 : 1;
     x = isLeftHanded ? screenBounds().width() : 0;
+    m_profile.setMirrored(isLeftHanded);
     m_board->y = m_profile.boardOffset(m_settings, m_layout);
     placeButtons();
     laidOut.emit();
@@ -137,6 +138,11 @@ void Fingerboard::applyScaleFilter(Cell cell) {
 void Fingerboard::changeNoteChannel(int channel) {
     for (const auto& [cell, note] : m_notes)
         note->channel = channel;
+}
+
+void Fingerboard::endNotes() {
+    for (const auto& [cell, note] : m_notes)
+        note->endNote();
 }
 
 } // namespace virelle

@@ -45,6 +45,8 @@ public:
     /// Shows a button although the key lacks its note.
     void setRevealed(Cell cell, bool isRevealed);
     void changeNoteChannel(int channel);
+    /// Ends the notes that fingers still hold.
+    void endNotes();
 
 private:
     void addStringsAndBands();

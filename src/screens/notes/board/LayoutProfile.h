@@ -21,6 +21,8 @@ public:
     virtual void addBackdrop(Group& behind, Group& board) = 0;
     /// Fits the backdrop to a zoom from -1 to 1, and answers where everything else belongs.
     virtual BoardLayout zoom(double ratio) = 0;
+    /// Keeps the backdrop's lettering readable on a mirrored board.
+    virtual void setMirrored(bool) {}
     /// How far down the board moves for the chosen position of the strings.
     virtual double boardOffset(const SettingValues& settings, const BoardLayout& layout) const = 0;
 

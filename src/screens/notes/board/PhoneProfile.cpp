@@ -16,7 +16,7 @@ constexpr double defaultZoom = 0.99;
 // Shares of the screen.
 constexpr Size neckSize{0.9, 0.95};
 constexpr double neckRight = 0.895;
-constexpr double tailTagWidth = 0.1;
+constexpr double tailTagWidth = 0.085;
 constexpr double noteSpace = 1 / 11.4;
 
 /// How far each string moves down as the zoom factor grows by 1, in design units.
@@ -26,7 +26,7 @@ void addSoundhole(Group& board, bool isUpper) {
     const Bounds screen = screenBounds();
     auto& hole = board.add<Sprite>({.name = "note_shape_soundhole.png", .scale = dp / 3});
     hole.rotation = isUpper ? -90 : 90;
-    hole.xScale *= isUpper ? 1 : -1;
+    hole.yScale *= isUpper ? 1 : -1;
     alignInParent(hole, isUpper ? Edges{.right = screen.right, .top = screen.top}
                                 : Edges{.right = screen.right, .bottom = screen.bottom});
 }
@@ -47,10 +47,8 @@ void PhoneProfile::addBackdrop(Group& behind, Group& board) {
                         .y = height / 2});
     m_neck = board.add<Sprite>(
         {.name = "neck_mobile.png", .x = neckRight * width, .y = height / 2, .anchorX = 1});
-    m_tailTag = board.add<Sprite>({.name = "metal_tag_mobile.png",
-                                   .x = (1 - tailTagWidth) * width - 10 * deviceScale,
-                                   .y = height / 2,
-                                   .anchorX = 0});
+    m_tailTag = board.add<Sprite>(
+        {.name = "metal_tag_mobile.png", .x = (1 + neckRight) / 2 * width, .y = height / 2});
     addSoundhole(board, true);
     addSoundhole(board, false);
 }
@@ -81,6 +79,10 @@ BoardLayout PhoneProfile::zoom(double ratio) {
     layout.keyAnchorX = 0;
     layout.keyScale = Point{1.1, 1.1} * eased(factor, 0.4);
     return layout;
+}
+
+void PhoneProfile::setMirrored(bool isMirrored) {
+    m_tailTag->yScale = isMirrored ? -m_tailTag->xScale : m_tailTag->xScale;
 }
 
 double PhoneProfile::boardOffset(const SettingValues& settings, const BoardLayout& layout) const {

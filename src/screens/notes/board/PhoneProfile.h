@@ -10,6 +10,7 @@ public:
     void applyDefaults(ApplicationSettings& settings) const override;
     void addBackdrop(Group& behind, Group& board) override;
     BoardLayout zoom(double ratio) override;
+    void setMirrored(bool isMirrored) override;
     double boardOffset(const SettingValues& settings, const BoardLayout& layout) const override;
     MenuButton::Edge menuEdge(const SettingValues& settings) const override;
     void placeSongbookButton(const SettingValues& settings, SongbookButton& button) const override;

@@ -106,6 +106,7 @@ void NotesInfoPanel::addFreeText() {
 
 void NotesInfoPanel::addRecordButton() {
     m_recordIcon = m_content.add<RecordIcon>();
+    m_recordIcon->scaleToHeight(0.42 * m_background.height());
     m_recordIcon->onTapRecordIcon.connect(*this, [this](RecordIcon::State) {
         // It is still in sight while the panel slides away to show something else.
         if (m_state == State::Record)

@@ -53,22 +53,20 @@ void PlayNoteScalesSetting::show() {
         add<Dimmer>(TouchPhase::Began).touched.connect(*this, [this] { cancelAction(); });
         addFrame();
         addList();
-        addButtons();
+        addDoneButton();
         updateChordName();
     });
 }
 
 void PlayNoteScalesSetting::addFrame() {
-    blockTouchesAndTaps(add<PopupBg>({.width = m_frame.width(),
-                                      .height = m_frame.height(),
-                                      .image = "frame_popup_a.png",
-                                      .baseScale = PopupBg::getBaseScale(m_rowHeight)}));
     const double titleSize = labelSize * m_rowHeight + 2 * dp;
-    add<Text>({.text = m_services.ui.getString(StringKey::TITLE_SCALES),
-               .font = Font::SystemBold,
-               .fontSize = titleSize,
-               .y = m_frame.top + m_rowHeight / 2,
-               .maxWidth = m_frame.width() - 2 * m_rowHeight});
+    const auto parts =
+        addTitledFrame(*this, {.size = m_frame.size(),
+                               .headerHeight = m_rowHeight,
+                               .title = m_services.ui.getString(StringKey::TITLE_SCALES),
+                               .titleSize = titleSize,
+                               .onClose = [this] { cancelAction(); }});
+    blockTouchesAndTaps(parts.frame);
     m_gridTitle = add<Text>({.text = labelOf(m_selection, m_selection.chordType),
                              .font = Font::SystemBold,
                              .fontSize = titleSize,
@@ -76,13 +74,7 @@ void PlayNoteScalesSetting::addFrame() {
                              .maxWidth = 0.9 * (m_body.width() - listWidth * dp)});
 }
 
-void PlayNoteScalesSetting::addButtons() {
-    auto& close = add<ActionZoomButton>({.sprite = "btn_close.png",
-                                         .height = 0.9 * m_rowHeight,
-                                         .y = m_frame.top + m_rowHeight / 2});
-    alignInParent(close, {.right = m_frame.right - 5 * deviceScale});
-    close.performAction.connect(*this, [this] { cancelAction(); });
-
+void PlayNoteScalesSetting::addDoneButton() {
     auto& done = addConfirmDisc(*this, {m_frame.right, m_frame.bottom - 14 * dp});
     done.setLabel(Sprite::Options{.name = "float_btn_done.png", .height = 24 * dp});
     done.performAction.connect(*this, [this] { confirmAction(); });

@@ -36,7 +36,7 @@ private:
     };
 
     void addFrame();
-    void addButtons();
+    void addDoneButton();
     void addList();
     void addRow(const NoteScales& key, const std::string& keyName);
     void addGrid();

@@ -1,8 +1,7 @@
 #include "screens/notes/tutorial/TutorialPage.h"
 
 #include "screens/notes/panels/PanelUnit.h"
-#include "ui/Palette.h"
-#include "ui/button/ActionZoomButton.h"
+#include "screens/shell/PopupParts.h"
 #include "ui/frame/PopupBg.h"
 #include "ui/icon/IconSprite.h"
 #include "ui/layout/Align.h"
@@ -17,17 +16,14 @@ TutorialPage::TutorialPage(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
     setContent(screenBounds().center());
 }
 
-ActionZoomButton& TutorialPage::addButton(const std::string& label, double centerX) {
+void TutorialPage::addButton(const std::string& label, double centerX, Action onPress) {
     const double unit = panelUnit();
-    return content().add<ActionZoomButton>(
-        {.sprite = "setting_btn_default.png",
-         .width = buttonSize.width * unit,
-         .height = buttonSize.height * unit,
-         .color = palette::blue,
-         .text = label,
-         .fontSize = 16 * unit,
-         .x = centerX * unit,
-         .y = ((frameSize.height - buttonSize.height) / 2 - margin) * unit});
+    const double centerY = (frameSize.height - buttonSize.height) / 2 - margin;
+    addAccentButton(content(), {.text = label,
+                                .fontSize = 16 * unit,
+                                .size = {buttonSize.width * unit, buttonSize.height * unit},
+                                .position = Point{centerX, centerY} * unit,
+                                .onPress = std::move(onPress)});
 }
 
 Sprite& TutorialPage::addPicture(Group& parent, const std::string& name, Point place,

@@ -4,7 +4,6 @@
 
 namespace virelle {
 
-class ActionZoomButton;
 class Sprite;
 
 /// What the pages of the play-with-notes tutorial share: a card that only its button closes.
@@ -21,7 +20,7 @@ protected:
     explicit TutorialPage(Ui& ui);
 
     /// On the bottom margin, that many panel units right of the middle.
-    ActionZoomButton& addButton(const std::string& label, double centerX);
+    void addButton(const std::string& label, double centerX, Action onPress);
     /// At a place in panel units.
     static Sprite& addPicture(Group& parent, const std::string& name, Point place,
                               double factor = 1);

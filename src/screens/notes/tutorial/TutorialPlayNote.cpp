@@ -6,7 +6,6 @@
 #include "screens/notes/tutorial/TutorialPlayNote2.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
-#include "ui/button/ActionZoomButton.h"
 
 namespace virelle {
 
@@ -26,10 +25,8 @@ TutorialPlayNote::TutorialPlayNote(Ui& ui) : TutorialPage(ui) {
             45);
     addLine("Hold your device like a violin, with your fingers over the strings", Font::System,
             palette::body, 70);
-    addButton(ui.localizer.toUpperCase(ui.getString(StringKey::BUTTON_NEXT)), 0)
-        .performAction.connect(*this, [this] {
-            hide([this] { parent()->add<TutorialPlayNote2>(this->ui()).show(); });
-        });
+    addButton(ui.localizer.toUpperCase(ui.getString(StringKey::BUTTON_NEXT)), 0,
+              [this] { hide([this] { parent()->add<TutorialPlayNote2>(this->ui()).show(); }); });
 }
 
 void TutorialPlayNote::addLine(const std::string& text, Font font, Color color, double centerY) {

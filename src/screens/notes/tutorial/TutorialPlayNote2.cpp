@@ -7,7 +7,6 @@
 #include "screens/notes/panels/PanelUnit.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
-#include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
 
 namespace virelle {
@@ -35,8 +34,7 @@ TutorialPlayNote2::TutorialPlayNote2(Ui& ui) : TutorialPage(ui) {
                             .y = panelY * unit});
     addExamples();
     addButton(ui.getString(StringKey::BUTTON_OK_GOT_IT),
-              (frameSize.width - buttonSize.width) / 2 - margin)
-        .performAction.connect(*this, [this] { hide(); });
+              (frameSize.width - buttonSize.width) / 2 - margin, [this] { hide(); });
 }
 
 void TutorialPlayNote2::addExamples() {
