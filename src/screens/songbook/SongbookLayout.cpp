@@ -4,17 +4,18 @@
 #include "screens/songbook/rows/RowActions.h"
 #include "screens/songbook/topbar/TopBarViolin.h"
 #include "ui/layout/Align.h"
-#include "ui/sprite/Sprite.h"
+#include "engine/display/Rectangle.h"
+#include "screens/songbook/SongbookStyle.h"
 
 namespace virelle {
 
 SongbookLayout::SongbookLayout(const Context& context) : m_context(context) {
     const Bounds screen = screenBounds();
-    add<Sprite>({.image = "songbook_bkg.jpg",
-                 .width = screen.width(),
-                 .height = screen.height(),
-                 .anchorX = 0,
-                 .anchorY = 0});
+    add<Rectangle>({.width = screen.width(),
+                    .height = screen.height(),
+                    .anchorX = 0,
+                    .anchorY = 0,
+                    .color = songbookStyle::night});
     actions().favoritesChanged.connect(*this, [this] {
         if (m_currentCatIndex == SongbookData::mySongsTab)
             refreshSongListView();

@@ -5,6 +5,7 @@
 /// The look that the songbook's parts share: ivory cards on the night. Lengths are in dp.
 namespace virelle::songbookStyle {
 
+inline constexpr Color night = Color::hex(0x121e45);
 inline constexpr Gradient header{Color::hex(0x2b5cae), Color::hex(0x1a3a7c)};
 inline constexpr Color gold = Color::hex(0xf6c453);
 inline constexpr Color ivory = Color::hex(0xfffdf8);

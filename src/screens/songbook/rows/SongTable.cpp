@@ -9,6 +9,7 @@
 #include "screens/songbook/rows/RecordRow.h"
 #include "screens/songbook/rows/RowActions.h"
 #include "screens/songbook/rows/SongRow.h"
+#include "ui/sprite/Sprite.h"
 
 #include <algorithm>
 
@@ -66,6 +67,14 @@ void drawMessage(TableRow& row, const std::string& message) {
                    .align = TextAlign::Center});
 }
 
+DisplayObject& addWatermark(TableView& view) {
+    auto& violin = view.add<Sprite>({.name = "songbook_watermark.png",
+                                     .height = 0.9 * view.height(),
+                                     .color = Color::hex(0x8fb4ff, 0.08)});
+    violin.toBack();
+    return violin;
+}
+
 bool isLocked(const TableRow& row) {
     const auto* card = row.find<SongRow>();
     return card && card->instrumentButtons() && card->instrumentButtons()->isSlidingBack();
@@ -73,7 +82,7 @@ bool isLocked(const TableRow& row) {
 
 } // namespace
 
-SongTable::SongTable(TableView& view, RowActions& actions) : m_view(view), m_actions(actions) {
+SongTable::SongTable(TableView& view, RowActions& actions) : m_view(view), m_actions(actions), m_watermark(addWatermark(view)) {
     actions.player.stopped.connect(*this, [this] { setFileState(FileState::Resting); });
     actions.recordingDeleted.connect(*this, [this](const SongRecord& entry) { removeRow(entry); });
 }
@@ -92,6 +101,7 @@ void SongTable::setRows(std::vector<SongbookRow> rows) {
     }
     if (std::ranges::any_of(m_rows, &SongbookRow::isFile))
         m_view.insertRow({.rowHeight = roomUnderFiles * dp, .rowColor = bareRow});
+    m_watermark.isVisible = m_view.drawnRows().size() == m_view.numRows();
 }
 
 void SongTable::replaceRows(std::vector<SongbookRow> rows) {

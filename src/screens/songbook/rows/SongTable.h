@@ -9,6 +9,7 @@
 
 namespace virelle {
 
+class DisplayObject;
 class InstrumentButtons;
 class RowActions;
 class RowCard;
@@ -64,6 +65,8 @@ private:
 
     TableView& m_view;
     RowActions& m_actions;
+    /// A faint violin, so that a short list does not leave the page bare.
+    DisplayObject& m_watermark;
     std::vector<SongbookRow> m_rows;
     std::optional<std::size_t> m_selected;
     /// The part of the selected song that was previewed last.
