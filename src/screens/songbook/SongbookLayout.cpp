@@ -1,11 +1,11 @@
 #include "screens/songbook/SongbookLayout.h"
 
+#include "engine/display/Rectangle.h"
+#include "screens/songbook/SongbookStyle.h"
 #include "screens/songbook/model/SongbookData.h"
 #include "screens/songbook/rows/RowActions.h"
 #include "screens/songbook/topbar/TopBarViolin.h"
 #include "ui/layout/Align.h"
-#include "engine/display/Rectangle.h"
-#include "screens/songbook/SongbookStyle.h"
 
 namespace virelle {
 

@@ -82,7 +82,8 @@ bool isLocked(const TableRow& row) {
 
 } // namespace
 
-SongTable::SongTable(TableView& view, RowActions& actions) : m_view(view), m_actions(actions), m_watermark(addWatermark(view)) {
+SongTable::SongTable(TableView& view, RowActions& actions)
+    : m_view(view), m_actions(actions), m_watermark(addWatermark(view)) {
     actions.player.stopped.connect(*this, [this] { setFileState(FileState::Resting); });
     actions.recordingDeleted.connect(*this, [this](const SongRecord& entry) { removeRow(entry); });
 }
