@@ -140,6 +140,8 @@ TEST(TextLayout, MeasuresWrapsAndPlacesTheCaret) {
     EXPECT_EQ(TextLayout("a\n\nb", {}).lineCount(), 3);
     const TextLayout hebrew("שלום", {});
     EXPECT_GT(hebrew.caretX(0), hebrew.caretX(hebrew.text().size()));
+    const TextLayout cut("שלום...", {});
+    EXPECT_NEAR(cut.caretX(cut.text().size()), 0, 0.1);
 }
 
 } // namespace

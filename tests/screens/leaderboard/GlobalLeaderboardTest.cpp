@@ -166,6 +166,28 @@ TEST_F(GlobalLeaderboardTest, OfflineItShowsTheLocalBestAndCanBeLeft) {
     EXPECT_FALSE(look().overlay);
 }
 
+TEST_F(GlobalLeaderboardTest, TheBackKeyClosesItAtAnyMomentOfItsSlide) {
+    startOnline();
+    serve({.listCountry = rivals(2), .listGlobal = rivals(2)});
+    open();
+    back();
+    for (Milliseconds delay = 0ms; delay <= 400ms; delay += 100ms) {
+        beginOpening();
+        wait(delay);
+        back(50ms);
+        back(1s);
+        EXPECT_THAT(look().objects, IsEmpty()) << delay.count();
+    }
+}
+
+TEST_F(GlobalLeaderboardTest, TheCupStandsBesideItsTitleInTheTabletsLargerColumn) {
+    startOnline({.screen = ScreenInfo::tablet()});
+    serve({.listCountry = LeaderboardList(), .listGlobal = LeaderboardList()});
+    open();
+    const Bounds cup = boxOf("leader_cup.png");
+    EXPECT_NEAR(boxOf("RANK #1").left - cup.right, cup.height() * 6 / 20, 1);
+}
+
 TEST_F(GlobalLeaderboardTest, LeavingDuringTheRequestFreesTheScreenAndDropsTheAnswer) {
     startOnline();
     // Requests make way only while time passes, so the answer comes after the overlay has gone.

@@ -180,7 +180,7 @@ TEST_F(ResultPopupTest, AnAccountGetsTheRunOnceEvenWhenThePopupHasGone) {
     const Callback<> third = reward.carryOver({});
     signInAs("novice", 1050);
     third();
-    EXPECT_EQ(user().getExp(), 1050) << "an account that took over the local total has it already";
+    EXPECT_EQ(user().getExp(), 1100) << "an equal total is still another account's own";
 }
 
 TEST_F(ResultPopupTest, SigningInFromThePromptAddsTheRunToTheAccount) {

@@ -14,12 +14,12 @@ RunReward::RunReward(Online& online, int exp)
 }
 
 Callback<> RunReward::carryOver(OnSignedIn onSignedIn) const {
-    const int expBeforeLogin = m_online.user.getExp();
-    const auto grant = [reward = *this, expBeforeLogin, onSignedIn = std::move(onSignedIn)] {
+    // A sign-in always replaces the local total, even when the two happen to be equal.
+    const auto grant = [reward = *this, onSignedIn = std::move(onSignedIn)] {
         const User& user = reward.m_online.user;
         const bool isNewToAccount = reward.m_grantedTo->insert(user.getUid()).second;
         std::optional<UserLevel> accountLevel;
-        if (isNewToAccount && user.getExp() != expBeforeLogin) {
+        if (isNewToAccount) {
             accountLevel = getUserLevel(user.getExp());
             reward.m_online.parseCloud.updateExp(reward.m_exp);
         }
