@@ -13,6 +13,7 @@
 #include "support/BowPlayer.h"
 #include "support/MidiSketch.h"
 #include "ui/Ui.h"
+#include "bench/frame/FindIn.h"
 
 #include <cmath>
 
@@ -42,16 +43,6 @@ SongRecord writeStudy(const Path& folder, int noteCount) {
     if (writeFileAtomically(file, test::midiOf({melody, bass})))
         throw std::runtime_error("the song cannot be written");
     return {.file = "study.mid", .title = "Study", .localPath = file, .isRecord = true};
-}
-
-template <typename T>
-T* findIn(Group& group) {
-    for (std::size_t index = 0; index < group.numChildren(); ++index) {
-        auto* inner = dynamic_cast<Group*>(&group.child(index));
-        if (auto* found = dynamic_cast<T*>(inner); found || (inner && (found = findIn<T>(*inner))))
-            return found;
-    }
-    return nullptr;
 }
 
 bool isMelodyNoteOn(const SynthesizerEvent& event) {

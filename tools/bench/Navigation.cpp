@@ -7,6 +7,7 @@
 #include "screens/shell/carousel/SelectModeSlide.h"
 #include "support/Player.h"
 #include "ui/layout/Align.h"
+#include "bench/frame/FindIn.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@ namespace virelle {
 std::optional<Picture> PictureLibrary::loadFile(const std::filesystem::path& file) {
     ensureQtApplication();
     QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
+    if (file.empty() || !input.open(QIODevice::ReadOnly))
         return std::nullopt;
     QImageReader reader(&input);
     // A downloaded photo often has the wrong extension.

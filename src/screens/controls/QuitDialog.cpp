@@ -13,8 +13,8 @@
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
-#include "ui/frame/PopupBg.h"
 #include "ui/layout/Align.h"
+#include "screens/shell/PopupParts.h"
 
 namespace virelle {
 
@@ -54,10 +54,7 @@ void drawBanner(Group& face, const Deployment::OtherApp* app) {
 
 QuitDialog::QuitDialog(Services& services)
     : Popup(services.ui, {.removeOnHide = true}), m_services(services) {
-    content().add<PopupBg>({.width = frameSize.width * dp,
-                            .height = frameSize.height * dp,
-                            .image = "quit_dialog_bkg.png",
-                            .baseScale = 0.25 * dp / deviceScale});
+    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp});
     content().add<Text>({.text = ui().getString(StringKey::TITLE_QUIT),
                          .font = Font::SystemBold,
                          .fontSize = 16 * dp,
@@ -100,17 +97,8 @@ void QuitDialog::addButtons() {
 
     double rowY = bannerCentre.y - buttonPitch * (answers.size() - 1) / 2;
     for (const auto& [label, action] : answers) {
-        auto& button = content().add<ActionZoomButton>(
-            {.sprite = "setting_btn_default.png",
-             .width = buttonSize.width * dp,
-             .height = buttonSize.height * dp,
-             .color = palette::blue,
-             .text = ui().getString(label),
-             .font = Font::SystemBold,
-             .fontSize = 0.35 * buttonSize.height * dp,
-             .x = ((frameSize.width - buttonSize.width) / 2 - margin) * dp,
-             .y = rowY * dp});
-        button.performAction.connect(*this, action);
+        const Point position{(frameSize.width - buttonSize.width) / 2 - margin, rowY};
+        auto& button = addAccentButton(content(), {.text = ui().getString(label), .fontSize = 0.35 * buttonSize.height * dp, .size = {buttonSize.width * dp, buttonSize.height * dp}, .position = position * dp, .onPress = action});
         m_choices.push_back({label, &button});
         rowY += buttonPitch;
     }

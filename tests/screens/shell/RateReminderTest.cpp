@@ -24,7 +24,7 @@ class RateReminderTest : public ShellTest {
 protected:
     void selectShortSong() {
         const Path file = documents() / "short.mid";
-        writeFileAtomically(file, midiOf({{.name = "melody", .program = 40, .notes = {{0, 69, 120}}},
+        putFile(file, midiOf({{.name = "melody", .program = 40, .notes = {{0, 69, 120}}},
                                           {.name = "bass", .channel = 1, .notes = {{0, 45, 120}}}}));
         scenes().currentAs<PlayProtocol>()->selectSong(
             {.song = {.file = "short.mid", .title = "Short", .localPath = file, .isRecord = true}});
@@ -91,7 +91,7 @@ TEST_F(RateReminderTest, AnEditedFileStartsTheCountAgain) {
     start();
     finishSongs(1);
     const Path file = documents() / "user.rem";
-    writeFileAtomically(file, replaceAll(*readFile(file), R"(playCount\":1)", R"(playCount\":2)"));
+    putFile(file, replaceAll(*readFile(file), R"(playCount\":1)", R"(playCount\":2)"));
     restart();
     finishSongs(2);
     EXPECT_THAT(look().popups, IsEmpty());

@@ -22,7 +22,6 @@ TEST_F(SettingsTest, TheHandMirrorsEveryModeAtOnceAndAfterARestart) {
         SCOPED_TRACE(mode);
         startIn(mode);
         openSettings();
-        tap("Right");
         const double rightHanded = boxOf("ic_setting.png").center().x;
         tap("Left");
         const double leftHanded = boxOf("ic_setting.png").center().x;
@@ -33,13 +32,15 @@ TEST_F(SettingsTest, TheHandMirrorsEveryModeAtOnceAndAfterARestart) {
 
         restart();
         EXPECT_NEAR(boxOf("ic_setting.png").center().x, leftHanded, 1);
+        openSettings();
+        tap("Right");
     }
 }
 
 TEST_F(SettingsTest, ThePositionMovesTheFingerboardButOnlyWhenChosenOverIt) {
     startIn(sceneNames::playWithNotes);
     openSettings();
-    const auto stringY = [this] { return boxOf("G3").center().y; };
+    const auto stringY = [this] { return boxOf("A3").center().y; };
     const double centre = stringY();
     tap("Bottom");
     EXPECT_GT(stringY(), centre);
@@ -50,7 +51,6 @@ TEST_F(SettingsTest, ThePositionMovesTheFingerboardButOnlyWhenChosenOverIt) {
     EXPECT_THAT(reported("Setting Position", "Label"), ElementsAre("Top"));
 
     startIn(sceneNames::playWithChords);
-    settings().stringOptIndex = StringsPosition::Top;
     openSettings();
     tap("Bottom");
     back();
@@ -70,11 +70,11 @@ TEST_F(SettingsTest, NoteNamesChangeWhenTheMenuClosesOnAnotherSystem) {
     EXPECT_TRUE(sees(syllables));
     tap("Notifications");
     EXPECT_FALSE(sees(syllables));
-    EXPECT_TRUE(sees("G3"));
+    EXPECT_TRUE(sees("A3"));
 
     tap(letters);
     tap(syllables);
-    EXPECT_TRUE(sees("Sol") && !sees("G3"));
+    EXPECT_TRUE(sees("La") && !sees("A3"));
     EXPECT_EQ(settings().stringOptIndex, StringsPosition::Center) << "it lay under the menu";
 
     const Point field = boxOf(syllables).center();
@@ -86,7 +86,7 @@ TEST_F(SettingsTest, NoteNamesChangeWhenTheMenuClosesOnAnotherSystem) {
     EXPECT_THAT(reported("Setting Note Name", "Label"), ElementsAre(indian));
 
     restart();
-    EXPECT_TRUE(sees("Pa"));
+    EXPECT_TRUE(sees("Dha"));
     openSettings();
     EXPECT_NEAR(boxOf(indian).center().y, field.y, 1);
 }

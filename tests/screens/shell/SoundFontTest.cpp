@@ -48,9 +48,7 @@ protected:
     }
 
     Path putInStorage(const std::string& name, const std::string& bytes) {
-        std::filesystem::create_directories(storage());
-        writeFileAtomically(storage() / name, bytes);
-        return storage() / name;
+        return putFile(storage() / name, bytes);
     }
 
     void chooseFile(const std::string& name) {
