@@ -1,3 +1,4 @@
+#include "bench/frame/FindIn.h"
 #include "bench/frame/WindowedApp.h"
 #include "core/SceneNames.h"
 #include "core/settings/SettingValues.h"
@@ -13,7 +14,6 @@
 #include "support/BowPlayer.h"
 #include "support/MidiSketch.h"
 #include "ui/Ui.h"
-#include "bench/frame/FindIn.h"
 
 #include <cmath>
 

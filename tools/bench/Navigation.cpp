@@ -1,3 +1,4 @@
+#include "bench/frame/FindIn.h"
 #include "bench/frame/WindowedApp.h"
 #include "core/SceneNames.h"
 #include "core/settings/SettingValues.h"
@@ -7,7 +8,6 @@
 #include "screens/shell/carousel/SelectModeSlide.h"
 #include "support/Player.h"
 #include "ui/layout/Align.h"
-#include "bench/frame/FindIn.h"
 
 #include <cmath>
 
@@ -69,7 +69,8 @@ void measureChangesOfMode() {
 void keepTurning(const Owner& owner) {
     const auto touch = [](TouchPhase phase) {
         const Bounds screen = screenBounds();
-        const Point finger = screen.center() + Point{0.45 * screen.width() * std::sin(now() / 400ms), 0};
+        const Point finger =
+            screen.center() + Point{0.45 * screen.width() * std::sin(now() / 400ms), 0};
         auto& carousel = *findIn<SelectModeSlide>(stage());
         carousel.touch.emit({.phase = phase, .x = finger.x, .y = finger.y, .time = now()});
     };

@@ -8,13 +8,13 @@
 #include "plugins/analytics/AnalyticsClient.h"
 #include "plugins/analytics/CrashReporter.h"
 #include "screens/Services.h"
+#include "screens/shell/PopupParts.h"
 #include "sound/Sound.h"
 #include "sound/ZBFluidSynth.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/layout/Align.h"
-#include "screens/shell/PopupParts.h"
 
 namespace virelle {
 
@@ -98,7 +98,12 @@ void QuitDialog::addButtons() {
     double rowY = bannerCentre.y - buttonPitch * (answers.size() - 1) / 2;
     for (const auto& [label, action] : answers) {
         const Point position{(frameSize.width - buttonSize.width) / 2 - margin, rowY};
-        auto& button = addAccentButton(content(), {.text = ui().getString(label), .fontSize = 0.35 * buttonSize.height * dp, .size = {buttonSize.width * dp, buttonSize.height * dp}, .position = position * dp, .onPress = action});
+        auto& button =
+            addAccentButton(content(), {.text = ui().getString(label),
+                                        .fontSize = 0.35 * buttonSize.height * dp,
+                                        .size = {buttonSize.width * dp, buttonSize.height * dp},
+                                        .position = position * dp,
+                                        .onPress = action});
         m_choices.push_back({label, &button});
         rowY += buttonPitch;
     }

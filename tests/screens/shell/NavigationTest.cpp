@@ -66,7 +66,7 @@ TEST_P(NavigationTest, FromAFirstLaunchEveryModeAndPopupIsReachedAndLeft) {
 
     chooseMode("mode_note.png");
     expectAt(notesScene, {"TutorialPlayNote"});
-    tap("Next");
+    tap("NEXT", 1s);
     tap("OK, got it");
     closePopups();
     visitThePopupsOf(notesScene);
@@ -82,7 +82,8 @@ TEST_P(NavigationTest, FromAFirstLaunchEveryModeAndPopupIsReachedAndLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothScreens, NavigationTest,
-                         ::testing::Values(ScreenInfo::phone(), ScreenInfo::tablet()));
+                         ::testing::Values(ScreenInfo::phone(), ScreenInfo::tablet()),
+                         [](const auto& run) { return run.index == 0 ? "Phone" : "Tablet"; });
 
 } // namespace
 } // namespace virelle::test

@@ -30,15 +30,16 @@ TEST_F(PublisherPopupsTest, CreditsLinkToWhatTheDeploymentNamesAndToNothingElse)
     EXPECT_FALSE(sees("Songs provided by"));
 
     startIn(sceneNames::playWithChords, [](AppOptions& options) {
-        options.platform.deployment.publisher = {.name = "Example", .webSite = "https://example.org/"};
+        options.platform.deployment.publisher = {.name = "Example",
+                                                 .webSite = "https://example.org/"};
         options.platform.deployment.links.songProvider = "https://songs.example.org/";
     });
     chooseFromMenu("Credits");
     EXPECT_TRUE(sees("Example"));
     tap("example.org");
     tap("songs.example.org");
-    EXPECT_THAT(openedUrls(),
-                ElementsAre("https://example.org/", "https://songs.example.org/?af=violin-virelle"));
+    EXPECT_THAT(openedUrls(), ElementsAre("https://example.org/",
+                                          "https://songs.example.org/?af=violin-virelle"));
 }
 
 TEST_F(PublisherPopupsTest, AnAppOpensOnlyWhenTheFingerLiftsOnItWithoutScrolling) {

@@ -26,7 +26,8 @@ constexpr EpochMilliseconds day = 86'400'000;
 class QueuePopupTest : public ShellTest {
 protected:
     QueuePopupTest() {
-        server.on(versionsPath, {.body = R"({"result": [{"versionCode": 2, "changeLogs": "More songs"},
+        server.on(versionsPath,
+                  {.body = R"({"result": [{"versionCode": 2, "changeLogs": "More songs"},
                                                         {"versionCode": "3"}]})"});
     }
 
@@ -128,7 +129,8 @@ TEST_F(QueuePopupTest, UpdateNowOpensTheStoreAndKeepsTheSound) {
     EXPECT_EQ(topPopup(), "");
     EXPECT_EQ(markersShown, 0);
     wait(2s);
-    EXPECT_GT(listen(dynamic_cast<OfflineAudioOutput&>(*services().platform.audio), 1s).peak(), -40);
+    EXPECT_GT(listen(dynamic_cast<OfflineAudioOutput&>(*services().platform.audio), 1s).peak(),
+              -40);
 }
 
 TEST_F(QueuePopupTest, OverlappingChecksQueueEachPopupOnceADay) {

@@ -25,7 +25,7 @@ protected:
     void selectShortSong() {
         const Path file = documents() / "short.mid";
         putFile(file, midiOf({{.name = "melody", .program = 40, .notes = {{0, 69, 120}}},
-                                          {.name = "bass", .channel = 1, .notes = {{0, 45, 120}}}}));
+                              {.name = "bass", .channel = 1, .notes = {{0, 45, 120}}}}));
         scenes().currentAs<PlayProtocol>()->selectSong(
             {.song = {.file = "short.mid", .title = "Short", .localPath = file, .isRecord = true}});
     }

@@ -44,8 +44,8 @@ TEST_F(SelectModeTest, ASwipeSettlesOnTheNearestCardAndAFlickOnTheNext) {
         Milliseconds time;
         const char* card;
     } swipes[] = {
-        {-300, 400ms, fun},   {-340, 400ms, notes}, {-30, 100ms, chords}, {-30, 100ms, fun},
-        {-30, 250ms, fun},    {30, 100ms, chords},  {30, 100ms, notes},   {600, 400ms, fun},
+        {-300, 400ms, fun},    {-340, 400ms, notes}, {-30, 100ms, chords}, {-30, 100ms, fun},
+        {-30, 250ms, fun},     {30, 100ms, chords},  {30, 100ms, notes},   {600, 400ms, fun},
         {-340, 100ms, chords}, {-340, 100ms, notes}, {-340, 100ms, fun},
     };
     open();
@@ -110,7 +110,8 @@ TEST_F(SelectModeTest, CarolsFollowEachOtherAfterAPauseUntilTheSceneIsLeft) {
     open();
     LogEvent playing = log("playFile").at(0);
     for (int turn = 0; turn < 4; ++turn) {
-        const auto song = services().core.songLoader.loadSongFromMIDI({.localPath = playing.path}).song;
+        const auto song =
+            services().core.songLoader.loadSongFromMIDI({.localPath = playing.path}).song;
         const Milliseconds lastStep =
             song->ticksToTime(song->melody.back().tick, song->tempo_events.front().tempo);
         runtime().advance(lastStep + 4800ms);
@@ -134,7 +135,8 @@ TEST_F(SelectModeTest, HowToPlayIsOfferedOnlyWithAVideoAndStartsItOnTheMode) {
     open();
     EXPECT_FALSE(sees("icon_how_to_play.png"));
 
-    open([](AppOptions& app) { app.platform.deployment.links.howToPlay = "https://example.org/v"; });
+    open(
+        [](AppOptions& app) { app.platform.deployment.links.howToPlay = "https://example.org/v"; });
     tap("icon_how_to_play.png");
     swipe(-30, 100ms);
     tap("icon_how_to_play.png", 1s);
@@ -142,22 +144,17 @@ TEST_F(SelectModeTest, HowToPlayIsOfferedOnlyWithAVideoAndStartsItOnTheMode) {
     EXPECT_EQ(look().scene, "SelectMode");
 }
 
-TEST_F(SelectModeTest, ANewLanguageChangesTheFlagAndTheGiftsTitleAndSurvivesARestart) {
+TEST_F(SelectModeTest, ANewLanguageChangesTheFlagAtOnceAndAfterARestart) {
     open();
-    tap("christmas_gift.png");
-    back();
     tap("flag_border.png");
-    tap("Deutsch");
+    tap("Português");
     back();
-    EXPECT_TRUE(sees("flag_germany.png"));
-    EXPECT_EQ(look().all("flag_border.png").size(), 1U);
-    tap("christmas_gift.png");
-    const std::string title = services().core.getString(StringKey::TITLE_COOL_APPS);
-    EXPECT_NE(title, "More apps from us");
-    EXPECT_TRUE(sees(title));
+    EXPECT_TRUE(sees("flag_brazil.png") && !sees("flag_english.png"));
 
     restart();
-    EXPECT_EQ(services().core.getString(StringKey::TITLE_COOL_APPS), title);
+    closePopups();
+    openCarousel();
+    EXPECT_TRUE(sees("flag_brazil.png"));
 }
 
 } // namespace

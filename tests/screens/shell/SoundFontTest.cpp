@@ -40,7 +40,8 @@ protected:
         constexpr std::size_t programOffset = 20;
         std::string bytes = *readFile(services().platform.folders.resources / "default.sf2");
         const std::size_t end = bytes.rfind("pbag");
-        for (auto at = bytes.rfind("phdr") + chunkHeader + programOffset; at < end; at += presetSize) {
+        for (auto at = bytes.rfind("phdr") + chunkHeader + programOffset; at < end;
+             at += presetSize) {
             if (programs.find(bytes[at]) != std::string_view::npos)
                 bytes[at] = 0;
         }
