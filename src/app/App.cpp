@@ -15,6 +15,7 @@
 #include "plugins/Plugins.h"
 #include "plugins/analytics/AnalyticsClient.h"
 #include "screens/Services.h"
+#include "screens/community/challenge/DailyChallengeBridge.h"
 #include "screens/shell/QueuePopup.h"
 #include "screens/shell/RateReminder.h"
 #include "screens/shell/SceneHooks.h"
@@ -50,6 +51,7 @@ struct App::Layers {
                         .userExp = [this] { return online.user.getExp(); },
                         .isTablet = device().isTablet}};
     QueuePopup queuePopup{core, sound, ui, online};
+    DailyChallengeBridge dailyChallengeBridge{core, online, queuePopup};
     RateReminder rateReminder{core, ui};
     SoundFontSwitch soundFontSwitch{core, sound, ui};
     SoundFontDownload soundFontDownload{core, ui, online.downloadManager};

@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
+#include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/chords/PlayWithChords.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/fun/PlayFun.h"
@@ -25,6 +26,7 @@ void define(const std::string& name, Services& services, Args... args) {
 void defineScenes(Services& services) {
     define<LoadingScene>("LoadingScene", services);
     define<SelectMode>(sceneNames::selectMode, services);
+    define<DailyChallengeResult>(sceneNames::dailyChallengeResult, services);
     define<PlayFun>(sceneNames::playFun, services);
     define<PlayWithChords>(sceneNames::playWithChords, services);
     define<PlayWithNotes>(sceneNames::playWithNotes, services, PlayWithNotes::Profile::Phone);

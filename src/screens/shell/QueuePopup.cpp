@@ -53,6 +53,15 @@ void QueuePopup::initPopupFunction() {
     checkDailySong();
 }
 
+QueuePopup::Ticket QueuePopup::insert(Action showOne) {
+    m_queue.push_back({++m_lastTicket, std::move(showOne)});
+    return m_lastTicket;
+}
+
+void QueuePopup::remove(Ticket ticket) {
+    std::erase_if(m_queue, [ticket](const Entry& entry) { return entry.ticket == ticket; });
+}
+
 void QueuePopup::removeFirst() {
     if (!m_queue.empty())
         m_queue.pop_front();
@@ -61,7 +70,7 @@ void QueuePopup::removeFirst() {
 void QueuePopup::showPopup() {
     if (!m_ui.showPopup.isEmpty() || m_queue.empty())
         return;
-    const Action showOne = std::move(m_queue.front());
+    const Action showOne = std::move(m_queue.front().showOne);
     removeFirst();
     showOne();
     m_bookkeeping.save();
@@ -120,6 +129,7 @@ void QueuePopup::checkDailySong() {
         insert([this] {
             if (m_core.state.showChallengeScene != today())
                 showInvitation.emit();
+ else showPopup();
         });
     });
 }

@@ -22,6 +22,9 @@ struct VersionEntry;
 ///     queuePopup.insert([&services] { stage().add<NewSongUnlock>(services).show(); });
 class QueuePopup : public Owner {
 public:
+    /// Names an entry of the queue.
+    using Ticket = int;
+
     QueuePopup(Core& core, Sound& sound, Ui& ui, Online& online);
 
     /// It is the turn of today's invitation. The listener shows it, and calls `onHidePopup` when
@@ -34,7 +37,9 @@ public:
     void initPopupFunction();
 
     /// The action shows one popup. It may outlive the scene that queued it.
-    void insert(Action showOne) { m_queue.push_back(std::move(showOne)); }
+    Ticket insert(Action showOne);
+    /// Does nothing when that entry has had its turn.
+    void remove(Ticket ticket);
     void removeFirst();
     bool isEmpty() const { return m_queue.empty(); }
 
@@ -44,6 +49,11 @@ public:
     void onHidePopup() { showPopup(); }
 
 private:
+    struct Entry {
+        Ticket ticket = 0;
+        Action showOne;
+    };
+
     void onScreenShown(const std::string& sceneName);
     void logEventEnterScene(const std::string& sceneName) const;
     void checkNewVersions();
@@ -56,7 +66,8 @@ private:
     Ui& m_ui;
     Online& m_online;
     PopupBookkeeping m_bookkeeping;
-    std::deque<Action> m_queue;
+    std::deque<Entry> m_queue;
+    Ticket m_lastTicket = 0;
 };
 
 } // namespace virelle

@@ -15,6 +15,7 @@ namespace {
 
 // In mdp.
 constexpr double rankX = 22;
+constexpr double widestPlace = 32;
 constexpr double avatarLeft = 43;
 constexpr double avatarSize = 35;
 constexpr double nameLeft = 87;
@@ -22,25 +23,32 @@ constexpr double nameLeft = 87;
 constexpr double besideName = 150;
 constexpr double scoreInset = 12;
 
+DisplayObject& addPlaceText(Group& row, const std::string& place) {
+    return row.add<Text>({.text = place, .font = Font::SystemBold, .fontSize = 14 * mdp, .color = palette::body, .maxWidth = widestPlace * mdp});
+}
+
 DisplayObject& addRankMark(Group& row, int rank) {
-    if (DisplayObject* icon = addRankIcon(row, rank, 20 * mdp))
-        return *icon;
-    return row.add<Text>({.text = rankText(rank),
-                          .font = Font::SystemBold,
-                          .fontSize = 14 * mdp,
-                          .color = palette::body});
+    DisplayObject* icon = addRankIcon(row, rank, 20 * mdp);
+    return icon ? *icon : addPlaceText(row, rankText(rank));
 }
 
 } // namespace
 
 LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, int rank,
-                               Size size) {
-    const double middle = size.height / 2;
-    addRankMark(*this, rank).setPosition({rankX * mdp, middle});
+                               Size size) : LeaderboardRow(online, record, size) {
+    addRankMark(*this, rank).setPosition({rankX * mdp, size.height / 2});
+}
 
+LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, const std::string& place, Size size) : LeaderboardRow(online, record, size) {
+    addPlaceText(*this, place).setPosition({rankX * mdp, size.height / 2});
+}
+
+LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, Size size) {
+    const double middle = size.height / 2;
     auto& avatar = add<AvatarFromNetwork>(online, {.user = record.user, .size = avatarSize * mdp});
     avatar.setPosition({(avatarLeft + avatarSize / 2) * mdp, middle});
     avatar.load();
+    m_avatar = &avatar;
 
     auto& name = add<Text>({.text = record.user.displayName,
                             .fontSize = 13 * mdp,
@@ -50,7 +58,7 @@ LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, 
                             .anchorX = 0});
     cutLongStringInTextObject(name, size.width - besideName * mdp);
 
-    add<Text>({.text = std::to_string(record.scoreViolin),
+    m_score = &add<Text>({.text = std::to_string(record.scoreViolin),
                .fontSize = 14 * mdp,
                .color = palette::title,
                .x = size.width - scoreInset * mdp,

@@ -7,8 +7,7 @@
 namespace virelle {
 
 class CircleProgress;
-class Container;
-class Text;
+class RollingNumber;
 
 /// The player's level inside a ring that fills with experience, over the amount just gained.
 class LevelRing : public Group {
@@ -20,12 +19,8 @@ public:
     void levelUp(UserLevel level, Action onRolledIn);
 
 private:
-    Text& addNumber(int level);
-    void rollIn(int level, Action onRolledIn);
-
     CircleProgress& m_ring;
-    Container& m_window;
-    Text* m_number;
+    RollingNumber& m_number;
 };
 
 } // namespace virelle

@@ -37,7 +37,7 @@ ScoreCard::ScoreCard(Ui& ui)
     m_stars.y = starsY * mdp;
     m_stars.playSoundFillStar.connect(*this, [this] { celebrateStar(); });
 
-    add<Sprite>({.image = "result_ribbon.png", .width = plateWidth * mdp, .y = plateY * mdp});
+    add<Sprite>({.image = "total_score_bg.png", .width = plateWidth * mdp, .y = plateY * mdp});
     add<Text>({.text = ui.getString(StringKey::POPUP_RESULT_TOTAL_SCORE),
                .font = Font::SystemBold,
                .fontSize = 13 * mdp,
