@@ -18,9 +18,10 @@ void RollingNumber::rollTo(int number, Action onRolledIn) {
     Text& old = *m_number;
     m_number = &addNumber(number);
     m_number->y = m_options.rollDistance;
-    transitions().to(old,
-                     {.y = -m_options.rollDistance, .time = rollTime, .easing = Easing::OutQuad,
-                      .onComplete = [&old] { old.removeSelf(); }});
+    transitions().to(old, {.y = -m_options.rollDistance,
+                           .time = rollTime,
+                           .easing = Easing::OutQuad,
+                           .onComplete = [&old] { old.removeSelf(); }});
     transitions().to(
         *m_number,
         {.y = 0, .time = rollTime, .easing = Easing::OutQuad, .onComplete = std::move(onRolledIn)});

@@ -129,7 +129,8 @@ void QueuePopup::checkDailySong() {
         insert([this] {
             if (m_core.state.showChallengeScene != today())
                 showInvitation.emit();
- else showPopup();
+            else
+                showPopup();
         });
     });
 }

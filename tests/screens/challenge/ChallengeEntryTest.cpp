@@ -94,7 +94,8 @@ TEST_F(ChallengeEntryTest, OfflineTheMenuEndsInAnErrorAndPlayGoesOn) {
 }
 
 TEST_F(ChallengeEntryTest, OfflineANotificationEndsInTheLastModeHoweverTheErrorIsClosed) {
-    start({.scene = "", .settings = [](SettingValues& stored) { stored.lastMode = "PlayWithChords"; }});
+    start({.scene = "",
+           .settings = [](SettingValues& stored) { stored.lastMode = "PlayWithChords"; }});
     for (const Action& dismiss : {Action([this] { tap("OK"); }), Action([this] { back(); })}) {
         start({.scene = "",
                .options = [](AppOptions& app) { app.notification = {.type = "new_challenge"}; },
@@ -109,7 +110,8 @@ TEST_F(ChallengeEntryTest, OfflineANotificationEndsInTheLastModeHoweverTheErrorI
 TEST_F(ChallengeEntryTest, ANotificationCollectsTheRewardWithoutATouch) {
     serveYesterday({{900, account}});
     startOnline({.scene = "", .options = [](AppOptions& app) {
-                     app.notification = {.type = "challenge_reward", .actionSelected = "collectReward"};
+                     app.notification = {.type = "challenge_reward",
+                                         .actionSelected = "collectReward"};
                  }});
     restart();
     waitFor("CHALLENGE", 15s);

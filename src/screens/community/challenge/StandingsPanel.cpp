@@ -39,7 +39,8 @@ StandingsPanel::StandingsPanel(Online& online, const Bounds& place)
                    .icon = "leader_cup.png",
                    .title = online.ui.getString(StringKey::TITLE_LEADERBOARD)}),
       m_online(online),
-      m_list(contents().add<TableView>({.left = body().left, .top = body().top,
+      m_list(contents().add<TableView>({.left = body().left,
+                                        .top = body().top,
                                         .width = body().width(),
                                         .height = body().height(),
                                         .onRowRender = [this](TableRow& row) { drawLine(row); }})) {

@@ -24,7 +24,11 @@ constexpr double besideName = 150;
 constexpr double scoreInset = 12;
 
 DisplayObject& addPlaceText(Group& row, const std::string& place) {
-    return row.add<Text>({.text = place, .font = Font::SystemBold, .fontSize = 14 * mdp, .color = palette::body, .maxWidth = widestPlace * mdp});
+    return row.add<Text>({.text = place,
+                          .font = Font::SystemBold,
+                          .fontSize = 14 * mdp,
+                          .color = palette::body,
+                          .maxWidth = widestPlace * mdp});
 }
 
 DisplayObject& addRankMark(Group& row, int rank) {
@@ -34,12 +38,14 @@ DisplayObject& addRankMark(Group& row, int rank) {
 
 } // namespace
 
-LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, int rank,
-                               Size size) : LeaderboardRow(online, record, size) {
+LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, int rank, Size size)
+    : LeaderboardRow(online, record, size) {
     addRankMark(*this, rank).setPosition({rankX * mdp, size.height / 2});
 }
 
-LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, const std::string& place, Size size) : LeaderboardRow(online, record, size) {
+LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record,
+                               const std::string& place, Size size)
+    : LeaderboardRow(online, record, size) {
     addPlaceText(*this, place).setPosition({rankX * mdp, size.height / 2});
 }
 
@@ -59,12 +65,12 @@ LeaderboardRow::LeaderboardRow(Online& online, const LeaderboardRecord& record, 
     cutLongStringInTextObject(name, size.width - besideName * mdp);
 
     m_score = &add<Text>({.text = std::to_string(record.scoreViolin),
-               .fontSize = 14 * mdp,
-               .color = palette::title,
-               .x = size.width - scoreInset * mdp,
-               .y = middle,
-               .anchorX = 1,
-               .maxWidth = (besideName - nameLeft - scoreInset) * mdp});
+                          .fontSize = 14 * mdp,
+                          .color = palette::title,
+                          .x = size.width - scoreInset * mdp,
+                          .y = middle,
+                          .anchorX = 1,
+                          .maxWidth = (besideName - nameLeft - scoreInset) * mdp});
     add<Rectangle>({.x = avatarLeft * mdp,
                     .y = size.height,
                     .width = size.width - avatarLeft * mdp,

@@ -15,7 +15,8 @@ class LeaderboardRow : public Group {
 public:
     LeaderboardRow(Online& online, const LeaderboardRecord& record, int rank, Size size);
     /// With a plain text for the place, and no cup or medal.
-    LeaderboardRow(Online& online, const LeaderboardRecord& record, const std::string& place, Size size);
+    LeaderboardRow(Online& online, const LeaderboardRecord& record, const std::string& place,
+                   Size size);
 
     DisplayObject& avatar() const { return *m_avatar; }
     Text& score() const { return *m_score; }

@@ -27,7 +27,11 @@ LevelRing::LevelRing(UserLevel level, int gainedExp)
                                   .imageEmpty = "circle_progress_gray.png",
                                   .diameter = diameter * mdp,
                                   .continuous = true})),
-      m_number(add<RollingNumber>({.number = level.level, .fontSize = 54 * mdp, .window = {windowSize.width * mdp, windowSize.height * mdp}, .rollDistance = rollDistance * mdp, .y = (ringY + 7) * mdp})) {
+      m_number(add<RollingNumber>({.number = level.level,
+                                   .fontSize = 54 * mdp,
+                                   .window = {windowSize.width * mdp, windowSize.height * mdp},
+                                   .rollDistance = rollDistance * mdp,
+                                   .y = (ringY + 7) * mdp})) {
     m_ring.y = ringY * mdp;
     m_ring.fill(level.fraction);
     add<Circle>({.y = m_ring.y, .radius = 0.46 * diameter * mdp, .color = rewardColors::card})
