@@ -17,8 +17,8 @@ QFont fontFor(Font face) {
     const bool isDecorative = face == Font::Decorative || face == Font::DecorativeBold;
     QFont font;
     font.setFamilies({isDecorative ? "Linux Libertine O" : "Roboto", "Noto Sans",
-                      "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai",
-                      "Noto Sans Devanagari", "Noto Sans CJK SC"});
+                      "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai", "Noto Sans Khmer",
+                      "Noto Sans Lao", "Noto Sans Devanagari", "Noto Sans CJK SC"});
     font.setBold(face == Font::SystemBold || face == Font::DecorativeBold);
     font.setPixelSize(settingSize);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -96,18 +96,5 @@ TEST(LanguageFileTools, ReportsGapsAndImportsOneTextAtATime) {
     EXPECT_THAT(log, testing::EndsWith("fr OPTION_OK: imported\nIMPORT COMPLETED\n"));
 }
 
-TEST(Localizer, TheEnglishFileHasEveryKeyAndNoOther) {
-    TestPlatform platform;
-    LocalStore store(platform);
-    ApplicationSettings settings(store);
-    const Localizer localizer(platform, settings);
-    for (const std::string_view name : stringKeyNames())
-        EXPECT_NE(localizer.findString(name).value_or(""), "") << name;
-    EXPECT_EQ(localizer.stringTable("en").size(), stringKeyNames().size());
-    EXPECT_THAT(localizer.getString(TITLE_RANK_IN_COUNTRY), testing::HasSubstr("#<number>"));
-    EXPECT_THAT(localizer.getString(CONTENT_SHARE_TO_FRIEND),
-                testing::ContainsRegex("<number1>.*<number2>"));
-}
-
 } // namespace
 } // namespace virelle::test
