@@ -16,6 +16,7 @@
 #include "plugins/analytics/AnalyticsClient.h"
 #include "screens/Services.h"
 #include "screens/community/challenge/DailyChallengeBridge.h"
+#include "screens/community/portal/SharePortalBridge.h"
 #include "screens/shell/QueuePopup.h"
 #include "screens/shell/RateReminder.h"
 #include "screens/shell/SceneHooks.h"
@@ -55,9 +56,20 @@ struct App::Layers {
     RateReminder rateReminder{core, ui};
     SoundFontSwitch soundFontSwitch{core, sound, ui};
     SoundFontDownload soundFontDownload{core, ui, online.downloadManager};
-    Services services{platform,        plugins,          core,     sound,      ui,
-                      online,          sceneHooks,       songList, queuePopup, rateReminder,
-                      soundFontSwitch, soundFontDownload};
+    SharePortalBridge sharePortalBridge{core, online};
+    Services services{platform,
+                      plugins,
+                      core,
+                      sound,
+                      ui,
+                      online,
+                      sceneHooks,
+                      songList,
+                      queuePopup,
+                      rateReminder,
+                      soundFontSwitch,
+                      soundFontDownload,
+                      sharePortalBridge};
 };
 
 App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {

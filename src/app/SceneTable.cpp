@@ -10,6 +10,8 @@
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
 #include "screens/shell/carousel/SelectMode.h"
+#include "screens/songbook/library/MidiList.h"
+#include "screens/songbook/library/SongDetails.h"
 
 namespace virelle {
 
@@ -28,6 +30,8 @@ void defineScenes(Services& services) {
     define<SelectMode>(sceneNames::selectMode, services);
     define<DailyChallengeResult>(sceneNames::dailyChallengeResult, services);
     define<PlayFun>(sceneNames::playFun, services);
+    define<SongDetails>(sceneNames::songDetails, services);
+    define<MidiList>(sceneNames::midiList, services);
     define<PlayWithChords>(sceneNames::playWithChords, services);
     define<PlayWithNotes>(sceneNames::playWithNotes, services, PlayWithNotes::Profile::Phone);
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,

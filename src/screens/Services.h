@@ -8,6 +8,7 @@ class Plugins;
 class QueuePopup;
 class RateReminder;
 class SceneHooks;
+class SharePortalBridge;
 class SongList2;
 class Sound;
 class SoundFontDownload;
@@ -30,6 +31,7 @@ struct Services {
     RateReminder& rateReminder;
     SoundFontSwitch& soundFontSwitch;
     SoundFontDownload& soundFontDownload;
+    SharePortalBridge& sharePortalBridge;
 };
 
 } // namespace virelle

@@ -104,6 +104,8 @@ void PlayWithNotes::refreshInstrument() {
 
 void PlayWithNotes::enter(const PlayParams& params) {
     touches().setMultitouch(true);
+    // The preview of a track may have given the fingerboard's channel another program.
+    changeTrackChannel();
     // A scene that was kept may still have its songbook open.
     if (services().ui.showPopup.isEmpty())
         closeMenu();

@@ -9,9 +9,11 @@
 #include "engine/time/Timers.h"
 #include "online/account/LoginCallbacks.h"
 #include "screens/Services.h"
+#include "screens/community/portal/SharePortalBridge.h"
 #include "screens/controls/ControlPanel.h"
 #include "screens/controls/InstrumentPicker.h"
 #include "screens/controls/MenuCommands.h"
+#include "ui/popup/Popup.h"
 
 namespace virelle {
 
@@ -120,7 +122,9 @@ void PlayScene::showControlPanel() {
 }
 
 void PlayScene::gotoSharePortal() {
-    onPortalClosed();
+    pauseGameplay();
+    m_services.sharePortalBridge.gotoSharePortal(
+        *this, [this](const PortalEvent& event) { performActionFromSharePortal(event); });
 }
 
 void PlayScene::openMidiList(const std::string& previousScene) {
@@ -184,9 +188,15 @@ void PlayScene::performMenuAction(MenuAction action) {
 void PlayScene::performLogin() {
     const auto backToPortal = [this] {
         onLogin();
-        gotoSharePortal();
+        // A sign-in can take long enough for a notification to have opened another scene.
+        if (!inFocus)
+            return;
+        pauseGameplay();
+        m_services.sharePortalBridge.gobackSharePortal();
     };
-    PopupController::showLoginPortal(m_services, view(), {.loginCallback = {*this, backToPortal}});
+    // Nothing tells of a sign-in that is given up, so the game does not wait for one.
+    PopupController::showLoginPortal(m_services, view(), {.loginCallback = {*this, backToPortal}})
+        .onHide.connect(*this, [this] { resumeGameplay(); });
 }
 
 } // namespace virelle

@@ -33,9 +33,11 @@ void PopupController::showCreditPopup() {
     credits.show();
 }
 
-void PopupController::showLoginPortal(Services& services, Group& parent,
-                                      const LoginCallbacks& callbacks) {
-    parent.add<PopupLogin>(services.online, callbacks).show();
+Popup& PopupController::showLoginPortal(Services& services, Group& parent,
+                                        const LoginCallbacks& callbacks) {
+    auto& popup = parent.add<PopupLogin>(services.online, callbacks);
+    popup.show();
+    return popup;
 }
 
 void PopupController::createSettingPopup() {

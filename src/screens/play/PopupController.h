@@ -7,6 +7,7 @@ namespace virelle {
 
 class Group;
 class PlayProtocol;
+class Popup;
 class Scene;
 class SettingsPopup;
 struct LoginCallbacks;
@@ -25,7 +26,8 @@ public:
     /// The game resumes when it closes.
     void showCreditPopup();
     /// Opens the sign-in popup in front of everything in the group.
-    static void showLoginPortal(Services& services, Group& parent, const LoginCallbacks& callbacks);
+    static Popup& showLoginPortal(Services& services, Group& parent,
+                                  const LoginCallbacks& callbacks);
 
 private:
     void createSettingPopup();

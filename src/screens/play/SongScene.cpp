@@ -114,6 +114,7 @@ void SongScene::gotoShareSongScene(const SongRecord& song) {
 void SongScene::playShareSong(const PortalSong& song) {
     if (const auto record = PartFetcher(services()).sharedSongRecord(song)) {
         selectSong({.song = *record});
+        closeMenu();
     } else {
         onPortalClosed();
         services().online.firebase.showSongNotAvailable(song.songId);

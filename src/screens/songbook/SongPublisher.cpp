@@ -10,6 +10,7 @@
 #include "online/widgets/PopupLogin.h"
 #include "plugins/cloud/SongUpload.h"
 #include "screens/Services.h"
+#include "screens/community/portal/PopupPublishSong.h"
 #include "ui/Ui.h"
 
 namespace virelle {
@@ -18,7 +19,7 @@ SongPublisher::SongPublisher(Services& services, Group& view, MakeRoom beforeLog
     : m_services(services), m_view(view), m_beforeLogin(std::move(beforeLogin)) {}
 
 void SongPublisher::performUploadSong(const SongRecord& entry) {
-    const SongUpload upload{.localPath = entry.localPath.value(),
+    const SongUpload upload{.localPath = entry.localPath.value_or(Path()),
                             .filename = replaceWhiteSpace(entry.title) + ".mid",
                             .songTitle = entry.title};
     if (m_services.online.user.isSignedInUser())
@@ -56,7 +57,11 @@ void SongPublisher::performLogin(const SongUpload& upload) {
 void SongPublisher::showPopupPublishSong(SongUpload upload) {
     upload.folder =
         replaceWhiteSpace(upload.songTitle) + "_" + m_services.online.user.getUid().value_or("");
-    detailsWanted.emit(upload);
+    auto& popup = m_view.add<PopupPublishSong>(m_services.ui, {.songTitle = upload.songTitle});
+    popup.performUpload.connect(*this, [this, upload](const auto& title, const auto& author) {
+        performUpload(upload, title, author);
+    });
+    popup.show();
 }
 
 void SongPublisher::performUpload(const SongUpload& upload, const std::string& title,
@@ -71,7 +76,8 @@ void SongPublisher::performUpload(const SongUpload& upload, const std::string& t
                                                    .countryCode = online.user.nowCountryCode,
                                                    .violinFile = *storagePath});
     };
-    online.firebase.uploadSong(upload, *this, registerSong);
+    // A file that has been stored is registered even when the player has moved on.
+    online.firebase.uploadSong(upload, m_services.ui, registerSong);
 }
 
 } // namespace virelle

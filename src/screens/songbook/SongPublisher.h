@@ -25,18 +25,16 @@ public:
 
     /// A sign-in that this flow started has fetched the player's data.
     Signal<> onLogin;
-    /// The player is to be asked for a title and an author; the answer goes to `performUpload`.
-    Signal<const SongUpload&> detailsWanted;
 
-    /// For a song with a `localPath`.
+    /// A song with no `localPath`, or whose title cannot name a file, fails to upload.
     void performUploadSong(const SongRecord& entry);
-    void performUpload(const SongUpload& upload, const std::string& title,
-                       const std::optional<std::string>& author);
 
 private:
     void offerLogin(const SongUpload& upload);
     void performLogin(const SongUpload& upload);
     void showPopupPublishSong(SongUpload upload);
+    void performUpload(const SongUpload& upload, const std::string& title,
+                       const std::optional<std::string>& author);
 
     Services& m_services;
     Group& m_view;

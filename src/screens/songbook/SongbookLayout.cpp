@@ -1,21 +1,14 @@
 #include "screens/songbook/SongbookLayout.h"
 
-#include "engine/display/Rectangle.h"
-#include "screens/songbook/SongbookStyle.h"
+#include "screens/songbook/SongbookBackdrop.h"
 #include "screens/songbook/model/SongbookData.h"
 #include "screens/songbook/rows/RowActions.h"
 #include "screens/songbook/topbar/TopBarViolin.h"
-#include "ui/layout/Align.h"
 
 namespace virelle {
 
 SongbookLayout::SongbookLayout(const Context& context) : m_context(context) {
-    const Bounds screen = screenBounds();
-    add<Rectangle>({.width = screen.width(),
-                    .height = screen.height(),
-                    .anchorX = 0,
-                    .anchorY = 0,
-                    .color = songbookStyle::night});
+    add<SongbookBackdrop>();
     actions().favoritesChanged.connect(*this, [this] {
         if (m_currentCatIndex == SongbookData::mySongsTab)
             refreshSongListView();

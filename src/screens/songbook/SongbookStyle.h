@@ -14,6 +14,8 @@ inline constexpr Color ink = Color::hex(0x2a2d3a);
 inline constexpr Color muted = Color::hex(0x757b8a);
 /// The action blue, dark enough for text on a card.
 inline constexpr Color accent = Color::hex(0x1f6fd0);
+/// For the buttons that publish.
+inline constexpr Color pink = Color::hex(0xe5457f);
 /// For quiet text on the night.
 inline constexpr Color mist = Color::hex(0xaab6d6);
 

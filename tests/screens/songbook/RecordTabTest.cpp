@@ -4,10 +4,10 @@
 #include "core/files/StoragePermission.h"
 #include "online/Online.h"
 #include "online/account/User.h"
-#include "plugins/cloud/SongUpload.h"
 #include "screens/songbook/SongPublisher.h"
 #include "screens/songbook/model/RecordEntry.h"
 #include "support/LoopbackServer.h"
+#include "support/Publishing.h"
 
 namespace virelle::test {
 
@@ -130,13 +130,19 @@ TEST_F(SongPublisherTest, StoresUnderTheFilesNameAndRegistersUnderTheTypedTitle)
     user.uid = "u7";
     user.providerId = Provider::Google;
     SongPublisher publisher(services(), view());
-    publisher.detailsWanted.connect(view(), [&](const SongUpload& upload) {
-        publisher.performUpload(upload, "Evening", std::nullopt);
-    });
-    const auto publish = [&] {
-        publisher.performUploadSong(recordEntry({.name = "my take.mid", .path = file}));
+    const auto publish = [&](const std::string& title = "my take") {
+        SongRecord entry = recordEntry({.name = "my take.mid", .path = file});
+        entry.title = title;
+        publisher.performUploadSong(entry);
         wait(settleTime);
+        tap(Point{boxOf(title).right + 20, boxOf(title).center().y});
+        type(" at dusk");
+        acceptTermsAndShare(*this);
     };
+
+    publish("../../Songs/ode");
+    EXPECT_THAT(server.requests(), testing::Each(testing::Field(&LoopbackServer::Request::method,
+                                                                testing::Ne("PUT"))));
 
     publish();
     EXPECT_EQ(server.requests().back().path, "/files/SharedSongs/my_take_u7/my_take.mid");
@@ -147,7 +153,7 @@ TEST_F(SongPublisherTest, StoresUnderTheFilesNameAndRegistersUnderTheTypedTitle)
     const auto registration = server.requests().back();
     EXPECT_EQ(registration.path, "/parse/functions/insertNewSharedSongData");
     EXPECT_THAT(registration.body, HasSubstr(R"("songId":"my_take_u7")"));
-    EXPECT_THAT(registration.body, HasSubstr(R"("title":"Evening")"));
+    EXPECT_THAT(registration.body, HasSubstr(R"("title":"my take at dusk")"));
     EXPECT_THAT(registration.body, HasSubstr("SharedSongs/my_take_u7/my_take.mid"));
     EXPECT_THAT(registration.body, Not(HasSubstr("author")));
 }

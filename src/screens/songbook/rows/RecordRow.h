@@ -4,7 +4,7 @@
 
 namespace virelle {
 
-class ActionZoomButton;
+class ListenButton;
 struct SongRecord;
 
 /// The card of a recording or of a MIDI file: its title and path, PLAY, SHARE, and either DELETE or
@@ -16,16 +16,12 @@ public:
     Signal<> playPressed;
     Signal<> sharePressed;
     Signal<> deletePressed;
+    Signal<> listenPressed;
 
     void setListening(bool isListening);
 
 private:
-    void addPlayButton(double centre);
-    ActionZoomButton& addPlainButton(const char* label, const char* icon, double iconHeight,
-                                     double centre);
-
-    Handle<DisplayObject> m_listen;
-    Handle<DisplayObject> m_stop;
+    Handle<ListenButton> m_listen;
 };
 
 } // namespace virelle

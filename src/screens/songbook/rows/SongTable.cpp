@@ -27,6 +27,8 @@ constexpr Milliseconds slideBackTime = 250ms;
 constexpr double roomUnderFiles = 70;
 /// The cards show a press themselves.
 constexpr RowColor bareRow{.over = Color::transparent()};
+/// Hides the cards that pass under it.
+constexpr RowColor pinnedRow{.normal = style::night};
 
 double heightOf(Kind kind) {
     if (kind == Kind::Header)
@@ -82,8 +84,8 @@ bool isLocked(const TableRow& row) {
 
 } // namespace
 
-SongTable::SongTable(TableView& view, RowActions& actions)
-    : m_view(view), m_actions(actions), m_watermark(addWatermark(view)) {
+SongTable::SongTable(TableView& view, RowActions& actions, Options options)
+    : m_view(view), m_actions(actions), m_options(options), m_watermark(addWatermark(view)) {
     actions.player.stopped.connect(*this, [this] { setFileState(FileState::Resting); });
     actions.recordingDeleted.connect(*this, [this](const SongRecord& entry) { removeRow(entry); });
 }
@@ -95,14 +97,17 @@ void SongTable::setRows(std::vector<SongbookRow> rows) {
 
     m_view.deleteAllRows();
     for (const SongbookRow& row : m_rows) {
+        const bool isPinned = m_options.pinsHeaders && row.kind == Kind::Header;
         m_view.insertRow({.rowHeight = heightOf(row.kind),
-                          .rowColor = bareRow,
+                          .rowColor = isPinned ? pinnedRow : bareRow,
+                          .isCategory = isPinned,
                           .onRender = [this](TableRow& drawn) { draw(drawn); },
                           .onSelect = [this](TableRow& touched) { onRowTouch(touched); }});
     }
     if (std::ranges::any_of(m_rows, &SongbookRow::isFile))
         m_view.insertRow({.rowHeight = roomUnderFiles * dp, .rowColor = bareRow});
-    m_watermark.isVisible = m_view.drawnRows().size() == m_view.numRows();
+    // Pinned headers are opaque, and would cut it into strips.
+    m_watermark.isVisible = !m_options.pinsHeaders && m_view.drawnRows().size() == m_view.numRows();
 }
 
 void SongTable::replaceRows(std::vector<SongbookRow> rows) {
@@ -188,6 +193,8 @@ void SongTable::drawFile(TableRow& row, const SongbookRow& file) {
     card.playPressed.connect(card, [this, entry] { m_actions.playSong.emit(entry); });
     card.sharePressed.connect(card, [this, entry] { m_actions.publish.emit(entry); });
     card.deletePressed.connect(card, [this, entry] { m_actions.deleteRecording(entry); });
+    if (m_options.listenButtonActs)
+        card.listenPressed.connect(card, [this, &row] { onRowTouch(row); });
 }
 
 void SongTable::paintSelection() {

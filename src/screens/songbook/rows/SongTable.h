@@ -21,7 +21,15 @@ class TableView;
 /// previews it; a second touch stops the preview of a file, but not that of a catalogue song.
 class SongTable : private Owner {
 public:
-    SongTable(TableView& view, RowActions& actions);
+    struct Options {
+        /// A header stays at the top while its group scrolls.
+        bool pinsHeaders = false;
+        /// LISTEN does what a touch on its row does; otherwise it is only a sign.
+        bool listenButtonActs = false;
+    };
+
+    SongTable(TableView& view, RowActions& actions) : SongTable(view, actions, Options{}) {}
+    SongTable(TableView& view, RowActions& actions, Options options);
 
     TableView& view() const { return m_view; }
 
@@ -65,6 +73,7 @@ private:
 
     TableView& m_view;
     RowActions& m_actions;
+    Options m_options;
     /// A faint violin, so that a short list does not leave the page bare.
     DisplayObject& m_watermark;
     std::vector<SongbookRow> m_rows;

@@ -9,7 +9,8 @@
 
 namespace virelle {
 
-TopBarViolin::TopBarViolin(Ui& ui, Size size) : m_ui(ui), m_size(size) {
+TopBarViolin::TopBarViolin(Ui& ui, Size size, std::optional<double> backHeight)
+    : m_ui(ui), m_size(size) {
     const auto addBand = [&](double top, double bandHeight, const Gradient& gradient) {
         add<Rectangle>({.y = top,
                         .width = size.width,
@@ -21,8 +22,8 @@ TopBarViolin::TopBarViolin(Ui& ui, Size size) : m_ui(ui), m_size(size) {
     addBand(0, size.height, songbookStyle::header);
     addBand(size.height, 3 * mdp, {Color::black(0.3), Color::transparent()});
 
-    auto& back =
-        add<BackButton>({.height = size.height, .labelXOffset = 4 * dp, .y = size.height / 2});
+    const double line = backHeight.value_or(size.height);
+    auto& back = add<BackButton>({.height = line, .labelXOffset = 4 * dp, .y = line / 2});
     m_backButtonWidth = back.width();
     back.x = m_backButtonWidth / 2;
     back.performAction.connect(*this, [this] {

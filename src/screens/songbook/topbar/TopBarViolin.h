@@ -29,7 +29,8 @@ public:
 protected:
     static constexpr Milliseconds fadeTime{200};
 
-    TopBarViolin(Ui& ui, Size size);
+    /// The back button stands at the top, by default as high as the bar.
+    TopBarViolin(Ui& ui, Size size, std::optional<double> backHeight = {});
 
     Size barSize() const { return m_size; }
     double backButtonWidth() const { return m_backButtonWidth; }
