@@ -5,6 +5,7 @@
 #include "screens/SceneParams.h"
 #include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
+#include "support/Sounds.h"
 
 namespace virelle::test {
 
@@ -34,20 +35,8 @@ protected:
         FAIL() << "no " << label << " beside " << title;
     }
 
-    /// Since the log was last read: the names of the files started, "stop" for each that was
-    /// stopped, and the keys that were struck.
-    Names heard() {
-        Names names;
-        for (const LogEvent& event : log()) {
-            if (event.type == "playFile")
-                names.push_back(Path(event.path).filename());
-            else if (event.type == "stopFile")
-                names.push_back("stop");
-            else if (event.type == "noteOn")
-                names.push_back(std::to_string(event.key.value()));
-        }
-        return names;
-    }
+    /// Since the log was last read.
+    Names heard() { return soundsIn(log()); }
 
     /// From a play scene with nothing over it.
     static void openPortal(Player& player) {

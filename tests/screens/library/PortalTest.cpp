@@ -187,10 +187,7 @@ TEST_F(PublishingTest, OnePlayerPublishesATakeAndAnotherPlaysIt) {
     ben.tap("PLAY", 2s);
     ben.log();
     BowPlayer(ben).playToEnd();
-    std::vector<int> keys;
-    for (const LogEvent& note : ben.log("noteOn"))
-        keys.push_back(note.key.value());
-    EXPECT_THAT(keys, ElementsAre(69, 62, 76));
+    EXPECT_THAT(soundsIn(ben.log()), ElementsAre("69", "62", "76"));
     EXPECT_EQ(ben.topPopup(), "PopupResultPlayFun");
 }
 

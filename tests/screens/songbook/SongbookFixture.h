@@ -6,6 +6,7 @@
 #include "screens/songbook/Songbook.h"
 #include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
+#include "support/Sounds.h"
 
 namespace virelle::test {
 
@@ -42,16 +43,7 @@ protected:
     }
 
     /// The names of the files started since the last call, and "stop" for each that was stopped.
-    Names previews() {
-        Names names;
-        for (const LogEvent& event : log()) {
-            if (event.type == "playFile")
-                names.push_back(Path(event.path).filename());
-            else if (event.type == "stopFile")
-                names.push_back("stop");
-        }
-        return names;
-    }
+    Names previews() { return soundsIn(log()); }
 
     /// What has that label on the card with that title, the highest one if there are several.
     std::optional<Point> findInRow(const std::string& title, const std::string& label) const {
