@@ -71,28 +71,31 @@ void Driver::advanceTo(Milliseconds time) {
         runtime().advance(std::max(time - m_timeSuspended - now(), Milliseconds::zero()));
 }
 
+void Driver::feed(const Action& input) {
+    if (hasExited())
+        return;
+    ++m_inputCount;
+    input();
+}
+
 void Driver::touch(TouchPhase phase, TouchId id, Point position) {
-    if (!hasExited())
-        runtime().feedTouch(phase, id, position);
+    feed([&] { runtime().feedTouch(phase, id, position); });
 }
 
 void Driver::key(Key key) {
-    for (const KeyPhase phase : {KeyPhase::Down, KeyPhase::Up}) {
-        if (!hasExited())
-            runtime().feedKey({key, phase});
-    }
+    for (const KeyPhase phase : {KeyPhase::Down, KeyPhase::Up})
+        feed([&] { runtime().feedKey({key, phase}); });
 }
 
 bool Driver::type(const std::string& text) {
     if (hasExited() || !keyboard().focus())
         return false;
-    runtime().feedText(text);
+    feed([&] { runtime().feedText(text); });
     return true;
 }
 
 void Driver::system(SystemEvent event) {
-    if (!hasExited())
-        runtime().feedSystemEvent(event);
+    feed([&] { runtime().feedSystemEvent(event); });
 }
 
 Screen Driver::look() const {

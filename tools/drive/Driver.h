@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "drive/EventLog.h"
 #include "drive/Screen.h"
+#include "engine/base/Callback.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/TouchEvent.h"
 
@@ -50,15 +51,19 @@ public:
     bool hasExited() const;
     /// The virtual clock, which also runs while the app is suspended.
     Milliseconds clock() const { return m_clock; }
+    /// How many touch, key, text and system events the app has been given.
+    std::int64_t inputCount() const { return m_inputCount; }
     /// For tests that open a part of the app by itself, or check what it keeps.
     Services& services() const;
 
 private:
     void advanceTo(Milliseconds time);
+    void feed(const Action& input);
 
     Milliseconds m_clock{0};
     Milliseconds m_timeSuspended{0};
     std::int64_t m_framesShown = 0;
+    std::int64_t m_inputCount = 0;
     EventLog m_log{m_clock};
     std::shared_ptr<OfflineAudioOutput> m_audio;
     std::unique_ptr<App> m_app;

@@ -1,0 +1,58 @@
+#include "monkey/Monkey.h"
+
+#include "engine/Runtime.h"
+#include "engine/display/Group.h"
+#include "online/Online.h"
+#include "online/account/User.h"
+#include "plugins/Plugins.h"
+#include "plugins/synth/FluidSynthesizer.h"
+#include "ui/Ui.h"
+
+#include <gmock/gmock.h>
+
+namespace virelle::test {
+namespace {
+
+using testing::HasSubstr;
+
+class BriefRun : public testing::TestWithParam<int> {};
+
+TEST_P(BriefRun, BreaksNothing) {
+    const Monkey::Report report = Monkey(GetParam()).run(5000);
+    EXPECT_EQ(report.failure.value_or(""), "");
+    EXPECT_GE(report.reached.size(), 6u);
+}
+
+// Phone and tablet, offline and with a failing backend.
+INSTANTIATE_TEST_SUITE_P(Seed, BriefRun, testing::Values(1, 2, 3, 4));
+
+TEST(Monkey, NoticesABrokenPromiseAndNamesItsSeedAndStep) {
+    const std::map<std::string, std::function<void(Services&)>> sabotages{
+        {"App Error",
+         [](Services&) { runtime().dispatch([] { throw std::runtime_error("broken"); }); }},
+        {"key 1 is left sounding",
+         [](Services& services) {
+             services.plugins.synthesizer.performed.emit({.channel = 99, .number = 1, .value = 90});
+         }},
+        {"the experience went down", [](Services& services) { --services.online.user.userData.exp; }},
+        {"indicator is left up",
+         [](Services& services) { services.ui.dialog.showActivityIndicator(); }},
+        {"cannot be left",
+         [](Services& services) {
+             services.ui.showPopup.push(stage().add<Group>(), [] { return true; });
+         }},
+    };
+    for (const auto& [complaint, sabotage] : sabotages) {
+        Monkey monkey(1);
+        const Scope listening;
+        monkey.stepBegins.connect(listening, [&](const std::string& step) {
+            if (step.find("in PlayFun") != std::string::npos)
+                sabotage(monkey.player().services());
+        });
+        EXPECT_THAT(monkey.run(1000).failure.value_or(""),
+                    AllOf(HasSubstr("seed 1, step "), HasSubstr(complaint)));
+    }
+}
+
+} // namespace
+} // namespace virelle::test

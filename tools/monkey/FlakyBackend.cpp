@@ -1,0 +1,121 @@
+#include "monkey/FlakyBackend.h"
+
+#include "engine/io/Text.h"
+#include "music/SongCollections.h"
+
+#include <arpa/inet.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <array>
+
+namespace virelle::test {
+
+namespace {
+
+using Reply = LoopbackServer::Reply;
+using Fault = LoopbackServer::Fault;
+
+constexpr int requestsPerFailure = 5;
+/// A stall costs real seconds.
+constexpr int failuresPerStall = 25;
+
+const std::array players{"Ann", "Ben", "Zoë 小提琴 with a name that fits into no row of any list"};
+
+const std::array<Reply, 8> failures{{
+    {.fault = Fault::HangUp},
+    {.body = R"({"result": {"exp": 0, "records": []}})", .fault = Fault::CutShort},
+    {.status = 500, .body = R"({"code": 1, "error": "internal"})"},
+    {.status = 400, .body = R"({"code": 141, "error": "failed"})"},
+    {.status = 503, .body = "<html>Back soon</html>"},
+    {.status = 404},
+    {.body = "<html>Welcome to the hotel's network</html>"},
+    {.body = ""},
+}};
+
+/// Sends the text to a port of this machine, and gives all that comes back.
+std::string roundTrip(int port, const std::string& text) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string answer;
+    if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+        char buffer[16384];
+        for (ssize_t count; (count = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(connection);
+    return answer;
+}
+
+const std::string& originOf(const LocalBackend& backend) {
+    return backend.deployment().country.locationUrl;
+}
+
+} // namespace
+
+FlakyBackend::FlakyBackend(std::uint64_t seed, EpochMilliseconds now)
+    : m_seed(seed), m_chance(seed), m_backend(now), m_deployment(m_backend.deployment()) {
+    addRivals();
+    m_relay.handle("/", [this](const LoopbackServer::Request& request) { return relay(request); });
+    auto& to = m_deployment;
+    for (std::string* url :
+         {&to.backend.url, &to.storage.url, &to.remoteConfig.url, &to.database.url,
+          &to.google.client.tokenUrl, &to.google.profileUrl, &to.facebook.client.tokenUrl,
+          &to.facebook.graphUrl, &to.country.locationUrl, &to.country.namesUrl,
+          &to.country.flagsUrl})
+        *url = replaceAll(*url, originOf(m_backend), m_relay.url(""));
+}
+
+void FlakyBackend::visit(const std::string& url) {
+    if (!url.starts_with(m_deployment.google.client.authorizationUrl) &&
+        !url.starts_with(m_deployment.facebook.client.authorizationUrl))
+        return;
+    if (m_chance.oneIn(5))
+        m_backend.declineSignIn(url);
+    else
+        m_backend.signIn(url, m_chance.anyOf(players));
+}
+
+void FlakyBackend::addRivals() {
+    for (const char* name : players) {
+        const Json user = m_backend.addPlayer(name);
+        m_backend.call("updateSongRecord", {{"user", user},
+                                            {"songId", songCollections::tutorialSong().file},
+                                            {"scoreType", "scoreViolin"}, {"score", m_chance.integer(1, 900)},
+                                            {"star", 1}});
+    }
+}
+
+Reply FlakyBackend::relay(const LoopbackServer::Request& request) {
+    // Requests race each other here, so their fate must not hang on the order of arrival.
+    Chance fate(m_seed + std::hash<std::string>()(request.path) + ++m_requestCounts[request.path]);
+    if (!fate.oneIn(requestsPerFailure))
+        return forward(request);
+    if (fate.oneIn(2))
+        forward(request);
+    return fate.oneIn(failuresPerStall) ? Reply{.fault = Fault::Stall} : fate.anyOf(failures);
+}
+
+Reply FlakyBackend::forward(const LoopbackServer::Request& request) const {
+    // In HTTP/1.0 an answer comes in one piece and ends with its connection.
+    std::string text = request.method + " " + request.path + "?" + request.query + " HTTP/1.0\r\n";
+    for (const auto& [name, value] : request.headers) {
+        if (name != "connection" && name != "accept-encoding")
+            text += name + ": " + value + "\r\n";
+    }
+    const std::string& origin = originOf(m_backend);
+    const int port = std::stoi(origin.substr(origin.rfind(':') + 1));
+    const std::string answer = roundTrip(port, text + "\r\n" + request.body);
+
+    const std::string_view blankLine = "\r\n\r\n";
+    const std::size_t headSize = answer.find(blankLine);
+    if (headSize == std::string::npos)
+        return {.fault = Fault::HangUp};
+    return {.status = std::stoi(answer.substr(answer.find(' '), 4)),
+            .body = answer.substr(headSize + blankLine.size())};
+}
+
+} // namespace virelle::test

@@ -1,0 +1,158 @@
+#include "monkey/Monkey.h"
+
+#include "core/SceneNames.h"
+#include "engine/Runtime.h"
+#include "engine/scene/SceneAdapter.h"
+#include "monkey/FlakyBackend.h"
+#include "ui/Ui.h"
+
+namespace virelle::test {
+
+namespace {
+
+constexpr EpochMilliseconds day = 86'400'000;
+
+/// With these, the rows and buttons that lead out of the app have somewhere to go.
+void addPublisher(Deployment& deployment) {
+    const std::string page = "https://example.org/";
+    deployment.publisher = {.name = "Example", .webSite = page, .supportEmail = "help@example.org"};
+    deployment.links = {.storePage = page,
+                        .publisherStorePage = page,
+                        .howToPlay = page,
+                        .socialPage = page,
+                        .testers = page,
+                        .termsOfService = page};
+    deployment.otherApps = {{.name = "One", .storePage = page}, {.name = "Two"}};
+}
+
+} // namespace
+
+Monkey::Monkey(std::uint64_t seed) : m_seed(seed), m_chance(seed) {
+    if (seed % 4 >= 2) {
+        m_backend = std::make_unique<FlakyBackend>(seed, m_player.date);
+        m_watchdog.urlOpened.connect(m_listening, [this](auto& url) { m_backend->visit(url); });
+    }
+    fillStorage();
+}
+
+Monkey::~Monkey() = default;
+
+Monkey::Report Monkey::run(std::int64_t eventCount) {
+    const std::vector<Move> all = moves();
+    std::vector<double> weights;
+    for (const Move& move : all)
+        weights.push_back(move.weight);
+    try {
+        launch();
+        while (eventsSoFar() < eventCount) {
+            const Move& move = all[m_chance.weighted(weights)];
+            step(move.name, move.make);
+            if (m_player.driver().hasExited())
+                step("start again", [this] { launch(); });
+        }
+        step("find the way out", [this] { findWayOut(); });
+    } catch (const std::exception& error) {
+        m_report.failure = m_step + m_hands.takeRemarks() + ": " + error.what();
+    }
+    Report report = m_report;
+    report.events = eventsSoFar();
+    return report;
+}
+
+std::vector<Monkey::Move> Monkey::moves() {
+    const auto byHand = [this](void (Hands::*move)()) { return [=, this] { (m_hands.*move)(); }; };
+    return {{"tap", 45, byHand(&Hands::tapSomething)},
+            {"tap in a hurry", 6, byHand(&Hands::tapInAHurry)},
+            {"tap two things", 4, byHand(&Hands::tapTwoThings)},
+            {"tap anywhere", 5, byHand(&Hands::tapAnywhere)},
+            {"drag", 8, byHand(&Hands::drag)},
+            {"use several fingers", 8, byHand(&Hands::useSeveralFingers)},
+            {"bow wildly", 8, byHand(&Hands::bowWildly)},
+            {"play the song", 8, byHand(&Hands::playTheSong)},
+            {"press back", 4, byHand(&Hands::pressBack)},
+            {"type", 15, byHand(&Hands::type)},
+            {"suspend and resume", 2, byHand(&Hands::suspendAndResume)},
+            {"pause", 1, byHand(&Hands::pause)},
+            {"calm down", 5, [this] { calmDown(); }},
+            {"find the way out", 0.7, [this] { findWayOut(); }},
+            {"restart", 0.2, [this] { launch(); }}};
+}
+
+void Monkey::step(const std::string& name, const Action& make) {
+    m_step = "seed " + std::to_string(m_seed) + ", step " + std::to_string(++m_report.steps) +
+             ", in " + currentPlace(m_player) + ": " + name;
+    stepBegins.emit(m_step);
+    make();
+    m_watchdog.check();
+    notePlaces();
+    stepEnded.emit(m_hands.takeRemarks());
+}
+
+void Monkey::launch() {
+    if (std::exchange(m_hasLaunched, true))
+        m_report.events += m_player.driver().inputCount();
+    m_player.quit();
+    m_hands.forgetFingers();
+    m_watchdog.forgetNotes();
+    if (m_chance.oneIn(3))
+        m_player.date += day;
+    if (m_backend)
+        m_backend->setDate(m_player.date);
+    m_player.start({.scene = "",
+                    .screen = m_seed % 2 == 1 ? ScreenInfo::phone() : ScreenInfo::tablet(),
+                    .options = [this](AppOptions& options) { configure(options); },
+                    .isFirstLaunch = true});
+}
+
+void Monkey::configure(AppOptions& options) {
+    // Even a player with a backend is sometimes without a network.
+    if (m_backend && !m_chance.oneIn(8))
+        options.platform.deployment = m_backend->deployment();
+    if (m_chance.oneIn(2))
+        addPublisher(options.platform.deployment);
+    if (m_chance.oneIn(6)) {
+        options.notification = {.type = m_chance.oneIn(2) ? "new_challenge" : "challenge_reward",
+                                .actionSelected = m_chance.oneIn(2) ? "collectReward" : ""};
+    }
+}
+
+void Monkey::fillStorage() {
+    const Path resources = Folders::standard().resources;
+    const std::string song = readFile(resources / "songs/twinkle_twinkle.rmid").value();
+    putFile(m_player.storage() / "whole.mid", song);
+    putFile(m_player.storage() / "cut short.mid", song.substr(0, song.size() / 3));
+    putFile(m_player.storage() / "not a font.sf2");
+    std::filesystem::copy_file(resources / "default.sf2", m_player.storage() / "another.sf2");
+}
+
+void Monkey::calmDown() {
+    m_hands.liftFingers();
+    m_watchdog.expectCalm();
+}
+
+/// From anywhere, the back key leads to the question whether to quit. A lesson that ignores the key
+/// has to end by taps.
+void Monkey::findWayOut() {
+    constexpr int attempts = 80;
+    constexpr int attemptsByKeyAlone = 6;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        calmDown();
+        notePlaces();
+        if (m_player.driver().hasExited() || currentPlace(m_player) == "QuitDialog")
+            return;
+        if (attempt >= attemptsByKeyAlone)
+            m_hands.tapSomething();
+        m_player.back();
+    }
+    throw Watchdog::BrokenPromise(currentPlace(m_player) + " cannot be left");
+}
+
+void Monkey::notePlaces() {
+    m_report.reached.insert({scenes().currentSceneName(), currentPlace(m_player)});
+}
+
+std::int64_t Monkey::eventsSoFar() const {
+    return m_report.events + m_player.driver().inputCount();
+}
+
+} // namespace virelle::test
