@@ -129,6 +129,13 @@ TEST_F(ArtTool, ABadSourceFailsTheBuildAndIsNamed) {
     }
 }
 
+TEST_F(ArtTool, ANameWithTwoSourcesFailsTheBuild) {
+    putSvg("PlayFun_cpable/twin.svg", filled("red"));
+    putFile(folder / "art/SelectMode_PlayNote_cpable/a.glyphs", "twin.png left-half 8 #ffffff");
+    EXPECT_FALSE(run());
+    EXPECT_THAT(readFile(folder / "errors").value(), HasSubstr("twin.png has two sources"));
+}
+
 // A blur across the cut would end at each piece's edge and show as a line across the violin.
 TEST(Art, TheViolinsNeckMeetsItsBodyWithoutASeam) {
     const auto resources = Folders::standard().resources;

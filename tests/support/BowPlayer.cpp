@@ -87,7 +87,7 @@ void BowPlayer::playToEnd() {
 
 void BowPlayer::playFor(Milliseconds time) {
     for (const Milliseconds end = m_player.driver().clock() + time;
-         m_player.driver().clock() < end;)
+         m_player.driver().clock() < end && !m_player.driver().hasExited();)
         playWhatWaits();
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -16,14 +17,12 @@ namespace fs = std::filesystem;
 constexpr std::array atlasNames{"Common_PlayFun_non_cpable", "PlayFun_cpable",
                                 "SelectMode_PlayNote_cpable", "SelectMode_PlayNote_non_cpable"};
 
-/// Drops the pictures whose names are taken, and takes the names of the others.
+/// Takes the names of the pictures. Throws when one is taken already.
 std::vector<Picture> claimNames(std::vector<Picture> pictures, std::set<std::string>& taken) {
-    std::erase_if(pictures, [&](const Picture& picture) {
-        const bool isRepeat = !taken.insert(picture.name).second;
-        if (isRepeat)
-            std::fprintf(stderr, "warning: %s has two sources\n", picture.name.c_str());
-        return isRepeat;
-    });
+    for (const Picture& picture : pictures) {
+        if (!taken.insert(picture.name).second)
+            throw std::runtime_error(picture.name + " has two sources");
+    }
     return pictures;
 }
 
@@ -37,7 +36,8 @@ void publishAll(const fs::path& art, const Sources& sources, const Publisher& pu
     std::set<std::string> imageNames;
     publisher.publishImages("gfx/images/hd",
                             claimNames(sources.picturesIn(art / "images", FileName), imageNames));
-    publisher.publishImages({}, sources.picturesIn(art / "elsewhere", RelativePath));
+    std::set<std::string> paths;
+    publisher.publishImages({}, claimNames(sources.picturesIn(art / "elsewhere", RelativePath), paths));
 }
 
 } // namespace

@@ -138,13 +138,27 @@ void Monkey::findWayOut() {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         calmDown();
         notePlaces();
-        if (m_player.driver().hasExited() || currentPlace(m_player) == "QuitDialog")
+        if (m_player.driver().hasExited())
             return;
+        if (currentPlace(m_player) == "QuitDialog")
+            return stayAndOpenMenu();
         if (attempt >= attemptsByKeyAlone)
             m_hands.tapSomething();
         m_player.back();
     }
     throw Watchdog::BrokenPromise(currentPlace(m_player) + " cannot be left");
+}
+
+/// Shows that nothing unseen is left lying over the scene to swallow its touches.
+void Monkey::stayAndOpenMenu() {
+    constexpr char menuButton[] = "ic_setting.png";
+    const PopupStack& popups = m_player.services().ui.showPopup;
+    m_player.back();
+    if (m_player.driver().hasExited() || !popups.isEmpty() || !m_player.sees(menuButton))
+        return;
+    m_player.tap(menuButton);
+    if (popups.isEmpty())
+        throw Watchdog::BrokenPromise("the menu of " + currentPlace(m_player) + " does not open");
 }
 
 void Monkey::notePlaces() {

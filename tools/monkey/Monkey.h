@@ -53,6 +53,7 @@ private:
     void fillStorage();
     void calmDown();
     void findWayOut();
+    void stayAndOpenMenu();
     void notePlaces();
     std::int64_t eventsSoFar() const;
 
