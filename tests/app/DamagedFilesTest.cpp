@@ -62,7 +62,8 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 }
 
 Damage wrongTypes(const std::string& name, int depth) {
-    return {name, [depth](auto& content) { return withWrongTypes(valueIn(content), depth).dump(); }};
+    return {name,
+            [depth](auto& content) { return withWrongTypes(valueIn(content), depth).dump(); }};
 }
 
 class DamagedFileTest : public ScreenTest, public testing::WithParamInterface<Damage> {

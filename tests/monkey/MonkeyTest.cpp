@@ -34,7 +34,8 @@ TEST(Monkey, NoticesABrokenPromiseAndNamesItsSeedAndStep) {
          [](Services& services) {
              services.plugins.synthesizer.performed.emit({.channel = 99, .number = 1, .value = 90});
          }},
-        {"the experience went down", [](Services& services) { --services.online.user.userData.exp; }},
+        {"the experience went down",
+         [](Services& services) { --services.online.user.userData.exp; }},
         {"indicator is left up",
          [](Services& services) { services.ui.dialog.showActivityIndicator(); }},
         {"cannot be left",

@@ -37,7 +37,8 @@ void publishAll(const fs::path& art, const Sources& sources, const Publisher& pu
     publisher.publishImages("gfx/images/hd",
                             claimNames(sources.picturesIn(art / "images", FileName), imageNames));
     std::set<std::string> paths;
-    publisher.publishImages({}, claimNames(sources.picturesIn(art / "elsewhere", RelativePath), paths));
+    publisher.publishImages({},
+                            claimNames(sources.picturesIn(art / "elsewhere", RelativePath), paths));
 }
 
 } // namespace

@@ -61,11 +61,10 @@ FlakyBackend::FlakyBackend(std::uint64_t seed, EpochMilliseconds now)
     addRivals();
     m_relay.handle("/", [this](const LoopbackServer::Request& request) { return relay(request); });
     auto& to = m_deployment;
-    for (std::string* url :
-         {&to.backend.url, &to.storage.url, &to.remoteConfig.url, &to.database.url,
-          &to.google.client.tokenUrl, &to.google.profileUrl, &to.facebook.client.tokenUrl,
-          &to.facebook.graphUrl, &to.country.locationUrl, &to.country.namesUrl,
-          &to.country.flagsUrl})
+    for (std::string* url : {&to.backend.url, &to.storage.url, &to.remoteConfig.url,
+                             &to.database.url, &to.google.client.tokenUrl, &to.google.profileUrl,
+                             &to.facebook.client.tokenUrl, &to.facebook.graphUrl,
+                             &to.country.locationUrl, &to.country.namesUrl, &to.country.flagsUrl})
         *url = replaceAll(*url, originOf(m_backend), m_relay.url(""));
 }
 
@@ -84,7 +83,8 @@ void FlakyBackend::addRivals() {
         const Json user = m_backend.addPlayer(name);
         m_backend.call("updateSongRecord", {{"user", user},
                                             {"songId", songCollections::tutorialSong().file},
-                                            {"scoreType", "scoreViolin"}, {"score", m_chance.integer(1, 900)},
+                                            {"scoreType", "scoreViolin"},
+                                            {"score", m_chance.integer(1, 900)},
                                             {"star", 1}});
     }
 }

@@ -22,11 +22,20 @@ constexpr TouchId firstFinger = 2;
 constexpr TouchId lastFinger = 5;
 constexpr char bowImage[] = "violin_bow.png";
 
-const std::vector<std::string> phrases{"a",        "the",   "Op. 3",
-                                       "bach",     " ",     "../../up",
-                                       "%s %d %",  "\"\\'", "a/b:c*",
-                                       "([.*",     "two\nlines", "Ünïcödé 小提琴 كمان 🎻",
-                                       "ann@example.org", std::string(300, 'W')};
+const std::vector<std::string> phrases{"a",
+                                       "the",
+                                       "Op. 3",
+                                       "bach",
+                                       " ",
+                                       "../../up",
+                                       "%s %d %",
+                                       "\"\\'",
+                                       "a/b:c*",
+                                       "([.*",
+                                       "two\nlines",
+                                       "Ünïcödé 小提琴 كمان 🎻",
+                                       "ann@example.org",
+                                       std::string(300, 'W')};
 
 std::string spell(Point position) {
     return "(" + std::to_string(static_cast<int>(position.x)) + ", " +
