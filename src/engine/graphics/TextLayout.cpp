@@ -12,6 +12,8 @@ namespace {
 constexpr int settingSize = 48;
 constexpr double unlimitedWidth = 1e6;
 constexpr double smallestFontSize = 0.1;
+/// The Arabic font asks for more than two ems a line, which would push every layout apart.
+constexpr double tallestLine = 1.5 * settingSize;
 
 QFont fontFor(Font face) {
     const bool isDecorative = face == Font::Decorative || face == Font::DecorativeBold;
@@ -43,14 +45,20 @@ Size breakLines(QTextLayout& lines, double wrapWidth) {
     lines.beginLayout();
     for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
         line.setLineWidth(wrapWidth);
-        line.setPosition({0, size.height});
-        size = {std::max(size.width, line.naturalTextWidth()), size.height + line.height()};
+        const double height = std::min(line.height(), tallestLine);
+        line.setPosition({0, size.height - (line.height() - height) / 2});
+        size = {std::max(size.width, line.naturalTextWidth()), size.height + height};
     }
     lines.endLayout();
     return size;
 }
 
-void alignLines(QTextLayout& lines, double width, TextAlign align) {
+void alignLines(QTextLayout& lines, double width, double widestLine, TextAlign align) {
+    // A right-to-left paragraph keeps its place on the left, but its lines start flush right.
+    if (align == TextAlign::Left && lines.text().isRightToLeft()) {
+        width = widestLine;
+        align = TextAlign::Right;
+    }
     const double share = align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1;
     for (int index = 0; index < lines.lineCount(); ++index) {
         QTextLine line = lines.lineAt(index);
@@ -76,7 +84,7 @@ TextLayout::TextLayout(std::string text, const TextStyle& style)
     m_size = {style.width > 0 ? style.width : natural.width * scale,
               style.height > 0 ? style.height : natural.height * scale};
     m_lineCount = lines.lineCount();
-    alignLines(lines, m_size.width / scale, style.align);
+    alignLines(lines, m_size.width / scale, natural.width, style.align);
 }
 
 TextLayout::~TextLayout() = default;
