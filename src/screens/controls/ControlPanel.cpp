@@ -100,7 +100,7 @@ void ControlPanel::addFeaturedRow(const std::vector<MenuItem>& items) {
                              .color = Color::grey(0.3),
                              .x = button.x,
                              .y = button.y + 50 * m_unit,
-                             .maxWidth = 0.95 * panelWidth / items.size() * m_unit});
+                             .maxWidth = 0.9 * panelWidth / items.size() * m_unit});
     }
 }
 

@@ -129,6 +129,15 @@ TEST(TextLayout, AlignsLeftAndRightInEveryScript) {
     }
 }
 
+TEST(TextLayout, SetsAnArabicParagraphCompactlyAndFlushRight) {
+    const std::string paragraph = "عربي عربي\nا";
+    const TextStyle twoLines{.fontSize = 20, .width = 100};
+    EXPECT_LE(TextLayout(paragraph, twoLines).size().height, 60);
+    // The first line is three ems of space, so all the ink is the short second line's.
+    const std::string blankLine = "\u200f\u2003\u2003\u2003\u200f\n";
+    EXPECT_GT(inkOf(blankLine + "ا", twoLines).first, 45);
+}
+
 TEST(TextLayout, MeasuresWrapsAndPlacesTheCaret) {
     const TextLayout line("né two", {.fontSize = 10.5});
     EXPECT_NEAR(TextLayout("né two", {.fontSize = 21}).size().width, 2 * line.size().width, 1e-9);

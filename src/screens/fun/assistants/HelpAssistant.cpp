@@ -22,6 +22,7 @@ constexpr double rowHeight = 88;
 constexpr double tightestRow = 72;
 constexpr double margin = 16;
 constexpr double textLeft = 72;
+constexpr double titleGap = 2;
 
 void addRow(Group& list, Ui& ui, const Assistant& assistant, double top, double height) {
     const double middle = top + height / 2;
@@ -31,22 +32,24 @@ void addRow(Group& list, Ui& ui, const Assistant& assistant, double top, double 
                       .x = margin * dp,
                       .y = middle,
                       .anchorX = 0});
-    list.add<Text>({.text = ui.getString(assistant.helpTitle),
-                    .font = Font::SystemBold,
-                    .fontSize = 16 * dp,
-                    .color = Color::black(),
-                    .x = textLeft * dp,
-                    .y = middle - 16 * dp,
-                    .anchorX = 0,
-                    .maxWidth = textWidth});
-    list.add<Text>({.text = ui.getString(assistant.helpText),
-                    .fontSize = 14 * dp,
-                    .color = Color::grey(0.3),
-                    .x = textLeft * dp,
-                    .y = middle - 3 * dp,
-                    .anchorX = 0,
-                    .anchorY = 0,
-                    .width = textWidth});
+    auto& title = list.add<Text>({.text = ui.getString(assistant.helpTitle),
+                                  .font = Font::SystemBold,
+                                  .fontSize = 16 * dp,
+                                  .color = Color::black(),
+                                  .x = textLeft * dp,
+                                  .anchorX = 0,
+                                  .anchorY = 0,
+                                  .maxWidth = textWidth});
+    auto& help = list.add<Text>({.text = ui.getString(assistant.helpText),
+                                 .fontSize = 14 * dp,
+                                 .color = Color::grey(0.3),
+                                 .x = textLeft * dp,
+                                 .anchorX = 0,
+                                 .anchorY = 0,
+                                 .width = textWidth});
+    // Centred as one block, since a translation may take two lines, and tall ones.
+    title.y = middle - (title.height() + titleGap * dp + help.height()) / 2;
+    help.y = title.y + title.height() + titleGap * dp;
     const double bottom = top + height;
     list.add<Line>({.points = {{margin * dp, bottom}, {(popupWidth - margin) * dp, bottom}},
                     .stroke = {1, Color::grey(0.8)}});

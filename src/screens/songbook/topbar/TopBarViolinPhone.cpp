@@ -1,8 +1,8 @@
 #include "screens/songbook/topbar/TopBarViolinPhone.h"
 
 #include "core/Device.h"
+#include "core/language/Localizer.h"
 #include "engine/Runtime.h"
-#include "engine/io/Text.h"
 #include "engine/views/InputField.h"
 #include "screens/songbook/SongbookStyle.h"
 #include "screens/songbook/topbar/SearchGroup.h"
@@ -60,7 +60,7 @@ void TopBarViolinPhone::showHideSearchGroup() {
 TabBar& TopBarViolinPhone::createTabBar(Ui& ui, std::vector<TabButton> tabs) {
     for (TabButton& tab : tabs) {
         tab.preventIndicator |= tab.label == ui.getString(StringKey::MENU_SHARED_SONG);
-        tab.label = toUpperCase(tab.label);
+        tab.label = ui.localizer.toUpperCase(tab.label);
     }
     const Sprite::Options arrow{
         .name = "icon_arrow.png", .height = 12 * dp, .color = Color::white(0.6)};
