@@ -88,7 +88,7 @@ void compareWithBarePainter(const std::string& where, QPaintDevice& device, cons
         tree.add(timeFrame([&](QPainter& painter) {
             moveImages(images, frame);
             engine.record(list);
-            Canvas(painter, cache, {}, screen).paint(list.steps);
+            paintStamps(painter, Canvas::stampsOf(list.steps, cache, {}, screen), screen);
         }));
     }
     report({"120 images at 1920x1080 " + where + ", by a bare painter", bare.median(), "ms"});

@@ -33,8 +33,8 @@ Snapshot::Snapshot(const DisplayList& list, const Bounds& area, Color background
     image.fill(toQt(background));
     QPainter painter(&image);
     RasterCache cache;
-    Canvas(painter, cache, QTransform::fromTranslate(-area.left, -area.top), image.rect())
-        .paint(list.steps);
+    const QTransform view = QTransform::fromTranslate(-area.left, -area.top);
+    paintStamps(painter, Canvas::stampsOf(list.steps, cache, view, image.rect()), image.rect());
     painter.end();
     m_bitmap = std::make_shared<Bitmap>(std::move(image));
 }

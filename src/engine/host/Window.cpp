@@ -59,7 +59,7 @@ Display Display::primary() {
 
 class Window::Native final : public QWindow {
 public:
-    Native() : m_surface(Surface::forWindow(*this)) {
+    explicit Native(Renderer renderer) : m_surface(Surface::forWindow(*this, renderer)) {
         alarm.setSingleShot(true);
         alarm.setTimerType(Qt::PreciseTimer);
     }
@@ -84,9 +84,7 @@ public:
         const QSize pixels = size() * devicePixelRatio();
         const QTransform view = letterbox(pixels);
         const QRect area = snapToPixels(view.mapRect(QRectF({}, contentSize())));
-        m_surface->present(pixels, [&](QPainter& painter) {
-            Canvas(painter, m_cache, view, area).paint(m_shown.steps);
-        });
+        m_surface->present(pixels, Canvas::stampsOf(m_shown.steps, m_cache, view, area));
         return true;
     }
 
@@ -105,6 +103,7 @@ private:
             [[fallthrough]];
         case QEvent::Expose:
             m_mustPaint = true;
+            m_surface->invalidate();
             break;
         case QEvent::WindowStateChange:
             catchUp();
@@ -126,7 +125,7 @@ private:
     bool m_mustPaint = true;
 };
 
-Window::Window(const Options& options) : m_native(std::make_unique<Native>()) {
+Window::Window(const Options& options) : m_native(std::make_unique<Native>(options.renderer)) {
     m_native->setTitle(QString::fromStdString(options.title));
     m_native->setIcon(QIcon(QString::fromStdString(options.icon.string())));
     m_native->setMinimumSize(smallestWindow);

@@ -23,10 +23,18 @@ struct Display {
 /// and the keys, and shows its stage, letterboxed. `connectToDisplay` must come first.
 class Window {
 public:
+    enum class Renderer {
+        /// OpenGL on a graphics card, and without one the processor.
+        Fastest,
+        /// An emulated OpenGL too, which lets a machine without a card test that way of painting.
+        AnyOpenGl,
+    };
+
     struct Options {
         std::string title;
         std::filesystem::path icon;
         bool isFullscreen = false;
+        Renderer renderer = Renderer::Fastest;
     };
 
     explicit Window(const Options& options);
@@ -35,7 +43,7 @@ public:
     /// A frame has been painted, with the time that this took. An unchanged one is not painted.
     Signal<Milliseconds> painted;
 
-    /// False where the machine has no OpenGL, and the processor paints.
+    /// False where the processor paints.
     bool usesOpenGl() const;
     /// Runs until the app asks to end, the window is closed or the process is told to stop, and
     /// answers the exit status.

@@ -37,14 +37,6 @@ Canvas::Steps scopeOf(Canvas::Steps steps) {
     return steps;
 }
 
-bool isUpright(const QTransform& map) {
-    return map.type() <= QTransform::TxScale;
-}
-
-QTransform mirroringOf(const QTransform& upright) {
-    return QTransform::fromScale(std::copysign(1, upright.m11()), std::copysign(1, upright.m22()));
-}
-
 QSizeF scaleOf(const QTransform& map) {
     return {std::hypot(map.m11(), map.m12()), std::hypot(map.m21(), map.m22())};
 }
@@ -81,6 +73,11 @@ QRectF withMargin(const QRectF& rect, const RasterCache::PictureForm& form) {
     return rect.adjusted(-dx, -dy, dx, dy);
 }
 
+/// With room for the rounding of a painter.
+QRect pixelsAround(const QRectF& rect) {
+    return rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 /// Nothing when the raster would be too large to keep.
 std::optional<RasterCache::Grid> gridFor(const QRectF& bounds, const QTransform& toPixels) {
     const QSizeF shown = scaleOf(toPixels);
@@ -88,7 +85,7 @@ std::optional<RasterCache::Grid> gridFor(const QRectF& bounds, const QTransform&
     const QRectF area = QTransform::fromScale(scale.width(), scale.height()).mapRect(bounds);
     if (std::max(area.width(), area.height()) > largestRaster)
         return std::nullopt;
-    return RasterCache::Grid{scale, area.toAlignedRect().adjusted(-1, -1, 1, 1)};
+    return RasterCache::Grid{scale, pixelsAround(area)};
 }
 
 QRectF grown(const QRectF& rect, double margin) {
@@ -99,6 +96,10 @@ QImage transparentImage(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+QTransform intoLayerAt(const QRect& area) {
+    return QTransform::fromTranslate(-area.left(), -area.top());
 }
 
 /// For a small image, changing the filter costs more than it saves.
@@ -118,11 +119,16 @@ bool isShowable(const Picture& picture) {
 
 } // namespace
 
-Canvas::Canvas(QPainter& painter, RasterCache& cache, const QTransform& view, const QRect& area)
-    : m_painter(painter), m_cache(cache), m_view(view) {
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    clipTo(area);
+Stamps Canvas::stampsOf(Steps steps, RasterCache& cache, const QTransform& view,
+                        const QRect& area) {
+    Canvas canvas(cache, view, area);
+    canvas.m_stamps.reserve(steps.size());
+    canvas.paint(steps);
+    return std::move(canvas.m_stamps);
 }
+
+Canvas::Canvas(RasterCache& cache, const QTransform& view, const QRect& area)
+    : m_cache(cache), m_view(view), m_area(area) {}
 
 void Canvas::paint(Steps steps) {
     for (std::size_t index = 0; index < steps.size(); ++index) {
@@ -172,8 +178,7 @@ void Canvas::paint(const draw::Shape& shape, const DrawState& state) {
     } else if (const auto grid = gridFor(rect, toPixels)) {
         blit(m_cache.shape(shown, *grid), *grid, toPixels);
     } else {
-        m_painter.setTransform(toPixels);
-        paintOutline(m_painter, shown);
+        add(Stamp::Outline{toPixels, shown}, pixelsAround(toPixels.mapRect(rect) & m_area));
     }
 }
 
@@ -209,8 +214,14 @@ void Canvas::paint(const draw::Text& text, const DrawState& state) {
     if (const auto grid = gridFor(rect, toPixels)) {
         blit(m_cache.text(layout, color, *grid), *grid, toPixels);
     } else {
-        m_painter.setTransform(toPixels);
-        paintOutline(m_painter, layout, color);
+        // Glyphs cannot be painted by several threads, so a stamp gets their pixels.
+        const QRect area = (toPixels.mapRect(rect) & m_area).toAlignedRect();
+        QImage layer = transparentImage(area.size());
+        QPainter painter(&layer);
+        painter.setTransform(toPixels * intoLayerAt(area));
+        paintOutline(painter, layout, color);
+        painter.end();
+        blit(layer, area, {});
     }
 }
 
@@ -225,10 +236,9 @@ void Canvas::paint(const draw::BeginClip& clip, const DrawState& state, Steps in
     const QRectF shown = toPixels.mapRect(rect) & QRectF(m_area);
     if (snapToPixels(shown).isEmpty())
         return;
-    const QRect outer = m_area;
-    clipTo(snapToPixels(shown));
+    const QRect outer = std::exchange(m_area, snapToPixels(shown));
     paint(inside);
-    clipTo(outer);
+    m_area = outer;
 }
 
 void Canvas::paint(const draw::BeginMask& begin, const DrawState& state, Steps inside) {
@@ -264,7 +274,7 @@ void Canvas::paintThrough(Steps steps, const DrawState& state, const QRectF& bou
     // The steps carry their own alpha.
     if (steps.empty() || !prepare({.blendMode = state.blendMode}, 1, area))
         return;
-    const QTransform toLayer = QTransform::fromTranslate(-area.left(), -area.top());
+    const QTransform toLayer = intoLayerAt(area);
 
     QImage stencil = transparentImage(area.size());
     QPainter painter(&stencil);
@@ -277,7 +287,8 @@ void Canvas::paintThrough(Steps steps, const DrawState& state, const QRectF& bou
 
     QImage layer = transparentImage(area.size());
     painter.begin(&layer);
-    Canvas(painter, m_cache, m_view * toLayer, layer.rect()).paint(steps);
+    paintStamps(painter, stampsOf(steps, m_cache, m_view * toLayer, layer.rect()), layer.rect());
+    painter.setClipping(false);
     painter.resetTransform();
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -295,8 +306,7 @@ void Canvas::fillUpright(const draw::Shape& shape, const QTransform& toPixels) {
     QBrush brush = brushOf(shape);
     if (shape.gradient)
         brush.setTransform(toPixels);
-    m_painter.setTransform({});
-    m_painter.fillRect(rect, brush);
+    add(Stamp::Fill{brush}, rect);
 }
 
 /// Only the two round ends come from a raster: a plain fill between them costs far less.
@@ -326,14 +336,8 @@ void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& t
         map = mirroringOf(map) *
               QTransform::fromTranslate(std::floor(map.dx() + 0.5), std::floor(map.dy() + 0.5));
     }
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, !isPixelForPixel || !isLarge(image));
-    // Changing the transform between two images costs a software OpenGL more than drawing them, so
-    // upright ones share one that only mirrors, and are placed by their rectangle.
-    const QTransform shared = isUpright(map) ? mirroringOf(map) : map;
-    if (m_painter.transform() != shared)
-        m_painter.setTransform(shared);
-    const QRectF whole = image.rect();
-    m_painter.drawImage(isUpright(map) ? (map * shared).mapRect(whole) : whole, image);
+    add(Stamp::Raster{.map = map, .isSmooth = !isPixelForPixel || !isLarge(image), .image = image},
+        pixelsAround(map.mapRect(QRectF(image.rect())) & m_area));
 }
 
 void Canvas::blit(const QImage& image, const RasterCache::Grid& grid, const QTransform& toPixels) {
@@ -346,17 +350,14 @@ bool Canvas::prepare(const DrawState& state, double alpha, const QRectF& pixelBo
     const bool isFinite = std::isfinite(pixelBounds.right() + pixelBounds.bottom());
     if (opacity < faintestAlpha || !isFinite || !pixelBounds.intersects(m_area))
         return false;
-    m_painter.setOpacity(opacity);
-    m_painter.setCompositionMode(state.blendMode == BlendMode::Add
-                                     ? QPainter::CompositionMode_Plus
-                                     : QPainter::CompositionMode_SourceOver);
+    m_next = {.clip = m_area, .opacity = opacity, .blendMode = state.blendMode};
     return true;
 }
 
-void Canvas::clipTo(const QRect& area) {
-    m_area = area;
-    m_painter.setTransform({});
-    m_painter.setClipRect(area);
+void Canvas::add(decltype(Stamp::what) what, const QRect& bounds) {
+    m_next.bounds = bounds & m_area;
+    m_next.what = std::move(what);
+    m_stamps.push_back(std::move(m_next));
 }
 
 QTransform Canvas::toPixelsOf(const DrawState& state) const {

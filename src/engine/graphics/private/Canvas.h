@@ -1,30 +1,28 @@
 #pragma once
 
 #include "engine/graphics/private/RasterCache.h"
-
-#include <QTransform>
+#include "engine/graphics/private/Stamp.h"
 
 #include <span>
 
-class QPainter;
-
 namespace virelle {
 
-/// Paints the steps of a display list onto a part of any paint device.
+/// Turns the steps of a display list into stamps for a part of any paint device.
 ///
 /// Whatever has a curved or slanted edge is drawn from a smooth raster with a transparent margin.
-/// So OpenGL needs no multisampling, which is slow without a graphics card, and gives the same
-/// picture as a QImage does.
+/// So OpenGL needs no multisampling, and gives the same picture as a QImage does.
 class Canvas {
 public:
     using Steps = std::span<const DrawStep>;
 
     /// `view` maps content coordinates to the device's pixels, of which only `area` is painted.
-    Canvas(QPainter& painter, RasterCache& cache, const QTransform& view, const QRect& area);
-
-    void paint(Steps steps);
+    static Stamps stampsOf(Steps steps, RasterCache& cache, const QTransform& view,
+                           const QRect& area);
 
 private:
+    Canvas(RasterCache& cache, const QTransform& view, const QRect& area);
+
+    void paint(Steps steps);
     void paint(const draw::Image& image, const DrawState& state);
     void paint(const draw::Shape& shape, const DrawState& state);
     void paint(const draw::Line& line, const DrawState& state);
@@ -41,15 +39,16 @@ private:
     void fillUpright(const draw::Shape& shape, const QTransform& toPixels);
     void blit(const QImage& image, const QRectF& target, const QTransform& toPixels);
     void blit(const QImage& image, const RasterCache::Grid& grid, const QTransform& toPixels);
-    /// Sets the painter up for something within the bounds, unless none of it would show.
+    /// Begins the next stamp, of something within the bounds, unless none of it would show.
     bool prepare(const DrawState& state, double alpha, const QRectF& pixelBounds);
-    void clipTo(const QRect& area);
+    void add(decltype(Stamp::what) what, const QRect& bounds);
     QTransform toPixelsOf(const DrawState& state) const;
 
-    QPainter& m_painter;
     RasterCache& m_cache;
     QTransform m_view;
     QRect m_area;
+    Stamp m_next;
+    Stamps m_stamps;
 };
 
 } // namespace virelle

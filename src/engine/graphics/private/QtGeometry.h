@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace virelle {
 
@@ -22,6 +23,14 @@ inline QTransform toQt(const Transform& map) {
 inline QColor toQt(const Color& color) {
     const auto channel = [](double value) { return qRound(255 * std::clamp(value, 0.0, 1.0)); };
     return {channel(color.red), channel(color.green), channel(color.blue), channel(color.alpha)};
+}
+
+inline bool isUpright(const QTransform& map) {
+    return map.type() <= QTransform::TxScale;
+}
+
+inline QTransform mirroringOf(const QTransform& upright) {
+    return QTransform::fromScale(std::copysign(1, upright.m11()), std::copysign(1, upright.m22()));
 }
 
 /// Rounds each edge by itself, so that neighbours neither overlap nor leave a seam.

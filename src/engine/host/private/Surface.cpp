@@ -1,6 +1,9 @@
 #include "engine/host/private/Surface.h"
 
+#include "engine/graphics/private/FrameBuffer.h"
+
 #include <QBackingStore>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
@@ -19,7 +22,7 @@ public:
         window.setFormat(m_context->format());
     }
 
-    void present(const QSize& pixels, const Paint& paint) override {
+    void present(const QSize& pixels, Stamps stamps) override {
         if (!m_context->makeCurrent(&m_window))
             return;
         QOpenGLFunctions& gl = *m_context->functions();
@@ -28,7 +31,7 @@ public:
         gl.glClear(GL_COLOR_BUFFER_BIT);
         QOpenGLPaintDevice device(pixels);
         QPainter painter(&device);
-        paint(painter);
+        paintStamps(painter, stamps, {{}, pixels});
         painter.end();
         m_context->swapBuffers(&m_window);
     }
@@ -42,39 +45,68 @@ class RasterSurface final : public Surface {
 public:
     explicit RasterSurface(QWindow& window) : m_window(window), m_store(&window) {}
 
-    void present(const QSize& pixels, const Paint& paint) override {
-        if (m_frame.size() != pixels) {
-            m_frame = QImage(pixels, QImage::Format_RGB32);
-            m_store.resize(m_window.size());
-        }
-        m_frame.fill(Qt::black);
-        QPainter painter(&m_frame);
-        paint(painter);
-        painter.end();
-
+    void present(const QSize& pixels, Stamps stamps) override {
         const QRect whole(QPoint(), m_window.size());
-        m_store.beginPaint(whole);
-        QPainter(m_store.paintDevice()).drawImage(whole, m_frame);
+        if (m_store.size() != whole.size())
+            m_store.resize(whole.size());
+        QRegion changed = toWindow(m_frame.update(pixels, std::move(stamps)));
+        if (!std::exchange(m_isValid, true))
+            changed = whole;
+        if (changed.isEmpty())
+            return;
+
+        m_store.beginPaint(changed);
+        QPainter painter(m_store.paintDevice());
+        for (const QRect& part : changed) {
+            painter.setClipRect(part);
+            painter.drawImage(whole, m_frame.image());
+        }
+        painter.end();
         m_store.endPaint();
-        m_store.flush(whole);
+        m_store.flush(changed);
     }
 
+    void invalidate() override { m_isValid = false; }
+
 private:
+    QRegion toWindow(const std::vector<QRect>& pixels) const {
+        const double scale = 1 / m_window.devicePixelRatio();
+        QRegion region;
+        for (const QRectF rect : pixels)
+            region += QTransform::fromScale(scale, scale).mapRect(rect).toAlignedRect();
+        return region;
+    }
+
     QWindow& m_window;
     QBackingStore m_store;
-    QImage m_frame;
+    FrameBuffer m_frame;
+    bool m_isValid = false;
 };
+
+/// An OpenGL without a graphics card behind it takes many times as long as a FrameBuffer.
+bool isAccelerated(QOpenGLContext& context) {
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.makeCurrent(&surface))
+        return false;
+    const QByteArray name(
+        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    return !name.contains("llvmpipe") && !name.contains("softpipe") && !name.contains("Software");
+}
 
 } // namespace
 
-std::unique_ptr<Surface> Surface::forWindow(QWindow& window) {
+std::unique_ptr<Surface> Surface::forWindow(QWindow& window, Window::Renderer renderer) {
     QSurfaceFormat format;
     format.setStencilBufferSize(8);
     // Waiting for the screen's refresh would hold up touches and timers, and with them the notes.
     format.setSwapInterval(0);
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(format);
-    if (context->create() && context->format().majorVersion() >= 2)
+    const bool hasOpenGl = context->create() && context->format().majorVersion() >= 2;
+    if (hasOpenGl && (renderer == Window::Renderer::AnyOpenGl || isAccelerated(*context)))
         return std::make_unique<OpenGlSurface>(window, std::move(context));
     return std::make_unique<RasterSurface>(window);
 }

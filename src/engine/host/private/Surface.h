@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
+#include "engine/graphics/private/Stamp.h"
+#include "engine/host/Window.h"
+
 #include <memory>
 
-class QPainter;
-class QSize;
 class QWindow;
 
 namespace virelle {
@@ -12,14 +12,14 @@ namespace virelle {
 /// The pixels of a window, and the way to get them on screen.
 class Surface {
 public:
-    using Paint = std::function<void(QPainter&)>;
-
-    /// OpenGL where there is any, else the processor. The window must not have been shown yet.
-    static std::unique_ptr<Surface> forWindow(QWindow& window);
+    /// The window must not have been shown yet.
+    static std::unique_ptr<Surface> forWindow(QWindow& window, Window::Renderer renderer);
     virtual ~Surface() = default;
 
-    /// Shows what `paint` paints onto black. The painter counts in device pixels.
-    virtual void present(const QSize& pixels, const Paint& paint) = 0;
+    /// Shows the stamps on black.
+    virtual void present(const QSize& pixels, Stamps stamps) = 0;
+    /// The window has lost what it showed, so the next picture must reach all of it.
+    virtual void invalidate() {}
 };
 
 } // namespace virelle
