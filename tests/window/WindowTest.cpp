@@ -25,6 +25,9 @@ using namespace ::testing;
 
 class WindowTest : public Test {
 protected:
+    explicit WindowTest(Window::Renderer renderer = Window::Renderer::Fastest)
+        : m_window({.title = "window under test", .renderer = renderer}) {}
+
     static void SetUpTestSuite() { useVirtualDisplay(); }
 
     /// Runs the window until the condition holds, or for too long.
@@ -45,7 +48,7 @@ protected:
     }
 
     Runtime m_runtime{{.contentSize = displaySize, .resources = Folders::standard().resources}};
-    Window m_window{{.title = "window under test"}};
+    Window m_window;
     Scope m_scope;
     Connection m_first;
 };
@@ -91,16 +94,8 @@ void addEveryKindOfObject(Group& view) {
     }
 }
 
-TEST_F(WindowTest, ShowsWhatASnapshotShowsAndPaintsItOnlyOnce) {
-    EXPECT_EQ(m_window.usesOpenGl(), std::getenv("QT_XCB_GL_INTEGRATION") == nullptr);
-    addEveryKindOfObject(stage());
-    int paints = 0;
-    m_window.painted.connect(m_scope, [&](Milliseconds) { ++paints; });
-    int framesShown = 0;
-    runUntil([&] { return paints > 0 && ++framesShown > 30; });
-    // The desktop may ask for the window once more as it appears.
-    EXPECT_LE(paints, 2);
-
+/// The pixels of the display whose colour is that far from a snapshot's.
+int pixelsOffBy(double distance) {
     const DisplayDump shown;
     const Snapshot expected = Snapshot::ofScreen();
     int differing = 0;
@@ -108,10 +103,70 @@ TEST_F(WindowTest, ShowsWhatASnapshotShowsAndPaintsItOnlyOnce) {
         for (double x = 0; x < displaySize.width; ++x) {
             const Color a = shown.colorAt({x, y});
             const Color b = expected.colorAt({x, y});
-            differing += std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) > 0.2;
+            differing += std::hypot(a.red - b.red, a.green - b.green, a.blue - b.blue) > distance;
         }
     }
-    EXPECT_LT(differing, 100);
+    return differing;
+}
+
+/// The virtual display has no graphics card, so there the fastest renderer is the processor.
+class WindowPicture : public WithParamInterface<Window::Renderer>, public WindowTest {
+protected:
+    WindowPicture() : WindowTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(By, WindowPicture,
+                         Values(Window::Renderer::Fastest, Window::Renderer::AnyOpenGl),
+                         [](const auto& info) { return info.index == 0 ? "Fastest" : "OpenGl"; });
+
+TEST_P(WindowPicture, IsWhatASnapshotShowsAndIsPaintedOnlyOnce) {
+    EXPECT_EQ(m_window.usesOpenGl(), GetParam() == Window::Renderer::AnyOpenGl);
+    addEveryKindOfObject(stage());
+    int paints = 0;
+    m_window.painted.connect(m_scope, [&](Milliseconds) { ++paints; });
+    int framesShown = 0;
+    runUntil([&] { return paints > 0 && ++framesShown > 30; });
+    // The desktop may ask for the window once more as it appears.
+    EXPECT_LE(paints, 2);
+    EXPECT_LT(pixelsOffBy(0.2), 100);
+}
+
+TEST_F(WindowTest, WhatMovesFadesChangesPlacesOrGoesLeavesNoTrace) {
+    Group& view = stage().add<Group>();
+    addEveryKindOfObject(view);
+    auto& bar = view.add<Rectangle>({.x = 640, .y = 360, .width = 1100, .height = 9});
+    auto& cover = view.add<Circle>({.x = 380, .y = 120, .radius = 30, .color = {0, 0, 1}});
+    const std::vector<Action> changes{
+        [&] { bar.rotation = 25; },
+        [&] { bar.rotation = -12; },
+        [&] { view.child(2).toFront(); },
+        [&] { view.child(1).setPosition({163.5, 137.25}); },
+        [&] { view.child(3).removeSelf(); },
+        [&] { view.child(3).alpha = 0.5; },
+        [&] { view.child(6).wipe->progress = 0.3; },
+        [&] { static_cast<Container&>(view.child(8)).child(0).x += 70; },
+        [&] { cover.xScale = 3; },
+        [&] { bar.removeSelf(); },
+    };
+    std::size_t paints = 0;
+    m_window.painted.connect(m_scope, [&](Milliseconds) {
+        if (paints < changes.size())
+            runtime().dispatch(changes[paints]);
+        ++paints;
+    });
+    int framesAfter = 0;
+    runUntil([&] { return paints > changes.size() && ++framesAfter > 5; });
+    EXPECT_EQ(pixelsOffBy(0.05), 0);
+}
+
+TEST_F(WindowTest, ShowsItsWholePictureAgainAfterBeingHidden) {
+    addEveryKindOfObject(stage());
+    whenShown("xdotool search --name 'window under test' windowunmap --sync %1 windowmap --sync %1");
+    int paints = 0;
+    m_window.painted.connect(m_scope, [&](Milliseconds) { ++paints; });
+    int framesAfter = 0;
+    runUntil([&] { return paints > 1 && ++framesAfter > 10; });
+    EXPECT_EQ(pixelsOffBy(0.05), 0);
 }
 
 TEST_F(WindowTest, TheMouseIsOneFingerInALetterboxAndEscapeIsTheBackKey) {

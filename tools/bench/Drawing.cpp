@@ -133,8 +133,7 @@ void measureMovingWindow() {
         runtime().enterFrame.connect(
             images, [&images, frame = 0](auto&) mutable { moveImages(images, ++frame); });
     });
-    report({"a frame of 120 moving images in the window, median", run.frames.median(), "ms", 8});
-    report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
+    reportFrames("120 moving images", run);
     const double punctual = offsets.percentile(0);
     report({"lateness of timers meanwhile, median", offsets.median() - punctual, "ms", 2});
     report({"the same, 95th percentile", offsets.percentile(95) - punctual, "ms"});

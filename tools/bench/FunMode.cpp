@@ -140,8 +140,7 @@ void measureWindow() {
         });
         keepBowing(app);
     });
-    report({"a frame of the fun mode at 1920x1080, median", run.frames.median(), "ms", 8});
-    report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
+    reportFrames("the fun mode", run);
     report({"an accompaniment note off its time, median", errors.median(), "ms", 2});
 }
 

@@ -81,8 +81,7 @@ void keepTurning(const Owner& owner) {
 void measureCarousel() {
     WindowedApp app({.scene = sceneNames::selectMode});
     const auto run = app.play(5s, [&] { keepTurning(app); });
-    report({"a frame of the turning carousel at 1920x1080, median", run.frames.median(), "ms", 8});
-    report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
+    reportFrames("the turning carousel", run);
 }
 
 const Benchmark modes("modes", measureChangesOfMode);

@@ -67,8 +67,7 @@ void measureWindow() {
         // Each new start slides the info panel, so that there is always something to draw.
         timers().every(600ms, app, select);
     });
-    report({"a frame of the notes mode at 1920x1080, median", run.frames.median(), "ms", 8});
-    report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
+    reportFrames("the notes mode", run);
 }
 
 const Benchmark presses("presses", measurePresses);

@@ -98,8 +98,7 @@ void measureWindow() {
             table.scrollTo(table.contentPosition() - scrollStep * dp);
         });
     });
-    report({"a frame of scrolling in the window, median", run.frames.median(), "ms", 8});
-    report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
+    reportFrames("the scrolling songbook", run);
 }
 
 const Benchmark logic("songbook", measureLogic);

@@ -60,5 +60,6 @@ Samples timeRepeated(int times, const Action& action);
 /// What all threads of this process have used so far.
 Milliseconds processorTime();
 double residentMegabytes();
+double peakResidentMegabytes();
 
 } // namespace virelle::bench

@@ -39,11 +39,16 @@ WindowedApp::Run WindowedApp::play(Milliseconds time, const Action& begin) {
             runtime().requestExit();
         });
     };
+    const auto startedAt = std::chrono::steady_clock::now();
+    run.untilSplash = startedAt - m_born;
     runtime().enterFrame.connect(starting, [&](const FrameEvent&) {
         if (scenes().currentSceneName() == "LoadingScene" || scenes().isChanging())
             return;
         starting.reset();
-        run.startUp = std::chrono::steady_clock::now() - m_born;
+        m_window.painted.connect(starting, [&](Milliseconds) {
+            starting.reset();
+            run.untilFirstScene = std::chrono::steady_clock::now() - startedAt;
+        });
         timers().after(warmUp, playing, measure);
         runIfSet(begin);
     });
@@ -53,6 +58,12 @@ WindowedApp::Run WindowedApp::play(Milliseconds time, const Action& begin) {
     if (m_window.run() != EXIT_SUCCESS)
         throw std::runtime_error("the app failed while it was measured");
     return run;
+}
+
+void reportFrames(const std::string& what, const WindowedApp::Run& run) {
+    report({"a frame of " + what + " at 1920x1080, median", run.frames.median(), "ms", 8});
+    report({"the same, 99th percentile", run.frames.percentile(99), "ms", 16});
+    report({"share of a core meanwhile", run.percentOfCore, "%"});
 }
 
 } // namespace virelle::bench

@@ -15,7 +15,7 @@ namespace virelle::bench {
 ///
 ///     WindowedApp app({.scene = "PlayFun"});
 ///     const auto run = app.play(5s, [&] { timers().every(20ms, app, moveTheBow); });
-///     report({"a frame", run.frames.median(), "ms", 8});
+///     reportFrames("the fun mode", run);
 class WindowedApp : public Owner {
 public:
     struct Options {
@@ -28,8 +28,10 @@ public:
     };
 
     struct Run {
-        /// From building the app to the entry of its first scene.
-        Milliseconds startUp{0};
+        /// From building the app to starting it, which puts up the splash.
+        Milliseconds untilSplash{0};
+        /// From there until the first scene has been entered and painted.
+        Milliseconds untilFirstScene{0};
         /// The milliseconds of each painted frame, its logic included.
         Samples frames;
         /// The processor time of all threads, as a share of one core.
@@ -48,5 +50,8 @@ private:
     App m_app;
     Window m_window{{.title = "Violin Virelle benchmark"}};
 };
+
+/// Every screen in motion has the same targets.
+void reportFrames(const std::string& what, const WindowedApp::Run& run);
 
 } // namespace virelle::bench

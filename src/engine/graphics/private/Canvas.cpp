@@ -107,12 +107,6 @@ bool isLarge(const QImage& image) {
     return image.width() * image.height() > 512 * 512;
 }
 
-bool isWideCard(const QRectF& rect, const QTransform& toPixels) {
-    constexpr double leastWidth = 600;
-    return toPixels.type() <= QTransform::TxTranslate && rect.width() > leastWidth &&
-           rect.width() > 2 * rect.height() && rect.height() >= 1;
-}
-
 bool isShowable(const Picture& picture) {
     return picture.bitmap && !picture.source.isEmpty();
 }
@@ -173,8 +167,6 @@ void Canvas::paint(const draw::Shape& shape, const DrawState& state) {
 
     if (isUpright(toPixels) && !hasStroke && shape.cornerRadius <= 0) {
         fillUpright(shown, toPixels);
-    } else if (isPlain && shape.cornerRadius > 0 && isWideCard(rect, toPixels)) {
-        fillWideCard(shown, toPixels);
     } else if (const auto grid = gridFor(rect, toPixels)) {
         blit(m_cache.shape(shown, *grid), *grid, toPixels);
     } else {
@@ -307,21 +299,6 @@ void Canvas::fillUpright(const draw::Shape& shape, const QTransform& toPixels) {
     if (shape.gradient)
         brush.setTransform(toPixels);
     add(Stamp::Fill{brush}, rect);
-}
-
-/// Only the two round ends come from a raster: a plain fill between them costs far less.
-void Canvas::fillWideCard(const draw::Shape& shape, const QTransform& toPixels) {
-    const QRectF exact = toPixels.mapRect(toQt(shape.bounds).normalized());
-    const QRect card(exact.topLeft().toPoint(), exact.size().toSize());
-    const int end = static_cast<int>(std::ceil(std::min(shape.cornerRadius, exact.height() / 2)));
-    draw::Shape bothEnds = shape;
-    bothEnds.bounds = {0, 0, 2.0 * end, 1.0 * card.height()};
-    const QImage ends = m_cache.shape(bothEnds, {{1, 1}, {0, 0, 2 * end, card.height()}});
-
-    m_painter.setTransform({});
-    m_painter.drawImage(card.left(), card.top(), ends, 0, 0, end);
-    m_painter.drawImage(card.left() + card.width() - end, card.top(), ends, end, 0, end);
-    m_painter.fillRect(card.adjusted(end, 0, -end, 0), brushOf(shape));
 }
 
 void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& toPixels) {

@@ -35,7 +35,6 @@ private:
     /// Paints the steps apart, and lets them show where `paintStencil` paints within the bounds.
     void paintThrough(Steps steps, const DrawState& state, const QRectF& bounds,
                       const std::function<void(QPainter&)>& paintStencil);
-    void fillWideCard(const draw::Shape& shape, const QTransform& toPixels);
     void fillUpright(const draw::Shape& shape, const QTransform& toPixels);
     void blit(const QImage& image, const QRectF& target, const QTransform& toPixels);
     void blit(const QImage& image, const RasterCache::Grid& grid, const QTransform& toPixels);

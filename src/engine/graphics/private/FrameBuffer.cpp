@@ -26,7 +26,6 @@ std::vector<QRect> FrameBuffer::update(QSize pixels, Stamps stamps) {
         painter.fillRect(strip, Qt::black);
         paintStamps(painter, m_stamps, strip);
     };
-    if (getenv("ONE")) std::ranges::for_each(strips, paintStrip); else
     QtConcurrent::blockingMap(strips, paintStrip);
     return strips;
 }

@@ -42,7 +42,7 @@ struct Stamp {
     QRect clip;
     double opacity = 1;
     BlendMode blendMode = BlendMode::Normal;
-    std::variant<Raster, Fill, Outline> what;
+    std::variant<Fill, Raster, Outline> what;
 
     bool operator==(const Stamp&) const = default;
 };
