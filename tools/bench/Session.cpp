@@ -6,6 +6,7 @@
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongData.h"
 #include "screens/Services.h"
+#include "screens/fun/result/PopupResultPlayFun.h"
 #include "screens/fun/stream/NotesRhythm.h"
 #include "screens/play/PlayProtocol.h"
 #include "support/Frames.h"
@@ -22,6 +23,7 @@ WindowedApp::Options returningPlayer() {
     return {.settings = [](SettingValues& values) {
         values.showTutorialPlayFun = true;
         values.tutorialOpenSongBook = true;
+        values.tutorialSelectSongBook = true;
     }};
 }
 
@@ -33,7 +35,7 @@ void measureStartUp() {
     report({"the first scene shows after the splash's 1500 ms by",
             (run.untilFirstScene - splash).count(), "ms", 300});
     report({"frames painted while its songbook is left alone", 1.0 * run.frames.count(), "", 0});
-    report({"share of a core meanwhile, with the synthesizer", run.percentOfCore, "%", 2});
+    report({"share of a core meanwhile, beyond the audio thread", run.percentOfCore - run.audioPercentOfCore, "%", 2});
 }
 
 /// Goes round from the songbook through a whole song, which the assistants play, to its result.
@@ -44,9 +46,13 @@ public:
     /// One step, and then a second or two in no time.
     void proceed() {
         PopupStack& popups = m_services.ui.showPopup;
-        if (!popups.isEmpty() && popups.classNames().back() == "Songbook")
+        const std::string topPopup = popups.isEmpty() ? "" : popups.classNames().back();
+        if (topPopup == "Songbook")
             startNextSong();
-        popups.handleBackKey();
+        if (topPopup == "PopupResultPlayFun")
+            leaveResult();
+        else
+            popups.handleBackKey();
         test::runFrames(2s);
     }
 
@@ -61,6 +67,12 @@ private:
         PlayStyle& style = findIn<NotesRhythm>(stage())->style;
         style.modeMagic1 = true;
         style.modeMagic2 = true;
+    }
+
+    static void leaveResult() {
+        auto& result = *findIn<PopupResultPlayFun>(stage());
+        result.hide();
+        result.selectSongBook.emit();
     }
 
     Services& m_services;

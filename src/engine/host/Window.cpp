@@ -80,11 +80,15 @@ public:
         if (!isExposed() || (m_recorded == m_shown && !m_mustPaint))
             return false;
         std::swap(m_shown, m_recorded);
-        m_mustPaint = false;
         const QSize pixels = size() * devicePixelRatio();
         const QTransform view = letterbox(pixels);
         const QRect area = snapToPixels(view.mapRect(QRectF({}, contentSize())));
-        m_surface->present(pixels, Canvas::stampsOf(m_shown.steps, m_cache, view, area));
+        Stamps stamps = Canvas::stampsOf(m_shown.steps, m_cache, view, area);
+        // The change may lie off the screen.
+        if (!std::exchange(m_mustPaint, false) && stamps == m_stamps)
+            return false;
+        m_stamps = std::move(stamps);
+        m_surface->present(pixels, m_stamps);
         return true;
     }
 
@@ -121,6 +125,7 @@ private:
     RasterCache m_cache;
     DisplayList m_shown;
     DisplayList m_recorded;
+    Stamps m_stamps;
     Milliseconds m_caughtUpAt = realTime();
     bool m_mustPaint = true;
 };
@@ -158,13 +163,13 @@ int Window::run() {
         }
         // A frame gives way to a timer that it would hold up: that may be a note.
         const bool givesWay = untilTimer() < m_lastPaintTime;
-        const Milliseconds untilFrame =
-            nextFrame + (givesWay ? longestGivingWay : 0ms) - realTime();
-        if (untilFrame <= 0ms) {
-            nextFrame = std::max(nextFrame + frameTime, realTime());
+        Milliseconds due = nextFrame + (givesWay ? longestGivingWay : 0ms);
+        if (due <= realTime()) {
+            due = nextFrame = std::max(nextFrame + frameTime, realTime());
             showFrame();
+            m_native->catchUp();
         }
-        waitForEvents(std::min(untilFrame, untilTimer()));
+        waitForEvents(std::min(due - realTime(), untilTimer()));
     }
     return runtime().exitStatus().value_or(EXIT_SUCCESS);
 }

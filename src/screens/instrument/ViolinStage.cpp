@@ -15,7 +15,7 @@ namespace virelle {
 namespace {
 
 SnowEffect& addSnowyHall(Group& layer, Random& random) {
-    layer.add<Sprite>({.image = "bg_fun.jpg",
+    layer.add<Sprite>({.image = ViolinStage::hallPicture,
                        .width = device().nativeWidth,
                        .height = device().nativeHeight,
                        .x = device().centerX,

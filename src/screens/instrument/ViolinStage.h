@@ -24,6 +24,8 @@ class ViolinString;
 /// the left hand. The scene adds its own things to the layers and listens to `bow()`.
 class ViolinStage : public Owner {
 public:
+    static constexpr char hallPicture[] = "bg_fun.jpg";
+
     struct Options {
         /// The width of a sector of the bow, in degrees.
         double defaultAngle = 8.2;

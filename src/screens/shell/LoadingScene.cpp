@@ -19,6 +19,7 @@
 #include "plugins/analytics/AnalyticsClient.h"
 #include "plugins/push/PushNotifications.h"
 #include "screens/Services.h"
+#include "screens/instrument/ViolinStage.h"
 #include "screens/shell/OpeningNotification.h"
 #include "screens/shell/PopupLanguageFirstLaunch.h"
 #include "screens/shell/QueuePopup.h"
@@ -28,6 +29,7 @@
 #include "sound/SoundManager.h"
 #include "sound/ZBFluidSynth.h"
 #include "ui/Ui.h"
+#include "ui/sprite/Sprite.h"
 
 namespace virelle {
 
@@ -107,6 +109,7 @@ void LoadingScene::loadTextures(std::size_t nextAtlas) {
             loadTextures(nextAtlas + 1);
             return;
         }
+        m_hall = singleImage(ViolinStage::hallPicture);
         m_services.online.parseCloud.quickLogin();
         loadSound();
     });

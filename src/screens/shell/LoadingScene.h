@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/graphics/Picture.h"
 #include "engine/scene/Scene.h"
 #include "plugins/push/PushPayload.h"
 
@@ -35,6 +36,8 @@ private:
     Services& m_services;
     Action m_openFirstScene;
     Handle<Splash> m_splash;
+    /// Decoded while the splash shows, or the first scene would stall on it as it slides in.
+    Picture m_hall;
     std::optional<PushPayload> m_notification;
     Milliseconds m_sceneEnteredTime{0};
 };

@@ -1,16 +1,43 @@
 #include "bench/frame/WindowedApp.h"
 
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/audio/DeviceAudioOutput.h"
 #include "engine/host/QtApplication.h"
 #include "engine/scene/SceneAdapter.h"
+#include "screens/Services.h"
 #include "support/StartUp.h"
+
+#include <pthread.h>
 
 namespace virelle::bench {
 
 namespace {
 
 constexpr Milliseconds warmUp = 1s;
+
+/// A silent source, by which to read the processor time of the audio thread.
+class AudioThreadClock final : public AudioSource {
+public:
+    explicit AudioThreadClock(AudioOutput& output) : m_output(output) { m_output.attach(*this); }
+    ~AudioThreadClock() override { m_output.detach(*this); }
+
+    Milliseconds used() const {
+        timespec time{};
+        if (const auto thread = m_thread.load(); thread != pthread_t{}) {
+            clockid_t clock{};
+            pthread_getcpuclockid(thread, &clock);
+            clock_gettime(clock, &time);
+        }
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    }
+
+private:
+    void mixInto(const AudioBlock&) noexcept override { m_thread = pthread_self(); }
+
+    AudioOutput& m_output;
+    std::atomic<pthread_t> m_thread{};
+};
 
 AppOptions connectedOptions(const Path& root, const WindowedApp::Options& given) {
     connectToDisplay();
@@ -30,12 +57,14 @@ WindowedApp::WindowedApp(const Options& options) : m_app(connectedOptions(m_root
 
 WindowedApp::Run WindowedApp::play(Milliseconds time, const Action& begin) {
     Run run;
+    const AudioThreadClock audio(*services().platform.audio);
     Scope starting;
     Scope playing;
     const auto measure = [&] {
         m_window.painted.connect(playing, [&](Milliseconds frame) { run.frames.add(frame); });
-        timers().after(time, playing, [&, usedBefore = processorTime()] {
+        timers().after(time, playing, [&, usedBefore = processorTime(), audioBefore = audio.used()] {
             run.percentOfCore = 100 * (processorTime() - usedBefore) / time;
+            run.audioPercentOfCore = 100 * (audio.used() - audioBefore) / time;
             runtime().requestExit();
         });
     };

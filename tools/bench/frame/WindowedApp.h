@@ -36,6 +36,8 @@ public:
         Samples frames;
         /// The processor time of all threads, as a share of one core.
         double percentOfCore = 0;
+        /// The part of that which goes to the audio thread.
+        double audioPercentOfCore = 0;
     };
 
     explicit WindowedApp(const Options& options);

@@ -11,6 +11,7 @@ public:
         m_image.convertTo(m_image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                     : QImage::Format_RGB32);
         m_image.setDevicePixelRatio(1);
+        m_image.setOffset({});
     }
 
     const QImage& image() const { return m_image; }

@@ -67,10 +67,12 @@ RasterCache::PictureForm formOf(const Picture& picture, QSizeF size, const QTran
     return form;
 }
 
-QRectF withMargin(const QRectF& rect, const RasterCache::PictureForm& form) {
-    const double dx = rect.width() * form.margin.width() / form.size.width();
-    const double dy = rect.height() * form.margin.height() / form.size.height();
-    return rect.adjusted(-dx, -dy, dx, dy);
+/// Where the raster of a picture belongs, when the whole picture belongs in `rect`.
+QRectF placeOf(const QImage& raster, const RasterCache::PictureForm& form, const QRectF& rect) {
+    const double dx = rect.width() / form.size.width();
+    const double dy = rect.height() / form.size.height();
+    return {rect.left() + dx * raster.offset().x(), rect.top() + dy * raster.offset().y(),
+            dx * raster.width(), dy * raster.height()};
 }
 
 /// With room for the rounding of a painter.
@@ -150,7 +152,8 @@ void Canvas::paint(const draw::Image& image, const DrawState& state) {
     // A backdrop is scaled once, so that it need not be filtered in every frame.
     if (isUpright(toPixels) && toPixels.mapRect(rect).size().toSize() == m_area.size())
         form.size = m_area.size();
-    blit(m_cache.picture(image.picture, form), withMargin(rect, form), toPixels);
+    const QImage raster = m_cache.picture(image.picture, form);
+    blit(raster, placeOf(raster, form, rect), toPixels);
 }
 
 void Canvas::paint(const draw::Shape& shape, const DrawState& state) {
@@ -241,7 +244,8 @@ void Canvas::paint(const draw::BeginMask& begin, const DrawState& state, Steps i
     paintThrough(inside, state, rect, [&](QPainter& stencil) {
         auto form = formOf(mask.picture, rect.size(), stencil.transform());
         form.isMask = true;
-        stencil.drawImage(withMargin(rect, form), m_cache.picture(mask.picture, form));
+        const QImage raster = m_cache.picture(mask.picture, form);
+        stencil.drawImage(placeOf(raster, form, rect), raster);
     });
 }
 

@@ -7,7 +7,7 @@
 
 namespace virelle {
 
-std::vector<QRect> FrameBuffer::update(QSize pixels, Stamps stamps) {
+std::vector<QRect> FrameBuffer::update(QSize pixels, const Stamps& stamps) {
     Damage damage(pixels);
     if (m_image.size() == pixels) {
         damage.addDifference(m_stamps, stamps);
@@ -15,7 +15,7 @@ std::vector<QRect> FrameBuffer::update(QSize pixels, Stamps stamps) {
         m_image = QImage(pixels, QImage::Format_RGB32);
         damage.addAll();
     }
-    m_stamps = std::move(stamps);
+    m_stamps = stamps;
 
     std::vector<QRect> strips = damage.strips();
     uchar* const bits = m_image.bits();

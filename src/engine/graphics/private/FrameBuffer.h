@@ -9,7 +9,7 @@ namespace virelle {
 class FrameBuffer {
 public:
     /// Makes the picture show the stamps on black, and answers the parts that it has painted.
-    std::vector<QRect> update(QSize pixels, Stamps stamps);
+    std::vector<QRect> update(QSize pixels, const Stamps& stamps);
     const QImage& image() const { return m_image; }
 
 private:

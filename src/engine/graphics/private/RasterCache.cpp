@@ -49,22 +49,49 @@ void multiply(QImage& image, QRgb tint) {
                       qBlue(pixel) * blue / 255, qAlpha(pixel));
 }
 
+/// The bounds of the pixels that are not wholly transparent.
+QRect inkOf(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int left = 0;
+        int right = image.width();
+        while (left < right && qAlpha(row[left]) == 0)
+            ++left;
+        while (left < right && qAlpha(row[right - 1]) == 0)
+            --right;
+        if (left < right)
+            ink |= QRect(left, y, right - left, 1);
+    }
+    return ink;
+}
+
+/// Transparent pixels cost as much to paint as any, so only those stay that smooth an edge.
+QImage trimmed(QImage image, QSize margin) {
+    const QMargins room(margin.width(), margin.height(), margin.width(), margin.height());
+    const QRect kept = inkOf(image).adjusted(-1, -1, 1, 1) & (image.rect() + room);
+    if (kept == image.rect())
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    image = image.copy(kept);
+    image.setOffset(kept.topLeft());
+    return image;
+}
+
 QImage prepare(const QImage& sheet, const QRect& source, const RasterCache::PictureForm& form) {
     QImage image = source == sheet.rect() ? sheet : sheet.copy(source);
     if (form.size != image.size())
         image = image.scaled(form.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (form.tint != qRgb(255, 255, 255))
         multiply(image, form.tint);
-    if (form.isMask || !form.margin.isNull())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (form.isMask) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
         for (QRgb& pixel : pixelsOf(image))
             pixel = qRgba(0, 0, 0, qGray(pixel));
     }
-    if (form.margin.isNull())
-        return image;
-    return image.copy(
-        {QPoint(-form.margin.width(), -form.margin.height()), form.size + 2 * form.margin});
+    return trimmed(std::move(image), form.margin);
 }
 
 } // namespace

@@ -34,6 +34,7 @@ public:
 
     RasterCache();
 
+    /// Without its transparent border. The image's offset says where it lies in the form's size.
     QImage picture(const Picture& picture, const PictureForm& form);
     QImage shape(const draw::Shape& shape, const Grid& grid);
     QImage text(const TextLayout& layout, const Color& color, const Grid& grid);

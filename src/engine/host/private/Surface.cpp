@@ -22,7 +22,7 @@ public:
         window.setFormat(m_context->format());
     }
 
-    void present(const QSize& pixels, Stamps stamps) override {
+    void present(const QSize& pixels, const Stamps& stamps) override {
         if (!m_context->makeCurrent(&m_window))
             return;
         QOpenGLFunctions& gl = *m_context->functions();
@@ -45,11 +45,11 @@ class RasterSurface final : public Surface {
 public:
     explicit RasterSurface(QWindow& window) : m_window(window), m_store(&window) {}
 
-    void present(const QSize& pixels, Stamps stamps) override {
+    void present(const QSize& pixels, const Stamps& stamps) override {
         const QRect whole(QPoint(), m_window.size());
         if (m_store.size() != whole.size())
             m_store.resize(whole.size());
-        QRegion changed = toWindow(m_frame.update(pixels, std::move(stamps)));
+        QRegion changed = toWindow(m_frame.update(pixels, stamps));
         if (!std::exchange(m_isValid, true))
             changed = whole;
         if (changed.isEmpty())

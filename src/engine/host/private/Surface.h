@@ -17,7 +17,7 @@ public:
     virtual ~Surface() = default;
 
     /// Shows the stamps on black.
-    virtual void present(const QSize& pixels, Stamps stamps) = 0;
+    virtual void present(const QSize& pixels, const Stamps& stamps) = 0;
     /// The window has lost what it showed, so the next picture must reach all of it.
     virtual void invalidate() {}
 };
