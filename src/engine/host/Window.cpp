@@ -154,6 +154,7 @@ bool Window::usesOpenGl() const {
 int Window::run() {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { isToldToStop = 1; });
+    showFirstFrame();
     Milliseconds nextFrame = realTime();
     while (!runtime().exitStatus() && !isToldToStop) {
         m_native->catchUp();
@@ -172,6 +173,14 @@ int Window::run() {
         waitForEvents(std::min(due - realTime(), untilTimer()));
     }
     return runtime().exitStatus().value_or(EXIT_SUCCESS);
+}
+
+/// Comes before any timer: those of the start-up would keep the window black for as long as they load.
+void Window::showFirstFrame() {
+    const Milliseconds limit = realTime() + longestWait;
+    while (!m_native->isExposed() && realTime() < limit)
+        waitForEvents(limit - realTime());
+    showFrame();
 }
 
 void Window::showFrame() {

@@ -52,6 +52,7 @@ public:
 private:
     class Native;
 
+    void showFirstFrame();
     void showFrame();
     void waitForEvents(Milliseconds atMost);
 
