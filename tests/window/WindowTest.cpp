@@ -140,7 +140,9 @@ TEST_F(WindowTest, WhatMovesFadesChangesPlacesOrGoesLeavesNoTrace) {
         [&] { bar.rotation = 25; },
         [&] { bar.rotation = -12; },
         [&] { view.child(2).toFront(); },
-        [&] { view.child(1).setPosition({163.5, 137.25}); },
+        [&] {
+            view.child(1).setPosition({163.5, 137.25});
+        },
         [&] { view.child(3).removeSelf(); },
         [&] { view.child(3).alpha = 0.5; },
         [&] { view.child(6).wipe->progress = 0.3; },
@@ -161,7 +163,8 @@ TEST_F(WindowTest, WhatMovesFadesChangesPlacesOrGoesLeavesNoTrace) {
 
 TEST_F(WindowTest, ShowsItsWholePictureAgainAfterBeingHidden) {
     addEveryKindOfObject(stage());
-    whenShown("xdotool search --name 'window under test' windowunmap --sync %1 windowmap --sync %1");
+    whenShown(
+        "xdotool search --name 'window under test' windowunmap --sync %1 windowmap --sync %1");
     int paints = 0;
     m_window.painted.connect(m_scope, [&](Milliseconds) { ++paints; });
     int framesAfter = 0;

@@ -142,7 +142,8 @@ void measureMovingWindow() {
 void measureIdleWindow() {
     const auto run = showImages([](Group&) {});
     report({"frames painted of an unchanged screen", 1.0 * run.frames.count(), "", 0});
-    report({"share of a core, beyond the audio thread", run.percentOfCore - run.audioPercentOfCore, "%", 2});
+    report({"share of a core, beyond the audio thread", run.percentOfCore - run.audioPercentOfCore,
+            "%", 2});
 }
 
 const Benchmark painter("painter", measurePainter);

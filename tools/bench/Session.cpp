@@ -35,7 +35,8 @@ void measureStartUp() {
     report({"the first scene shows after the splash's 1500 ms by",
             (run.untilFirstScene - splash).count(), "ms", 300});
     report({"frames painted while its songbook is left alone", 1.0 * run.frames.count(), "", 0});
-    report({"share of a core meanwhile, beyond the audio thread", run.percentOfCore - run.audioPercentOfCore, "%", 2});
+    report({"share of a core meanwhile, beyond the audio thread",
+            run.percentOfCore - run.audioPercentOfCore, "%", 2});
 }
 
 /// Goes round from the songbook through a whole song, which the assistants play, to its result.

@@ -175,7 +175,8 @@ int Window::run() {
     return runtime().exitStatus().value_or(EXIT_SUCCESS);
 }
 
-/// Comes before any timer: those of the start-up would keep the window black for as long as they load.
+/// Comes before any timer: those of the start-up would keep the window black for as long as they
+/// load.
 void Window::showFirstFrame() {
     const Milliseconds limit = realTime() + longestWait;
     while (!m_native->isExposed() && realTime() < limit)

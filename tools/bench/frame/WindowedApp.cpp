@@ -62,11 +62,12 @@ WindowedApp::Run WindowedApp::play(Milliseconds time, const Action& begin) {
     Scope playing;
     const auto measure = [&] {
         m_window.painted.connect(playing, [&](Milliseconds frame) { run.frames.add(frame); });
-        timers().after(time, playing, [&, usedBefore = processorTime(), audioBefore = audio.used()] {
-            run.percentOfCore = 100 * (processorTime() - usedBefore) / time;
-            run.audioPercentOfCore = 100 * (audio.used() - audioBefore) / time;
-            runtime().requestExit();
-        });
+        timers().after(time, playing,
+                       [&, usedBefore = processorTime(), audioBefore = audio.used()] {
+                           run.percentOfCore = 100 * (processorTime() - usedBefore) / time;
+                           run.audioPercentOfCore = 100 * (audio.used() - audioBefore) / time;
+                           runtime().requestExit();
+                       });
     };
     const auto startedAt = std::chrono::steady_clock::now();
     run.untilSplash = startedAt - m_born;
