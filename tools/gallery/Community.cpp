@@ -24,7 +24,7 @@ LeaderboardList players() {
     LeaderboardList list;
     for (int rank = 1; rank <= count; ++rank) {
         const std::string name = "Player " + std::to_string(rank);
-        list.push_back({.scoreViolin = 1300 - 45 * rank,
+        list.push_back({.scoreViolin = 3150 - 70 * rank,
                         .starViolin = rank < 3 ? 3.0 : 2.0,
                         .user = {.uid = name, .displayName = name}});
     }

@@ -42,7 +42,7 @@ void challenge(Visitor& visitor) {
 
     signIn(visitor);
     const ChallengeRunResult run{
-        .score = 1180, .star = 3, .songId = challengeSong, .rewardExp = 50};
+        .score = 2990, .star = 3, .songId = challengeSong, .rewardExp = 50};
     scenes().openScene(sceneNames::dailyChallengeResult,
                        {.params = DailyChallengeParams{sceneNames::playWithChords, run}});
     visitor.wait(2500ms);
@@ -76,7 +76,7 @@ void ranking(Visitor& visitor) {
 void leaderboard(Visitor& visitor) {
     arriveOnline(visitor, Player::blankScene);
     visitor.services().online.parseCloud.updateSongRecord(
-        {challengeSong, Instrument::Violin, 1165, 2});
+        {challengeSong, Instrument::Violin, 2900, 2});
     scenes().openOverlay(sceneNames::globalLeaderboard,
                          {.params = LeaderboardParams{challengeSong}});
     visitor.wait(1500ms);
@@ -85,6 +85,8 @@ void leaderboard(Visitor& visitor) {
     visitor.photograph("leaderboard-share-question");
     visitor.tapText(StringKey::OPTION_NO);
     visitor.photograph("leaderboard-share-name");
+    visitor.tap("Type here...");
+    visitor.type("Player 21");
     visitor.tapText(StringKey::LABEL_SHOW_OFF, 0ms);
     visitor.waitFor("sharing_bg.png");
     const Path picture = visitor.documents() / "sharing_picture.png";

@@ -14,9 +14,10 @@ namespace {
 
 void funMode(Visitor& visitor) {
     visitor.arriveIn(sceneNames::playFun, Visitor::playing("eine_kleine_nachtmusik.rmid"));
-    visitor.photograph("fun-ready");
     BowPlayer bow(visitor);
-    bow.playFor(9s);
+    bow.playFor(8s);
+    bow.playNextNote();
+    bow.draw(220ms);
     visitor.photograph("fun-playing");
     bow.letGo();
     visitor.tap("sound_icon_violin.png");
@@ -127,6 +128,9 @@ void songbook(Visitor& visitor) {
     visitor.photograph("songbook-preview");
     visitor.tapText(StringKey::MIDI_RECORD_CATEGORY);
     visitor.photograph("songbook-records");
+    visitor.tapText(StringKey::BUTTON_DELETE);
+    visitor.photograph("songbook-records-delete");
+    visitor.back();
     visitor.tap("float_btn_add.png");
     visitor.photograph("songbook-records-menu");
 

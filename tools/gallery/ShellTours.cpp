@@ -28,7 +28,7 @@ void firstLaunch(Visitor& visitor) {
     visitor.photograph("start-tutorial-1");
     visitor.tapText(StringKey::BUTTON_NEXT, 1500ms);
     visitor.photograph("start-tutorial-2");
-    visitor.tapText(StringKey::BUTTON_OK_GOT_IT, 2s);
+    visitor.tapText(StringKey::BUTTON_OK_GOT_IT, 8s);
     visitor.photograph("start-first-song");
 }
 
@@ -47,6 +47,9 @@ void settings(Visitor& visitor) {
     visitor.back();
     visitor.chooseFromMenu("menu_shape_setting.png");
     visitor.photograph("settings");
+    visitor.tap("settings_icon_drop.png");
+    visitor.photograph("settings-note-names");
+    visitor.tap("settings_icon_drop.png");
     visitor.tap("OPEN SOUNDFONT FILE", 1500ms);
     visitor.photograph("settings-soundfonts");
 }
@@ -61,7 +64,7 @@ void notices(Visitor& visitor) {
     visitor.back();
 
     visitor.view().add<RateReminderr>(ui).show();
-    visitor.wait(4s);
+    visitor.wait(1s);
     visitor.photograph("notice-rate");
     visitor.back();
 
@@ -69,7 +72,7 @@ void notices(Visitor& visitor) {
     visitor.view()
         .add<CheckUpdatePopup>(ui, core.guard, visitor.services().sound.synth, bookkeeping)
         .showVersions({{"1.2", "Ten new songs\nA warmer cello"}, {"1.1", "A daily challenge"}});
-    visitor.wait(4s);
+    visitor.wait(1s);
     visitor.photograph("notice-update");
     visitor.back();
 

@@ -20,9 +20,13 @@ void Visitor::configure(AppOptions& options) const {
     Deployment& deployment = options.platform.deployment;
     deployment.backend = {.url = server.url("/parse/"), .applicationId = "gallery"};
     deployment.storage.url = server.url("/files/");
-    deployment.publisher = {.name = "Example Music", .webSite = "https://example.org/"};
+    const std::string page = "https://example.org/";
+    deployment.publisher = {
+        .name = "Example Music", .webSite = page, .supportEmail = "support@example.org"};
+    deployment.links = {
+        .storePage = page, .publisherStorePage = page, .socialPage = page, .testers = page};
     for (const char* name : {"Example Piano", "Example Guitar", "Example Drums"})
-        deployment.otherApps.push_back({.name = name, .storePage = "https://example.org/"});
+        deployment.otherApps.push_back({.name = name, .storePage = page});
 }
 
 void Visitor::arriveForTheFirstTime() {

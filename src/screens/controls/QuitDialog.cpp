@@ -11,7 +11,6 @@
 #include "screens/shell/PopupParts.h"
 #include "sound/Sound.h"
 #include "sound/ZBFluidSynth.h"
-#include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/layout/Align.h"
@@ -27,7 +26,7 @@ constexpr Size buttonSize{182, 44};
 constexpr double margin = 30;
 constexpr double buttonPitch = buttonSize.height + 20;
 constexpr Point bannerCentre{margin + (bannerSize.width - frameSize.width) / 2,
-                             (frameSize.height - bannerSize.height) / 2 - 38};
+                             (frameSize.height - bannerSize.height) / 2 - 27};
 
 /// Elsewhere an app that ends is simply gone, and opens nothing on its way out.
 bool leavesThroughSystem(const SystemInfo& system) {
@@ -54,13 +53,8 @@ void drawBanner(Group& face, const Deployment::OtherApp* app) {
 
 QuitDialog::QuitDialog(Services& services)
     : Popup(services.ui, {.removeOnHide = true}), m_services(services) {
-    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp});
-    content().add<Text>({.text = ui().getString(StringKey::TITLE_QUIT),
-                         .font = Font::SystemBold,
-                         .fontSize = 16 * dp,
-                         .color = palette::title,
-                         .y = (32 - frameSize.height / 2) * dp,
-                         .maxWidth = (frameSize.width - 2 * margin) * dp});
+    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp},
+                   ui().getString(StringKey::TITLE_QUIT));
     addButtons();
     setContent(screenBounds().center());
     if (const auto& apps = services.platform.deployment.otherApps; !apps.empty())

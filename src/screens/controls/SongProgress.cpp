@@ -10,8 +10,8 @@ namespace virelle {
 
 namespace {
 
-constexpr Color cyan{0, 1, 1};
-constexpr double trackAlpha = 0.35;
+constexpr Color gold = Color::hex(0xf6c453);
+constexpr double trackAlpha = 0.25;
 
 Rectangle::Options bar(Color color) {
     const Bounds screen = screenBounds();
@@ -27,8 +27,8 @@ Rectangle::Options bar(Color color) {
 } // namespace
 
 SongProgress::SongProgress() {
-    add<Rectangle>(bar(cyan.withAlpha(trackAlpha)));
-    m_activeBar = &add<Rectangle>(bar(cyan));
+    add<Rectangle>(bar(gold.withAlpha(trackAlpha)));
+    m_activeBar = &add<Rectangle>(bar(gold));
     setProgress(0);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Device.h"
 #include "engine/display/Text.h"
 #include "screens/instrument/StringArea.h"
+#include "screens/instrument/StringColors.h"
 #include "screens/instrument/ViolinArcher.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr double defaultLengthOfScreen = 0.88;
 constexpr double numberAlongWedge = 0.9;
-constexpr std::array<Color, violinStringCount> numberColors{
-    {{1, 0.8, 0}, {0.3, 0.9, 0.48}, {0, 0.8, 1}, {0.78, 0.55, 1}}};
 
 } // namespace
 
@@ -32,7 +31,8 @@ void StringFan::light(std::size_t sector) {
     m_lit = sector;
     lightAll(false);
     m_number->setText(std::to_string(sector + 1));
-    m_number->color = numberColors.at(sector);
+    // Sectors count from the highest string.
+    m_number->color = stringColors.at(violinStringCount - 1 - sector);
     placeNumber();
 }
 

@@ -25,8 +25,8 @@ const char* frameOf(ViolinButton::Look look) {
 ViolinButton::ViolinButton(SoundManager& sound, PlayingNotes& playingNotes, int string)
     : m_sound(sound), m_playingNotes(playingNotes), m_string(string),
       m_face(add<Sprite>({.name = frameOf(Look::Normal)})),
-      m_label(add<Text>({.font = defaultFont().regular,
-                         .fontSize = 21 * deviceScale,
+      m_label(add<Text>({.font = defaultFont().bold,
+                         .fontSize = 23 * deviceScale,
                          .maxWidth = labelRoom * m_face.contentWidth()})) {
     // The device is held like a violin, so the player looks along the strings.
     m_label.rotation = -90;

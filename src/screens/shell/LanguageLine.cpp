@@ -9,7 +9,12 @@ namespace virelle {
 
 namespace {
 
-constexpr double underlineRatio = 1.1;
+// In dp.
+constexpr double widestNames = 230;
+constexpr double flagGap = 16;
+constexpr double arrowRoom = 28;
+
+constexpr Color gold = Color::hex(0xf6c453);
 constexpr double tapAreaRatio = 1.2;
 
 } // namespace
@@ -18,18 +23,22 @@ LanguageLine::LanguageLine(const UiLanguage& language) {
     auto& flag = add<Sprite>({.image = language.flag, .width = 36 * dp});
     auto& names = add<Text>({.text = language.engName + " (" + language.name + ")",
                              .font = Font::SystemBold,
-                             .fontSize = 18 * dp});
-    alignRelatively(flag, names, 20 * dp);
+                             .fontSize = 18 * dp,
+                             .maxWidth = widestNames * dp});
+    alignRelatively(flag, names, flagGap * dp);
+    flag.x -= arrowRoom * dp / 2;
+    names.x -= arrowRoom * dp / 2;
 
-    const auto& underline = add<Rectangle>({.x = names.boundsInParent().left,
-                                            .y = 18 * dp,
-                                            .width = underlineRatio * names.width(),
-                                            .height = 1 * dp,
-                                            .anchorX = 0,
-                                            .color = Color::white(0.8)});
-    const Bounds rule = underline.boundsInParent();
-    alignInParent(add<Sprite>({.name = "triangle.png", .height = 8 * dp}),
-                  {.right = rule.right, .bottom = rule.top - 1 * dp});
+    const Bounds text = names.boundsInParent();
+    const double right = text.right + arrowRoom * dp;
+    add<Rectangle>({.x = right,
+                    .y = 17 * dp,
+                    .width = right - text.left,
+                    .height = 1 * dp,
+                    .anchorX = 1,
+                    .color = gold.withAlpha(0.7)});
+    add<Sprite>(
+        {.name = "triangle.png", .height = 8 * dp, .color = gold, .x = right, .anchorX = 1});
 
     add<Rectangle>({.width = tapAreaRatio * width(),
                     .height = tapAreaRatio * height(),

@@ -8,6 +8,7 @@
 #include "core/language/Localizer.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
+#include "engine/display/Text.h"
 #include "engine/io/Text.h"
 #include "engine/scene/SceneAdapter.h"
 #include "engine/views/TableView.h"
@@ -16,9 +17,9 @@
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
 #include "screens/shell/LanguageRow.h"
+#include "screens/shell/PopupParts.h"
 #include "screens/shell/TranslationSource.h"
 #include "screens/shell/UiLanguages.h"
-#include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
 
 #include <algorithm>
@@ -31,14 +32,9 @@ constexpr double frameWidth = 360;
 constexpr double lowestFrame = 310;
 constexpr double screenMargins = 48;
 constexpr double headerHeight = 48;
-constexpr double titleMargin = 20;
 constexpr double rowHeight = 48;
 constexpr double listBottomMargin = 2;
 constexpr Milliseconds sceneSlideTime = 200ms;
-
-Popup::Options popupOptions(bool startUp) {
-    return startUp ? Popup::Options{.bgColor = Color::transparent()} : Popup::Options{};
-}
 
 Action wayBackTo(const std::string& scene) {
     SceneOptions options;
@@ -51,36 +47,15 @@ Action wayBackTo(const std::string& scene) {
 } // namespace
 
 PopupLanguage::PopupLanguage(Services& services, bool startUp)
-    : Popup(services.ui, popupOptions(startUp)), m_services(services), m_startUp(startUp) {
+    : Popup(services.ui), m_services(services), m_startUp(startUp) {
     const double height = std::max(screenBounds().height() - screenMargins * dp, lowestFrame * dp);
-    const auto& frame = content().add<PopupBg>({.width = frameWidth * dp,
-                                                .height = height,
-                                                .image = "quit_dialog_bkg.png",
-                                                .baseScale = 0.6 * dp / (3 * deviceScale)});
-    addList(frame.boundsInParent());
-    addHeader(frame.boundsInParent());
+    const auto parts = addTitledFrame(content(), {.size = {frameWidth * dp, height},
+                                                  .headerHeight = headerHeight * dp,
+                                                  .titleSize = 18 * dp,
+                                                  .onClose = [this] { hide(); }});
+    m_title = parts.title;
+    addList(parts.frame.boundsInParent());
     setContent(screenBounds().center());
-}
-
-void PopupLanguage::addHeader(const Bounds& frame) {
-    const double middle = frame.top + headerHeight * dp / 2;
-    m_title = content().add<Text>({.font = Font::SystemBold,
-                                   .fontSize = 18 * dp,
-                                   .color = Color::grey(0.2),
-                                   .x = frame.left + titleMargin * dp,
-                                   .y = middle,
-                                   .anchorX = 0,
-                                   .maxWidth = frame.width() - (titleMargin + headerHeight) * dp});
-    content().add<Rectangle>({.y = frame.top + headerHeight * dp,
-                              .width = frame.width(),
-                              .height = 1 * dp,
-                              .anchorY = 1,
-                              .color = Color::black(0.12)});
-
-    auto& close = content().add<ActionZoomButton>(
-        {.sprite = "btn_close.png", .height = 40 * dp, .color = Color::grey(0.4), .y = middle});
-    alignInParent(close, {.right = frame.right - 11 * dp});
-    close.performAction.connect(*this, [this] { hide(); });
 }
 
 void PopupLanguage::addList(const Bounds& frame) {

@@ -14,7 +14,7 @@ struct Services;
 /// The language picker: a list of the interface's languages, of which a tap applies one.
 class PopupLanguage : public Popup {
 public:
-    /// Over the first-launch page (`startUp`) it dims nothing, and closes at a choice.
+    /// Over the first-launch page (`startUp`) it closes at a choice.
     explicit PopupLanguage(Services& services, bool startUp = false);
 
     /// A language has been applied and saved.
@@ -34,7 +34,6 @@ public:
     void cleanUp();
 
 private:
-    void addHeader(const Bounds& frame);
     void addList(const Bounds& frame);
     void drawRow(TableRow& row) const;
     void selectLanguage();

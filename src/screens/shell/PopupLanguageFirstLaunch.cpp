@@ -15,47 +15,65 @@ namespace virelle {
 
 namespace {
 
-constexpr Color pageTop = Color::hex(0x1d2c57);
-constexpr Color pageBottom = Color::hex(0x0a1027);
 constexpr Color gold = Color::hex(0xf6c453);
 constexpr Color ink = Color::hex(0x2a2d3a);
 
-// From the middle of the screen, in dp.
-constexpr double welcomeY = -100;
-constexpr double promptY = -45;
-constexpr double languageY = 15;
-constexpr double buttonY = 100;
+// Shares of the screen's width.
+constexpr double violinX = 0.225;
+constexpr double violinWidth = 0.44;
+constexpr double columnX = 0.69;
+constexpr double columnShare = 0.52;
+
+// The column beside the violin, in dp from its middle.
+constexpr Size columnSize{330, 360};
+constexpr double welcomeY = -96;
+constexpr double promptY = -38;
+constexpr double languageY = 10;
+constexpr double buttonY = 92;
 
 constexpr double narrowestButton = 130;
+constexpr double largestColumnScale = 1.6;
+
+double fromMiddle(double shareOfWidth) {
+    return (shareOfWidth - 0.5) * screenBounds().width();
+}
 
 } // namespace
 
 PopupLanguageFirstLaunch::PopupLanguageFirstLaunch(Services& services)
-    : Popup(services.ui, {.removeOnHide = true}), m_services(services),
-      m_welcomeTitle(addTitle(24 * dp, gold, welcomeY * dp)),
-      m_selectTitle(addTitle(18 * dp, Color::white(0.75), promptY * dp)) {
-    addBackdrop();
+    : Popup(services.ui, {.removeOnHide = true}), m_services(services), m_column(addPage()),
+      m_welcomeTitle(addTitle(28 * dp, gold, welcomeY * dp)),
+      m_selectTitle(addTitle(18 * dp, Color::white(0.8), promptY * dp)) {
     showLanguage();
     setContent(screenBounds().center());
 }
 
-void PopupLanguageFirstLaunch::addBackdrop() {
-    content()
-        .add<Rectangle>({.width = screenBounds().width(),
-                         .height = screenBounds().height(),
-                         .gradient = Gradient{pageTop, pageBottom}})
-        .toBack();
+Group& PopupLanguageFirstLaunch::addPage() {
+    const Size screen = screenBounds().size();
+    content().add<Sprite>(
+        {.image = "welcome_bg.jpg", .width = screen.width, .height = screen.height});
+    auto& violin = content().add<Sprite>(
+        {.image = "welcome_violin.png", .height = screen.height, .x = fromMiddle(violinX)});
+    if (violin.contentWidth() > violinWidth * screen.width)
+        violin.scaleToWidth(violinWidth * screen.width);
+
+    auto& column = content().add<Group>();
+    column.x = fromMiddle(columnX);
+    column.setScale(std::min({columnShare * screen.width / (columnSize.width * dp),
+                              screen.height / (columnSize.height * dp), largestColumnScale}));
+    return column;
 }
 
 Text& PopupLanguageFirstLaunch::addTitle(double fontSize, Color color, double titleY) {
-    return content().add<Text>({.fontSize = fontSize,
-                                .color = color,
-                                .y = titleY,
-                                .maxWidth = 0.9 * screenBounds().width()});
+    return m_column.add<Text>(
+        {.fontSize = fontSize, .color = color, .y = titleY, .maxWidth = columnSize.width * dp});
 }
 
 void PopupLanguageFirstLaunch::showLanguage() {
     const Core& core = m_services.core;
+    TextStyle style = m_welcomeTitle.style();
+    style.font = core.localizer.getFontConfig().bold;
+    m_welcomeTitle.setStyle(style);
     m_welcomeTitle.setText(core.getString(StringKey::TITTLE_WELCOME));
     m_selectTitle.setText(core.getString(StringKey::POPUP_SELECT_LANGUAGE_TITLE));
     createLanguageGroup(core.localizer.getLanguage());
@@ -68,7 +86,7 @@ void PopupLanguageFirstLaunch::createLanguageGroup(const std::string& code) {
     const UiLanguage& language =
         uiLanguages::getLanguageInfo()[uiLanguages::indexOf(code).value_or(0)];
     m_selectedLanguage = language.code;
-    m_langGroup = content().add<LanguageLine>(language);
+    m_langGroup = m_column.add<LanguageLine>(language);
     m_langGroup->y = languageY * dp;
     m_langGroup->tap.connect(*this, [this](const TapEvent&) {
         showPopupLanguage();
@@ -80,17 +98,17 @@ void PopupLanguageFirstLaunch::createStartButton() {
     if (m_startButton)
         m_startButton->removeSelf();
     const Core& core = m_services.core;
-    auto& label = content().add<Text>(
+    auto& label = m_column.add<Text>(
         {.text = core.localizer.toUpperCase(core.getString(StringKey::BUTTON_GET_STARTED)),
          .font = Font::SystemBold,
          .fontSize = 18 * dp,
          .color = ink});
     const Sprite::Options face{.image = "btn_rounded_float.png",
-                               .width = std::max(label.width() + 32 * dp, narrowestButton * dp),
+                               .width = std::max(label.width() + 56 * dp, narrowestButton * dp),
                                .height = 56 * dp,
                                .color = gold};
     m_startButton =
-        content().add<ActionZoomButton>({.normal = face, .label = label, .y = buttonY * dp});
+        m_column.add<ActionZoomButton>({.normal = face, .label = label, .y = buttonY * dp});
     m_startButton->performAction.connect(*this, [this] { getStarted(); });
 }
 

@@ -18,7 +18,8 @@ public:
     Signal<> onSelectLanguage;
 
 private:
-    void addBackdrop();
+    /// Adds the hall and the violin, and gives the column beside it.
+    Group& addPage();
     Text& addTitle(double fontSize, Color color, double titleY);
     /// Builds or rebuilds everything that depends on the current language.
     void showLanguage();
@@ -28,6 +29,7 @@ private:
     void getStarted();
 
     Services& m_services;
+    Group& m_column;
     Text& m_welcomeTitle;
     Text& m_selectTitle;
     Handle<DisplayObject> m_langGroup;

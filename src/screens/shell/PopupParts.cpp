@@ -7,11 +7,16 @@
 
 namespace virelle {
 
-PopupBg& addNoticeFrame(Group& content, Size size) {
+PopupBg& addPlainFrame(Group& content, Size size) {
     return content.add<PopupBg>({.width = size.width,
                                  .height = size.height,
                                  .image = "quit_dialog_bkg.png",
                                  .baseScale = 0.25 * dp / deviceScale});
+}
+
+void addNoticeFrame(Group& content, Size size, const std::string& title) {
+    addTitledFrame(content,
+                   {.size = size, .headerHeight = 46 * dp, .title = title, .titleSize = 17 * dp});
 }
 
 TitledFrameParts addTitledFrame(Group& content, const TitledFrame& options) {
@@ -27,12 +32,28 @@ TitledFrameParts addTitledFrame(Group& content, const TitledFrame& options) {
                                      .fontSize = options.titleSize,
                                      .y = headerY,
                                      .maxWidth = width - 2 * header});
+    if (!options.onClose)
+        return {frame, title};
     auto& close = content.add<ActionZoomButton>({.sprite = "btn_close.png",
                                                  .height = 0.9 * header,
                                                  .x = (width - header) / 2,
                                                  .y = headerY});
     close.performAction.connect(content, options.onClose);
     return {frame, title};
+}
+
+void addRibbon(Group& content, const Ribbon& options) {
+    // The picture has the ribbon's folds beside and below the band.
+    content.add<Sprite>({.image = "title_result_bg.png",
+                         .width = 1.1 * options.cardWidth,
+                         .height = 1.2 * options.height,
+                         .y = options.y + 0.1 * options.height});
+    content.add<Text>({.text = options.title,
+                       .font = options.font,
+                       .fontSize = 0.52 * options.height,
+                       .color = Color::hex(0xffe08a),
+                       .y = options.y,
+                       .maxWidth = 0.78 * options.cardWidth});
 }
 
 ActionZoomButton& addAccentButton(Group& parent, const AccentButton& options) {

@@ -10,7 +10,7 @@ namespace virelle {
 
 namespace {
 
-constexpr Color groundColor = Color::grey(36.0 / 255);
+constexpr Color groundColor = Color::hex(0x0a1027);
 constexpr double groundOversize = 1.5;
 constexpr double spinnerMargin = 20;
 constexpr Milliseconds spinnerTurn = 1s;

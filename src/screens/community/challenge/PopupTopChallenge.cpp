@@ -13,10 +13,10 @@
 #include "plugins/Plugins.h"
 #include "plugins/push/PushNotifications.h"
 #include "screens/community/challenge/ChallengeColors.h"
+#include "screens/shell/PopupParts.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
-#include "ui/frame/PopupBg.h"
 #include "ui/frame/RoundedBackground.h"
 #include "ui/layout/Align.h"
 #include "ui/sprite/Sprite.h"
@@ -31,9 +31,10 @@ namespace {
 
 // In dp, from the frame's centre.
 constexpr Size frameSize{550, 315};
-constexpr double titleY = -124;
-constexpr double subtitleY = -90;
-constexpr double middleY = 4;
+constexpr double titleY = -122;
+constexpr double ribbonHeight = 44;
+constexpr double subtitleY = -74;
+constexpr double middleY = 12;
 constexpr double songIconX = -228;
 constexpr double songTextX = -206;
 constexpr double songTextWidth = 240;
@@ -42,7 +43,7 @@ constexpr Size barSize{170, 34};
 constexpr double barLeft = 70;
 constexpr double barPitch = 38;
 constexpr Size buttonSize{150, 42};
-constexpr Point buttonOffset{90, 112};
+constexpr Point buttonOffset{90, 116};
 
 constexpr double largestScale = 1.5;
 
@@ -56,7 +57,7 @@ constexpr std::array<Gradient, 3> barColors{{
 /// Smaller on a narrow phone, and larger on a tablet.
 double scaleForScreen() {
     const Bounds screen = screenBounds();
-    return std::min({0.95 * screen.width() / (frameSize.width * dp),
+    return std::min({0.92 * screen.width() / (frameSize.width * dp),
                      0.875 * screen.height() / (frameSize.height * dp), largestScale});
 }
 
@@ -65,10 +66,7 @@ double scaleForScreen() {
 PopupTopChallenge::PopupTopChallenge(Core& core, Online& online)
     : Popup(online.ui, {.removeOnHide = true}), m_core(core), m_online(online),
       m_card(content().add<Group>()) {
-    m_card.add<PopupBg>({.width = frameSize.width * dp,
-                         .height = frameSize.height * dp,
-                         .image = "quit_dialog_bkg.png",
-                         .baseScale = 0.25 * dp / deviceScale});
+    addPlainFrame(m_card, {frameSize.width * dp, frameSize.height * dp});
     addTitle();
 
     const SongRecord* song = core.dailySong.getDailySong();
@@ -88,20 +86,19 @@ PopupTopChallenge::PopupTopChallenge(Core& core, Online& online)
 }
 
 void PopupTopChallenge::addTitle() {
-    const double textWidth = 0.8 * frameSize.width * dp;
-    m_card.add<Text>(
-        {.text = ui().localizer.toUpperCase(ui().getString(StringKey::TITLE_TODAY_CHALLENGE)),
-         .font = Font::SystemBold,
-         .fontSize = 18 * dp,
-         .color = palette::blue,
-         .y = titleY * dp,
-         .maxWidth = textWidth});
+    const Localizer& localizer = ui().localizer;
+    addRibbon(m_card,
+              {.cardWidth = frameSize.width * dp,
+               .height = ribbonHeight * dp,
+               .y = titleY * dp,
+               .title = localizer.toUpperCase(ui().getString(StringKey::TITLE_TODAY_CHALLENGE)),
+               .font = localizer.getFontConfig().bold});
     m_card.add<Text>({.text = ui().getString(StringKey::TITLE_POPUP_CHALLENGE),
                       .font = Font::SystemBold,
                       .fontSize = 16 * dp,
                       .color = palette::body,
                       .y = subtitleY * dp,
-                      .width = textWidth,
+                      .width = 0.8 * frameSize.width * dp,
                       .align = TextAlign::Center});
 }
 

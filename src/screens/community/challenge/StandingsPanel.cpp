@@ -113,7 +113,7 @@ void StandingsPanel::drawLine(TableRow& row) const {
         record.user.displayName = "cannot retrieve user";
     row.add<LeaderboardRow>(m_online, record, line.place, Size{row.width(), row.height()})
         .score()
-        .color = challengeColors::score;
+        .color = challengeColors::amount;
 }
 
 std::optional<std::size_t> StandingsPanel::ownIndex() const {

@@ -5,7 +5,6 @@
 #include "core/language/Localizer.h"
 #include "core/score/MaxScores.h"
 #include "engine/Runtime.h"
-#include "engine/display/Rectangle.h"
 #include "engine/display/Text.h"
 #include "engine/io/Text.h"
 #include "engine/scene/SceneAdapter.h"
@@ -21,6 +20,7 @@
 #include "screens/community/leaderboard/SocialSharingUtils.h"
 #include "screens/community/leaderboard/SongLeaderboard.h"
 #include "screens/community/sharing/PictureSharingHelper.h"
+#include "screens/fun/result/RewardColors.h"
 #include "screens/play/PlayProtocol.h"
 #include "ui/Ui.h"
 #include "ui/button/BackButton.h"
@@ -85,11 +85,9 @@ void GlobalLeaderboard::sceneExited(const SceneEvent& event) {
 
 void GlobalLeaderboard::addBackdrop() {
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.width = screen.width(),
-                           .height = screen.height(),
-                           .anchorX = 0,
-                           .anchorY = 0,
-                           .gradient = Gradient{Color::hex(0x2b5cae), Color::hex(0x14275a)}});
+    view()
+        .add<Sprite>({.image = "result_bg.jpg", .width = screen.width(), .height = screen.height()})
+        .setPosition(screen.center());
 }
 
 void GlobalLeaderboard::addHeader() {
@@ -138,15 +136,15 @@ void GlobalLeaderboard::addSongInfo(Group& column, double width) {
     if (!song)
         return;
     column.add<Text>({.text = song->title,
-                      .font = Font::SystemBold,
-                      .fontSize = 14 * mdp,
+                      .font = m_services.core.localizer.getFontConfig().bold,
+                      .fontSize = 22 * mdp,
+                      .color = rewardColors::gold,
                       .y = songTitleBottom * mdp,
                       .anchorY = 1,
-                      .width = width,
-                      .align = TextAlign::Center});
+                      .maxWidth = width});
     column.add<Text>({.text = song->author,
                       .fontSize = 14 * mdp,
-                      .color = Color::white(0.9),
+                      .color = rewardColors::muted,
                       .y = (songTitleBottom + 3) * mdp,
                       .anchorY = 0,
                       .maxWidth = width});

@@ -25,7 +25,7 @@ constexpr double laurelGap = 5;
 constexpr Size laurelSize{22, 42};
 
 constexpr Color unearnedStar = Color::hex(0x7d8aa8);
-constexpr Color laurelBlue = Color::hex(0x8fc1ff);
+constexpr Color laurelGold = Color::hex(0xf6c453);
 
 } // namespace
 
@@ -68,7 +68,7 @@ void LeaderboardScoreFeatureGroup::addLaurels(double titleWidth) {
     for (const int side : {-1, 1}) {
         auto& leaf = m_footer.add<Sprite>({.image = "leaf.png",
                                            .height = laurelSize.height * mdp,
-                                           .color = laurelBlue,
+                                           .color = laurelGold,
                                            .x = side * reach,
                                            .anchorX = 1});
         leaf.scale(-side, 1);

@@ -20,7 +20,7 @@ constexpr double labelWidth = 0.68;
 constexpr double rippleWidth = 1.3;
 
 constexpr double sizeAtTheNut = 0.5;
-constexpr double tailThickness = 1.1;
+constexpr double tailThickness = 0.95;
 
 constexpr Milliseconds rippleInterval = 180ms;
 constexpr double rippleFadePerFrame = 0.95;

@@ -10,6 +10,7 @@
 #include "screens/Services.h"
 #include "screens/fun/rules/SongRun.h"
 #include "screens/fun/stream/MusicNote.h"
+#include "screens/instrument/StringColors.h"
 #include "screens/instrument/ViolinArcher.h"
 #include "screens/play/PlayableSong.h"
 #include "sound/Sound.h"
@@ -21,10 +22,14 @@ namespace virelle {
 
 namespace {
 
+/// A note's picture includes its glow: at this size the disc covers the check point.
+constexpr double noteOversize = 1.28;
+
 Group& addCheckPoints(Group& layer, const NotesRhythm::Options& options) {
-    for (const StringLine& line : options.strings) {
-        layer.add<Sprite>({.name = "hole.png", .width = options.checkPointWidth})
-            .setPosition(line.target);
+    for (std::size_t string = 0; string < violinStringCount; ++string) {
+        auto& ring = layer.add<Sprite>(
+            {.name = "hole.png", .width = options.checkPointWidth, .color = stringColors[string]});
+        ring.setPosition(options.strings[string].target);
     }
     return layer;
 }
@@ -156,7 +161,7 @@ MusicNote& NotesRhythm::noteOf(std::size_t step) {
     note = m_notesGroup.add<MusicNote>(
         {.string = written.string,
          .line = m_options.strings[written.string],
-         .fullWidth = m_options.checkPointWidth,
+         .fullWidth = noteOversize * m_options.checkPointWidth,
          .tailLength = notes.hasTail(step) ? written.note.duration * notes.speed() : 0,
          .direction = m_run->judge().shownDirection(step)});
     note->place(notes.leadOf(step));

@@ -3,11 +3,10 @@
 #include "core/language/Localizer.h"
 #include "engine/Runtime.h"
 #include "screens/fun/assistants/AssistantUnit.h"
+#include "screens/fun/result/RewardButton.h"
 #include "screens/instrument/ViolinArcher.h"
 #include "screens/instrument/ViolinStage.h"
-#include "ui/Palette.h"
 #include "ui/Ui.h"
-#include "ui/button/ActionZoomButton.h"
 
 namespace virelle {
 
@@ -43,8 +42,7 @@ void BowingTutorial::showPage(StringKey description, StringKey button, Action on
     if (m_page)
         m_page->removeSelf();
     m_page = add<Group>();
-    // On a tablet, dp alone would leave the lesson lost beside the violin.
-    const double unit = std::max(assistantUnit(), 1.3 * deviceScale);
+    const double unit = assistantUnit();
     const double screenWidth = device().nativeWidth;
     const bool isMirrored = m_bow.parent()->xScale < 0;
     m_page->setPosition({(isMirrored ? 0.13 : 0.47) * screenWidth, 20 * unit});
@@ -56,13 +54,8 @@ void BowingTutorial::showPage(StringKey description, StringKey button, Action on
                                           .anchorX = 0,
                                           .anchorY = 0,
                                           .width = 0.4 * screenWidth});
-    auto& next = m_page->add<ActionZoomButton>({.sprite = "setting_btn_default.png",
-                                                .height = 42 * unit,
-                                                .color = palette::gold,
-                                                .text = m_ui.getString(button),
-                                                .font = font,
-                                                .fontSize = 16 * unit,
-                                                .textColor = Color::grey(0.2)});
+    auto& next = m_page->add<RewardButton>(
+        {.label = m_ui.getString(button), .size = {150 * unit, 42 * unit}, .isPrimary = true});
     next.setPosition({next.width() / 2, text.height() + 15 * unit + next.height() / 2});
     next.performAction.connect(*this, std::move(onButton));
 }

@@ -2,9 +2,8 @@
 
 #include "core/Device.h"
 #include "screens/controls/Spotlight.h"
-#include "ui/Palette.h"
+#include "screens/fun/result/RewardButton.h"
 #include "ui/Ui.h"
-#include "ui/button/ActionZoomButton.h"
 #include "ui/frame/PopupBg.h"
 #include "ui/layout/Align.h"
 
@@ -22,14 +21,10 @@ void explainSongbook(Group& view, Ui& ui, DisplayObject& button, Action onClosed
                       .y = -24 * dp,
                       .align = TextAlign::Center,
                       .maxWidth = 256 * dp});
-    bubble.add<ActionZoomButton>({.sprite = "setting_btn_default.png",
-                                  .width = 130 * dp,
-                                  .height = 42 * dp,
-                                  .color = palette::gold,
-                                  .text = ui.getString(StringKey::BUTTON_OK_GOT_IT),
-                                  .fontSize = 16 * dp,
-                                  .textColor = Color::grey(0.2),
-                                  .y = 18 * dp});
+    bubble.add<RewardButton>({.label = ui.getString(StringKey::BUTTON_OK_GOT_IT),
+                              .size = {150 * dp, 42 * dp},
+                              .isPrimary = true,
+                              .y = 18 * dp});
     const Bounds target = button.contentBounds();
     const double right = std::max(target.center().x - 10 * deviceScale, bubble.width());
     align(bubble, {.right = right, .bottom = target.top});

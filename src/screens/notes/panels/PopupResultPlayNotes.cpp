@@ -7,10 +7,10 @@
 #include "screens/Services.h"
 #include "screens/notes/panels/PanelUnit.h"
 #include "screens/notes/panels/SongCaption.h"
+#include "screens/shell/PopupParts.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
-#include "ui/frame/PopupBg.h"
 #include "ui/widget/IconLabel.h"
 
 namespace virelle {
@@ -21,9 +21,13 @@ namespace {
 constexpr Size frameSize{485, 262};
 constexpr double margin = 50.0 / 3;
 constexpr Size buttonSize{(frameSize.width - 4 * margin) / 3, 36};
-constexpr Size ribbonSize{1.1 * frameSize.width, 58};
-constexpr double ribbonY = -82;
-constexpr double captionY = 10;
+constexpr Size ribbonSize{1.1 * frameSize.width, 50};
+constexpr double ribbonY = -88;
+constexpr double captionY = 7;
+constexpr double laurelX = 188;
+constexpr double laurelHeight = 84;
+
+constexpr Color laurelGold = Color::hex(0xe9a62e);
 
 /// Small enough to leave room beside the ribbon's ends.
 double resultUnit() {
@@ -35,11 +39,9 @@ double resultUnit() {
 
 PopupResultPlayNotes::PopupResultPlayNotes(Services& services)
     : Popup(services.ui), m_services(services), m_unit(resultUnit()) {
-    content().add<PopupBg>({.width = frameSize.width * m_unit,
-                            .height = frameSize.height * m_unit,
-                            .image = "quit_dialog_bkg.png",
-                            .baseScale = 0.25 * m_unit / deviceScale});
+    addPlainFrame(content(), {frameSize.width * m_unit, frameSize.height * m_unit});
     addTitle();
+    addLaurels();
     addButton(-1, {"result_shape_songbook.png", StringKey::BUTTON_SONGBOOK, "selectSongBook",
                    selectSongBook});
     addButton(0, {"result_shape_rep.png", StringKey::BUTTON_PLAY_AGAIN, "playAgain", playAgain});
@@ -49,24 +51,32 @@ PopupResultPlayNotes::PopupResultPlayNotes(Services& services)
 }
 
 void PopupResultPlayNotes::addTitle() {
-    content().add<Sprite>({.image = "title_result_bg.png",
-                           .width = ribbonSize.width * m_unit,
-                           .height = ribbonSize.height * m_unit,
-                           .y = ribbonY * m_unit});
-    content().add<Text>(
-        {.text = ui().localizer.toUpperCase(ui().getString(StringKey::POPUP_RESULT_TITLE_GREAT)),
-         .font = ui().localizer.getFontConfig().bold,
-         .fontSize = 26 * m_unit,
-         .y = (ribbonY - 5) * m_unit,
-         .maxWidth = 0.9 * frameSize.width * m_unit});
+    const Localizer& localizer = ui().localizer;
+    addRibbon(content(),
+              {.cardWidth = frameSize.width * m_unit,
+               .height = ribbonSize.height * m_unit,
+               .y = ribbonY * m_unit,
+               .title = localizer.toUpperCase(ui().getString(StringKey::POPUP_RESULT_TITLE_GREAT)),
+               .font = localizer.getFontConfig().bold});
+}
+
+void PopupResultPlayNotes::addLaurels() {
+    for (const int side : {-1, 1}) {
+        auto& leaf = content().add<Sprite>({.image = "leaf.png",
+                                            .height = laurelHeight * m_unit,
+                                            .color = laurelGold,
+                                            .x = side * laurelX * m_unit,
+                                            .y = captionY * m_unit});
+        leaf.scale(-side, 1);
+    }
 }
 
 void PopupResultPlayNotes::addButton(int place, const Choice& choice) {
     auto& face = content().add<IconLabel>(
         {.icon = Sprite::Options{.name = choice.icon, .height = 20 * m_unit},
          .label = {.text = ui().getString(choice.label),
-                   .font = ui().localizer.getFontConfig().bold,
-                   .fontSize = 12 * m_unit},
+                   .font = Font::SystemBold,
+                   .fontSize = 13 * m_unit},
          .gap = 10 * m_unit});
     if (const double room = 0.6 * buttonSize.width * m_unit; face.label().width() > room) {
         TextStyle wrapped = face.label().style();
@@ -96,11 +106,11 @@ void PopupResultPlayNotes::setInfo(const SongRecord& song) {
         m_caption->removeSelf();
     m_caption = content().add<SongCaption>({.title = song.title,
                                             .author = song.author,
-                                            .font = ui().localizer.getFontConfig().regular,
-                                            .titleSize = 21 * m_unit,
+                                            .font = ui().localizer.getFontConfig().bold,
+                                            .titleSize = 24 * m_unit,
                                             .authorSize = 16 * m_unit,
                                             .lineSpacing = 36 * m_unit,
-                                            .maxWidth = 0.8 * frameSize.width * m_unit,
+                                            .maxWidth = 0.62 * frameSize.width * m_unit,
                                             .color = palette::title,
                                             .iconColor = palette::blue});
     m_caption->y = captionY * m_unit;

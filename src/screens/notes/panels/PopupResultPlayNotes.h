@@ -32,6 +32,7 @@ private:
     };
 
     void addTitle();
+    void addLaurels();
     void addButton(int place, const Choice& choice);
 
     Services& m_services;

@@ -18,16 +18,16 @@ namespace {
 
 // In dp, from the frame's centre.
 constexpr Size frameSize{500, 270};
-constexpr double listLeft = 40 - frameSize.width / 2;
-constexpr double listTop = 80 - frameSize.height / 2;
+constexpr double listLeft = 30 - frameSize.width / 2;
+constexpr double listTop = 96 - frameSize.height / 2;
 constexpr double listHeight = 150;
-constexpr double headingY = -94;
+constexpr double headingY = -56;
 constexpr double margin = 30;
-constexpr Size buttonSize{152, 44};
+constexpr Size buttonSize{170, 44};
 constexpr double buttonX = (frameSize.width - buttonSize.width) / 2 - margin;
 constexpr double listWidth = buttonX - buttonSize.width / 2 - margin - listLeft;
-constexpr double middleButtonY = 12;
-constexpr double buttonPitch = 56;
+constexpr double middleButtonY = 23;
+constexpr double buttonPitch = 62;
 constexpr double entryGap = 15;
 
 /// Answers where the entry ends.
@@ -43,7 +43,6 @@ double addEntry(Group& list, const VersionEntry& version, double top) {
     line.y = list.add<Text>(line).boundsInParent().bottom + 2 * dp;
     line.text = version.changeLogs;
     line.font = Font::System;
-    line.x = 4 * dp;
     return list.add<Text>(line).boundsInParent().bottom;
 }
 
@@ -53,7 +52,7 @@ CheckUpdatePopup::CheckUpdatePopup(Ui& ui, ErrorGuard& guard, ZBFluidSynth& synt
                                    PopupBookkeeping& bookkeeping)
     : Popup(ui, {.removeOnHide = true}), m_guard(guard), m_synth(synth),
       m_bookkeeping(bookkeeping) {
-    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp});
+    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp}, "New version update");
     content().add<Text>({.text = "What is new?",
                          .font = Font::SystemBold,
                          .fontSize = 15 * dp,
@@ -61,12 +60,6 @@ CheckUpdatePopup::CheckUpdatePopup(Ui& ui, ErrorGuard& guard, ZBFluidSynth& synt
                          .x = listLeft * dp,
                          .y = headingY * dp,
                          .anchorX = 0});
-    content().add<Text>({.text = "New version update",
-                         .font = Font::SystemBold,
-                         .fontSize = 16 * dp,
-                         .color = palette::title,
-                         .x = buttonX * dp,
-                         .y = headingY * dp});
     addButton("Update now", -1, &CheckUpdatePopup::updateNow)
         .setEnabled(!ui.platform.deployment.links.storePage.empty());
     addButton("Remind me later", 0, &CheckUpdatePopup::remindLater);
@@ -100,7 +93,6 @@ ActionZoomButton& CheckUpdatePopup::addButton(const char* text, int row, Answer 
     };
     return addAccentButton(content(),
                            {.text = text,
-                            .font = Font::System,
                             .fontSize = 15 * dp,
                             .size = {buttonSize.width * dp, buttonSize.height * dp},
                             .position = Point{buttonX, middleButtonY + row * buttonPitch} * dp,

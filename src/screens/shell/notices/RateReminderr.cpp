@@ -16,18 +16,20 @@ namespace {
 constexpr Size frameSize{515, 270};
 constexpr double pleaX = -100;
 constexpr double pleaWidth = 250;
-constexpr double titleY = -80;
-constexpr double starsY = titleY + 32;
-constexpr double starPitch = 19;
-constexpr double bodyTop = 44;
+constexpr double starsY = -52;
+constexpr double starPitch = 30;
+constexpr double heartY = 6;
+constexpr double bodyTop = 50;
 constexpr Size buttonSize{180, 44};
 constexpr double buttonX = 140;
-constexpr double buttonPitch = 66;
+constexpr double middleButtonY = 23;
+constexpr double buttonPitch = 62;
 
 } // namespace
 
 RateReminderr::RateReminderr(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
-    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp});
+    addNoticeFrame(content(), {frameSize.width * dp, frameSize.height * dp},
+                   "Enjoying Violin Virelle");
     addPlea();
     addButton(StringKey::OPTION_RATE, -1, onRate)
         .setEnabled(!ui.platform.deployment.links.storePage.empty());
@@ -44,19 +46,14 @@ bool RateReminderr::onKeyEvent() {
 void RateReminderr::addPlea() {
     auto& column = content().add<Group>();
     column.x = pleaX * dp;
-    column.add<Text>({.text = "Enjoying Violin Virelle",
-                      .font = Font::SystemBold,
-                      .fontSize = 15 * dp,
-                      .color = Color::grey(0.3),
-                      .y = titleY * dp});
     for (int star = -2; star <= 2; ++star) {
         column.add<Sprite>({.name = "star_small_full.png",
-                            .height = 12 * dp,
-                            .color = Color::rgb(230, 181, 37),
+                            .height = 24 * dp,
+                            .color = palette::gold,
                             .x = star * starPitch * dp,
                             .y = starsY * dp});
     }
-    column.add<Sprite>({.name = "rate_icon_heart.png", .height = 55 * dp});
+    column.add<Sprite>({.name = "rate_icon_heart.png", .height = 60 * dp, .y = heartY * dp});
     column.add<Text>({.text = ui().getString(StringKey::RATE_REMINDER_CONTENT),
                       .fontSize = 14 * dp,
                       .color = palette::body,
@@ -67,11 +64,12 @@ void RateReminderr::addPlea() {
 }
 
 ActionZoomButton& RateReminderr::addButton(StringKey label, int row, const Signal<>& answer) {
-    return addAccentButton(content(), {.text = ui().getString(label),
-                                       .fontSize = 14 * dp,
-                                       .size = {buttonSize.width * dp, buttonSize.height * dp},
-                                       .position = Point{buttonX, row * buttonPitch} * dp,
-                                       .onPress = [this, &answer] { closeWith(answer); }});
+    return addAccentButton(content(),
+                           {.text = ui().getString(label),
+                            .fontSize = 15 * dp,
+                            .size = {buttonSize.width * dp, buttonSize.height * dp},
+                            .position = Point{buttonX, middleButtonY + row * buttonPitch} * dp,
+                            .onPress = [this, &answer] { closeWith(answer); }});
 }
 
 void RateReminderr::closeWith(const Signal<>& answer) {

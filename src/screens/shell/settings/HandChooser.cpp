@@ -12,7 +12,7 @@ namespace {
 /// The pictures of a chosen button and of the icon are the left hand's; the flat one is the
 /// right's.
 Group& addFace(Group& parent, Hand hand, const std::string& label, Size size, bool isActive) {
-    const Color ink = isActive ? Color::white() : palette::inactive;
+    const Color ink = isActive ? Color::white() : palette::body.withAlpha(0.75);
     const double mirror = hand == Hand::Left ? 1 : -1;
     auto& face = parent.add<Group>();
     face.add<Sprite>({.name = isActive ? "setting_subscribe_btn.png" : "right_hand.png",

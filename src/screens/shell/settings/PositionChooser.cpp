@@ -69,7 +69,8 @@ void PositionChooser::choose(StringsPosition position) {
 
 void PositionChooser::markChosen() {
     for (const Choice& choice : m_choices) {
-        const Color color = choice.position == m_position ? palette::blue : palette::inactive;
+        const Color color =
+            choice.position == m_position ? palette::blue : palette::body.withAlpha(0.75);
         choice.icon.tint = color;
         choice.label.color = color;
     }
