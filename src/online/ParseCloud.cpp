@@ -94,7 +94,11 @@ void ParseCloud::setChallengeRewardClaimedTime(EpochMilliseconds startTime,
 
 void ParseCloud::getLeaderboardData(const std::string& songId, const Owner& owner,
                                     OnResult<LeaderboardData> onData) {
-    guarded(__func__, [&] { m_parts->charts.getLeaderboardData(songId, {owner, onData}); });
+    const Callback<const std::optional<LeaderboardData>&> answer(owner, std::move(onData));
+    // A request that overtook the report of a new best score would bring back the old one.
+    m_parts->songRecords.afterReports(songId, [this, songId, answer] {
+        guarded("getLeaderboardData", [&] { m_parts->charts.getLeaderboardData(songId, answer); });
+    });
 }
 
 void ParseCloud::getTopHitSonglist(const Owner& owner, Action onList) {

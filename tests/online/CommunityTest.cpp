@@ -85,6 +85,20 @@ TEST_F(CommunityTest, ALeaderboardRequestNamesCountryAndFriendsWhenThereAreAny) 
     EXPECT_EQ(LeaderboardData::fromJson(board->toJson()), board);
 }
 
+TEST_F(CommunityTest, ALeaderboardRequestWaitsForTheReportOfItsSongsScore) {
+    server.on("/parse/functions/updateSongRecord", {.fault = LoopbackServer::Fault::Stall});
+    signIn();
+    cloud.updateSongRecord({.songId = "a.rmid", .score = 700});
+    cloud.getLeaderboardData("a.rmid", *this, {});
+    cloud.getLeaderboardData("b.rmid", *this, {});
+    platform.network.pump();
+    ASSERT_THAT(calls("getLeaderboardData"), SizeIs(1));
+    EXPECT_EQ(calls("getLeaderboardData")[0]["songId"], "b.rmid");
+
+    settle();
+    EXPECT_THAT(calls("getLeaderboardData"), SizeIs(2)) << "a report that fails holds nothing up";
+}
+
 TEST_F(CommunityTest, ThirtyTopHitsAreKeptForTheNextStart) {
     answer("getTopHitSongList", std::vector<std::string>(45, "a.rmid"));
     cloud.getTopHitSonglist();

@@ -24,6 +24,13 @@ void SongRecords::applyServerRecords(const ScoresBySong& records) {
     }
 }
 
+void SongRecords::afterReports(const std::string& songId, Action action) {
+    if (const auto open = m_openReports.find(songId); open != m_openReports.end())
+        open->second.waiting.push_back(std::move(action));
+    else
+        action();
+}
+
 void SongRecords::updateSongRecord(const SongResult& result, Source source) {
     User& user = m_context.user;
     std::optional<SongScore>& stored = user.playedSongs[result.songId][result.instrument];
@@ -58,7 +65,18 @@ void SongRecords::report(const SongResult& result) {
                     {"songId", result.songId},
                     {"scoreType", instrumentTypes[result.instrument].score}};
     setIfPresent(parameters, "star", result.star);
-    m_context.client.doInCloud("updateSongRecord", parameters);
+    ++m_openReports[result.songId].count;
+    m_context.client.doInCloud(
+        "updateSongRecord", parameters, *this,
+        [this, songId = result.songId](JsonView) { onReportAnswered(songId); });
+}
+
+void SongRecords::onReportAnswered(const std::string& songId) {
+    if (--m_openReports.at(songId).count > 0)
+        return;
+    const auto answered = m_openReports.extract(songId);
+    for (const Action& action : answered.mapped().waiting)
+        action();
 }
 
 } // namespace virelle

@@ -95,12 +95,12 @@ void ControlPanel::addFeaturedRow(const std::vector<MenuItem>& items) {
              .x = columnX(index + 0.5, items.size()) * m_unit,
              .y = featuredY * m_unit});
         button.performAction.connect(*this, [this, item] { performMenuAction(item); });
-        content().add<Text>({.text = ui().getString(item.label),
-                             .fontSize = 13.5 * m_unit,
-                             .color = Color::grey(0.3),
-                             .x = button.x,
-                             .y = button.y + 50 * m_unit,
-                             .maxWidth = 0.9 * panelWidth / items.size() * m_unit});
+        // The caption is part of the button, and so takes a press too.
+        button.add<Text>({.text = ui().getString(item.label),
+                          .fontSize = 13.5 * m_unit,
+                          .color = Color::grey(0.3),
+                          .y = 50 * m_unit,
+                          .maxWidth = 0.9 * panelWidth / items.size() * m_unit});
     }
 }
 

@@ -20,12 +20,12 @@ constexpr double widestLabel = 110;
 
 SongbookButton::SongbookButton(Ui& ui)
     : m_button(add<ActionZoomButton>({.sprite = "btn_songbook.png", .height = buttonSize * dp})),
-      m_label(add<Text>({.text = ui.getString(StringKey::BUTTON_SONGBOOK),
-                         .font = Font::SystemBold,
-                         .fontSize = 14 * dp,
-                         .y = (buttonSize / 2 + 3) * dp,
-                         .maxWidth = widestLabel * dp,
-                         .emboss = Text::Emboss{.highlight = Color::transparent()}})) {}
+      m_label(m_button.add<Text>({.text = ui.getString(StringKey::BUTTON_SONGBOOK),
+                                  .font = Font::SystemBold,
+                                  .fontSize = 14 * dp,
+                                  .y = (buttonSize / 2 + 3) * dp,
+                                  .maxWidth = widestLabel * dp,
+                                  .emboss = Text::Emboss{.highlight = Color::transparent()}})) {}
 
 void SongbookButton::place(Hand side, Edge edge) {
     const Bounds screen = screenBounds();

@@ -2,6 +2,7 @@
 
 #include "core/Device.h"
 #include "engine/display/Rectangle.h"
+#include "ui/sprite/Sprite.h"
 #include "ui/widget/Widget.h"
 
 namespace virelle {
@@ -31,6 +32,11 @@ void Spotlight::lift(DisplayObject& object) {
     standIn.setPosition({placement.tx, placement.ty});
     standIn.scale(placement.a, placement.d);
     standIn.insert(object);
+}
+
+void Spotlight::pointAt(Point fingertip) {
+    add<Sprite>({.name = "hand.png", .height = 60 * dp, .anchorX = 0.4, .anchorY = 0.05})
+        .setPosition(fingertip);
 }
 
 void Spotlight::close() {

@@ -19,6 +19,8 @@ public:
 
     /// Takes the object above the dimmed sheet, at the same place on the screen.
     void lift(DisplayObject& object);
+    /// Adds a hand with its fingertip at that point of the screen.
+    void pointAt(Point fingertip);
     /// Puts everything back where it came from, and goes.
     void close();
 

@@ -280,6 +280,8 @@ void PlayFun::launchTutorial(DisplayObject& target) {
 
 void PlayFun::completeSong() {
     logPlayComplete();
+    // The tutorial never comes again, so one who quit during it would wait for its end for ever.
+    services().core.settings.runAppFirstTime = true;
     services().core.settings.saveSettings();
 
     const SongSelection& played = *selection();
@@ -309,6 +311,8 @@ void PlayFun::createResultPopup() {
     m_popupResult->selectSong.connect(
         *this, [this](const SongRecord& song) { selectSong({.song = song}); });
     m_popupResult->onLogin.connect(*this, [this] { onLogin(); });
+    m_popupResult->mainMenu.connect(*this, [this] { home(); });
+    m_popupResult->selectRandomSong.connect(*this, [this] { closedSongbook().playRandomSong(); });
 }
 
 void PlayFun::showResult() {

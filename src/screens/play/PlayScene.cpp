@@ -17,11 +17,26 @@
 
 namespace virelle {
 
+namespace {
+
+bool hasClosingPopup(const Group& view) {
+    for (std::size_t index = 0; index < view.numChildren(); ++index) {
+        const auto* popup = dynamic_cast<const Popup*>(&view.child(index));
+        if (popup && popup->isVisible && !popup->showState())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 PlayScene::PlayScene(Services& services, PlayMode mode)
     : m_services(services), m_mode(mode), m_popups(services, *this, *this) {}
 
 bool PlayScene::onKeyEvent() {
-    m_popups.showQuitDialog();
+    // A popup that is closing is about to resume the game, which would then run under the dialog.
+    if (!hasClosingPopup(view()))
+        m_popups.showQuitDialog();
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
     void resumeGameplay() final;
     void performActionFromSharePortal(const PortalEvent& event) final;
     void onLogin() override;
+    /// The same parts of the screen follow a sign-out.
+    void onLogout() { onLogin(); }
     void changeHandOption() final;
 
 protected:

@@ -233,7 +233,7 @@ void Songbook::recordNewSong() {
     });
 }
 
-void Songbook::playSong(SongRecord song) {
+void Songbook::playSong(SongRecord song, std::optional<Instrument> instrument) {
     if (!showState())
         return;
     guarded("playSong", [&] {
@@ -241,7 +241,9 @@ void Songbook::playSong(SongRecord song) {
         parts().data.addToRecent(song);
         if (parts().layout.currentCatIndex() == SongbookData::mySongsTab)
             parts().layout.refreshSongListView();
-        hide([this, song] { events.selectSong.emit({.song = song}); });
+        hide([this, song, instrument] {
+            events.selectSong.emit({.song = song, .forcedInstrument = instrument});
+        });
     });
 }
 
@@ -264,12 +266,7 @@ void Songbook::pointAtViolinButton() {
     auto& spotlight = content().add<Spotlight>();
     const Point place = violin.contentBounds().center();
     spotlight.lift(violin);
-    spotlight.add<Sprite>({.name = "hand.png",
-                           .height = 72 * dp,
-                           .x = place.x + 28 * dp,
-                           .y = place.y + 8 * dp,
-                           .anchorX = 0.4,
-                           .anchorY = 0.05});
+    spotlight.pointAt(place + Point{28, 8} * dp);
     violin.inTutorial = true;
     violin.performAction.connect(spotlight, [this, &spotlight](Point) {
         spotlight.close();

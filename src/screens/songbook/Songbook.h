@@ -52,6 +52,8 @@ public:
     /// Redraws the current tab.
     void refreshSongListView();
     void stopPlaying();
+    /// Puts the song first among those played last, closes, and hands it to the host.
+    void playSong(SongRecord song, std::optional<Instrument> instrument = {});
 
     /// These two emit `selectSong` at once, and leave the songbook open or closed as it is.
     void playRandomSong(bool isTutorial = false);
@@ -85,7 +87,6 @@ private:
     void leave(Action then);
     void close();
     void recordNewSong();
-    void playSong(SongRecord song);
     void openLeaderboard(const std::string& songId);
 
     void pointAtViolinButton();

@@ -57,6 +57,14 @@ TEST_F(PlayFunTest, ANewPlayerIsTaughtToBowAndThenPlaysASong) {
     EXPECT_FALSE(sees("hand.png"));
 }
 
+TEST_F(PlayFunTest, AFinishedSongEndsTheFirstRunOfOneWhoQuitDuringTheTutorial) {
+    startEtude();
+    ASSERT_FALSE(services().core.settings.runAppFirstTime);
+    bow.playToEnd();
+    restart();
+    EXPECT_TRUE(services().core.settings.runAppFirstTime);
+}
+
 TEST_F(PlayFunTest, PointsStarsAndExperienceAddUpAndLast) {
     startEtude();
     EXPECT_EQ(services().core.maxScores.getMaxScore(etude), 4 * 15 + 100);

@@ -327,5 +327,21 @@ TEST_F(SongRunTest, TheTriggerRulePullsTheStreamForward) {
     EXPECT_NEAR(run->stream().distanceOf(1), 100, 1e-9);
 }
 
+TEST_F(SongRunTest, OnlyAnExtendedStepsTickTimersRunTwoSecondsLonger) {
+    play(melodyOf({{62, 1}}));
+    std::vector<std::size_t> fired;
+    for (const std::size_t step : {0, 1, 2})
+        run->tickTimers().startTimer(
+            0, beat, [&fired, step] { fired.push_back(step); }, step);
+    run->extendSustainingForStep(0);
+    run->extendSustainingForStep(1);
+    run->revertSustainingForStep(1);
+
+    run->tickTimers().checkTimers(5 * beat - 1);
+    EXPECT_THAT(fired, ElementsAre(1, 2));
+    run->tickTimers().checkTimers(5 * beat);
+    EXPECT_THAT(fired, ElementsAre(1, 2, 0));
+}
+
 } // namespace
 } // namespace virelle::test

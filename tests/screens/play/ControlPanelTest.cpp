@@ -55,6 +55,7 @@ TEST_F(ControlPanelTest, TheHostHearsItsRowsAndResumesOnlyAfterThoseThatOpenNoth
         {PlayMode::Chords, "Choose chords", MenuAction::SelectChord, 0},
         {PlayMode::Chords, "icon_record_big.png", MenuAction::RecordNewSong, 0},
         {PlayMode::Notes, "icon_free_play.png", MenuAction::ResetToFreeMode, 0},
+        {PlayMode::Notes, "Free play", MenuAction::ResetToFreeMode, 0},
         {PlayMode::Notes, "Zoom", MenuAction::ZoomContentView, 0},
     };
     for (const auto& row : rows) {

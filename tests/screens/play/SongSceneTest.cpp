@@ -83,14 +83,15 @@ protected:
 };
 
 TEST_F(SongSceneTest, EveryPopupPausesTheGameUntilItHasClosed) {
-    for (const Action& open : std::vector<Action>{[&] { back(); }, [&] { tap("ic_setting.png"); },
-                                                  [&] { tap("btn_songbook.png"); },
-                                                  [&] { tap("sound_icon_violin.png"); }}) {
+    for (const Action& open :
+         std::vector<Action>{[&] { back(); }, [&] { tap("ic_setting.png"); },
+                             [&] { tap("Songbook"); }, [&] { tap("sound_icon_violin.png"); }}) {
         open();
         SCOPED_TRACE(topPopup());
         EXPECT_TRUE(mode().isPaused);
+        back(100ms);
         back();
-        EXPECT_EQ(topPopup(), "");
+        EXPECT_EQ(topPopup(), "") << "a second press during the closing opens nothing";
         EXPECT_FALSE(mode().isPaused);
     }
 }

@@ -166,6 +166,26 @@ TEST_F(ResultPopupTest, ALevelWithoutSongsLeadsOnToABoardForASongThatHasNoRankYe
     EXPECT_EQ(look().all("icon_invite2.png").size(), 2U);
 }
 
+TEST_F(ResultPopupTest, TheTutorialLeavesOnlyTheSongbookButtonAndComesOnce) {
+    start({.screen = ScreenInfo::tablet()});
+    finishSong(0);
+    waitFor(prompt);
+    const Bounds label = boxOf("Songbook");
+    popup->showTutorial();
+    EXPECT_NEAR(boxOf("Songbook").left, label.left, 0.01);
+    EXPECT_NEAR(boxOf("hand.png").top, label.center().y, label.height());
+    EXPECT_NEAR(boxOf("hand.png").center().x, label.center().x, label.width() / 2);
+
+    tap("Play again");
+    tap("Songbook");
+    EXPECT_THAT(events, ElementsAre("selectSongBook"));
+
+    restart();
+    finishSong(0);
+    popup->showTutorial();
+    EXPECT_FALSE(sees("hand.png"));
+}
+
 TEST_F(ResultPopupTest, AnAccountGetsTheRunOnceEvenWhenThePopupHasGone) {
     start();
     const RunReward reward(services().online, 50);

@@ -11,6 +11,7 @@
 #include "screens/songbook/model/SongList2.h"
 #include "screens/songbook/model/SongbookData.h"
 #include "screens/songbook/rows/RowActions.h"
+#include "support/LoopbackServer.h"
 
 namespace virelle::test {
 
@@ -196,6 +197,30 @@ TEST_F(SongbookPartsTest, StarsAreThoseOfTheInstrumentOrElseTheViolinAndChangeNo
         EXPECT_EQ(actions.statusOf({.file = odeId}).stars, each.stars);
         EXPECT_EQ(services().online.user.playedSongs[odeId].violin, each.violin);
     }
+}
+
+TEST_F(SongbookPartsTest, AMissingPartIsDownloadedOnceAndThenPreviewed) {
+    LoopbackServer server;
+    start({.options = [&](AppOptions& options) {
+        options.platform.deployment.storage.url = server.url();
+    }});
+    services().core.songData.getSongById(odeId)->viola.reset();
+    openSongbook();
+    tap(ode);
+    previews();
+
+    tap("Viola", 1s);
+    EXPECT_THAT(previews(), ElementsAre("stop")) << "the server has no such file yet";
+    tap("OK");
+
+    server.on("/", {.body = midiOf({{.notes = {{.duration = 48'000}}}})});
+    tap("Viola", 1s);
+    tap("Viola");
+    const std::string part = std::string("viola_") + odeId;
+    EXPECT_THAT(previews(), ElementsAre(part, "stop", part));
+    EXPECT_TRUE(isFile(documents() / "songs" / part));
+    EXPECT_EQ(server.requests().size(), 2U);
+    EXPECT_EQ(settings().instrument, Instrument::Violin);
 }
 
 TEST_F(SongbookPartsTest, DefaultFavouritesComeBackAtTheirPlaces) {

@@ -45,7 +45,7 @@ void AssistantSwitch::addLabel() {
     m_label->x = -size.width;
 
     const double unit = assistantUnit();
-    m_text = &m_label->add<Text>({.fontSize = 11 * unit, .x = -5 * unit});
+    m_text = &m_label->add<Text>({.fontSize = 11 * unit, .x = -5 * unit, .width = 76 * unit});
     auto& help = m_label->add<ActionZoomButton>(
         {.sprite = "icon_how_to_play.png", .height = m_toggleHeight / 2});
     help.performAction.connect(*this, [this] { helpAssistant.emit(); });

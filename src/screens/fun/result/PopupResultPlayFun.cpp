@@ -13,7 +13,6 @@
 #include "online/account/LoginCallbacks.h"
 #include "online/account/User.h"
 #include "online/country/RegionHelper.h"
-#include "online/social/FacebookV4Manager.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CrashReporter.h"
 #include "screens/SceneParams.h"
@@ -21,9 +20,8 @@
 #include "screens/community/sharing/PictureSharingHelper.h"
 #include "screens/controls/Spotlight.h"
 #include "screens/fun/result/LevelRing.h"
-#include "screens/fun/result/MiniLeaderBoard.h"
 #include "screens/fun/result/NewSongUnlock.h"
-#include "screens/fun/result/ResultToLogin.h"
+#include "screens/fun/result/ResultSidebar.h"
 #include "screens/fun/result/RewardBackdrop.h"
 #include "screens/fun/result/RewardButton.h"
 #include "screens/fun/result/RewardColors.h"
@@ -53,8 +51,6 @@ constexpr double buttonsY = 128;
 
 constexpr double largestPageScale = 1.5;
 constexpr Milliseconds slideTime = 500ms;
-constexpr Milliseconds ringLinger = 1000ms;
-constexpr Milliseconds handOverTime = 300ms;
 constexpr Milliseconds overlayTime = 300ms;
 
 double pageScale() {
@@ -71,11 +67,6 @@ Text::Options heading(Font font, double fontSize, Color color, double y) {
             .maxWidth = (pageSize.width - 60) * mdp};
 }
 
-void standAside(DisplayObject& object) {
-    object.setPosition({sideX * mdp, middleY * mdp});
-    object.alpha = 0;
-}
-
 } // namespace
 
 PopupResultPlayFun::PopupResultPlayFun(Services& services)
@@ -83,12 +74,17 @@ PopupResultPlayFun::PopupResultPlayFun(Services& services)
       m_songTitle(m_page.add<Text>(
           heading(ui().localizer.getFontConfig().bold, 28, rewardColors::gold, titleY))),
       m_songArtist(m_page.add<Text>(heading(Font::System, 14, rewardColors::muted, artistY))),
-      m_scoreCard(m_page.add<ScoreCard>(ui())) {
+      m_scoreCard(m_page.add<ScoreCard>(ui())),
+      m_sidebar(m_page.add<ResultSidebar>(services.online)) {
     add<RewardBackdrop>(screenBounds().center());
     content().toFront();
     setContent(screenBounds().center());
     m_page.setScale(pageScale());
     addButtons();
+    m_sidebar.setPosition({sideX * mdp, middleY * mdp});
+    m_sidebar.viewDetails.connect(*this, [this] { openLeaderboard(); });
+    m_sidebar.showPopupLogin.connect(
+        *this, guarded("showPopupLogin", &PopupResultPlayFun::showPopupLogin));
     m_scoreCard.starFilled.connect(
         *this, [this] { m_services.sound.soundManager.playSound("star_gain"); });
     onShow.connect(*this, guarded("show", &PopupResultPlayFun::countUp));
@@ -113,7 +109,6 @@ void PopupResultPlayFun::setResult(const Result& result) {
     if (!song.isRecord && !song.isShared) {
         m_currentLevel = m_reward.emplace(m_services.online, gain.rewardExp).levelBefore();
         m_standings = std::make_unique<SongStandings>(m_services, song.file);
-        m_standings->changed.connect(*this, [this] { updateUserRankNumber(); });
     }
     m_btnShare->alpha = m_reward ? 1 : 0.4;
     m_btnShare->setEnabled(m_reward.has_value());
@@ -148,8 +143,7 @@ void PopupResultPlayFun::showTutorial() {
 
     auto& spotlight = add<Spotlight>();
     spotlight.lift(*m_btnSongBook);
-    spotlight.add<Sprite>({.name = "hand.png", .height = 50 * mdp, .anchorY = 0})
-        .setPosition(m_btnSongBook->position());
+    spotlight.pointAt(m_btnSongBook->contentBounds().center());
     m_btnSongBook->performAction.connect(spotlight, [&spotlight] {
         scenes().currentScene()->lockBack = false;
         spotlight.close();
@@ -187,27 +181,22 @@ void PopupResultPlayFun::runEffectFillLevel() {
     if (!m_reward || !showState())
         return;
     clearSide();
-    m_levelRing = m_page.add<LevelRing>(m_currentLevel, m_reward->exp());
-    standAside(*m_levelRing);
     transitions().to(m_scoreCard,
                      {.x = -sideX * mdp, .time = slideTime, .easing = Easing::OutQuad});
-    transitions().to(*m_levelRing,
-                     {.alpha = 1,
-                      .time = slideTime,
-                      .easing = Easing::OutQuad,
-                      .onComplete = guarded("fillRing", &PopupResultPlayFun::fillRing)});
+    m_sidebar.showRing(m_currentLevel, m_reward->exp(), slideTime,
+                       guarded("fillRing", &PopupResultPlayFun::fillRing));
 }
 
 void PopupResultPlayFun::fillRing() {
     m_services.sound.soundManager.playSound("exp_gain");
     const UserLevel level = getUserLevel(m_services.online.user.getExp());
     if (level.level > m_currentLevel.level) {
-        m_levelRing->levelUp(level, guarded("showLevelUp", &PopupResultPlayFun::showLevelUp));
+        m_sidebar.ring().levelUp(level, guarded("showLevelUp", &PopupResultPlayFun::showLevelUp));
         onLogin.emit();
     } else {
         m_lockTouch = false;
-        m_levelRing->fillTo(level.fraction,
-                            guarded("showLeaderboard", &PopupResultPlayFun::showLeaderboard));
+        m_sidebar.ring().fillTo(level.fraction,
+                                guarded("showLeaderboard", &PopupResultPlayFun::showLeaderboard));
     }
 }
 
@@ -225,61 +214,21 @@ void PopupResultPlayFun::showLevelUp() {
     popup.show();
 }
 
-/// The board or the prompt takes over from the ring, or from the prompt after a sign-in.
 void PopupResultPlayFun::showLeaderboard() {
-    if (!m_levelRing)
-        clearSide();
-    Group& next = m_services.online.user.isSignedInUser() ? addBoard() : addLoginPrompt();
-    standAside(next);
-    Milliseconds delay = 0ms;
-    if (m_levelRing) {
-        transitions().to(*m_levelRing, {.alpha = 0,
-                                        .time = handOverTime,
-                                        .delay = ringLinger,
-                                        .easing = Easing::InQuad,
-                                        .onComplete = [this] { m_levelRing->removeSelf(); }});
-        delay = ringLinger + handOverTime;
-    }
-    transitions().to(next,
-                     {.alpha = 1, .time = handOverTime, .delay = delay, .easing = Easing::OutQuad});
+    m_sidebar.showLeaderboard(*m_standings);
 }
 
-Group& PopupResultPlayFun::addBoard() {
-    m_miniLeaderBoard =
-        m_page.add<MiniLeaderBoard>(m_services.online, m_standings->getRecordData());
-    m_miniLeaderBoard->viewDetails.connect(*this, [this] {
-        m_isGlobalLeaderboardShowing = true;
-        scenes().openOverlay(sceneNames::globalLeaderboard,
-                             {.effect = SceneEffect::SlideUp,
-                              .time = overlayTime,
-                              .params = LeaderboardParams{m_result.song.file}});
-    });
-    m_miniLeaderBoard->inviteFriends.connect(*this,
-                                             [this] { m_services.online.facebook.invitePlay(); });
-    updateUserRankNumber();
-    return *m_miniLeaderBoard;
+void PopupResultPlayFun::openLeaderboard() {
+    m_isGlobalLeaderboardShowing = true;
+    scenes().openOverlay(sceneNames::globalLeaderboard,
+                         {.effect = SceneEffect::SlideUp,
+                          .time = overlayTime,
+                          .params = LeaderboardParams{m_result.song.file}});
 }
 
-Group& PopupResultPlayFun::addLoginPrompt() {
-    m_loginGroup = m_page.add<ResultToLogin>(ui());
-    m_loginGroup->showPopupLogin.connect(
-        *this, guarded("showPopupLogin", &PopupResultPlayFun::showPopupLogin));
-    return *m_loginGroup;
-}
-
-void PopupResultPlayFun::updateUserRankNumber() {
-    if (const auto rank = m_standings->countryRank(); rank && m_miniLeaderBoard)
-        m_miniLeaderBoard->updateRankNumber(*rank);
-}
-
-/// Removing them also ends whatever they were about to start.
 void PopupResultPlayFun::clearSide() {
     transitions().cancel(m_scoreCard);
-    for (Group* part : std::initializer_list<Group*>{m_levelRing.get(), m_miniLeaderBoard.get(),
-                                                     m_loginGroup.get()}) {
-        if (part)
-            part->removeSelf();
-    }
+    m_sidebar.clear();
 }
 
 void PopupResultPlayFun::leaveFor(const char* target, const Signal<>& event) {
@@ -315,12 +264,14 @@ Callback<> PopupResultPlayFun::carryOver() {
 }
 
 void PopupResultPlayFun::processExistedAccount(std::optional<UserLevel> accountLevel) {
+    // The standings were those of a nameless player, with this device's score.
+    if (m_standings)
+        m_standings->refresh();
     if (accountLevel) {
         m_currentLevel = *accountLevel;
         if (!m_isCounting)
             runEffectFillLevel();
-    } else if (m_loginGroup) {
-        m_loginGroup->removeSelf();
+    } else if (m_sidebar.invitesToSignIn()) {
         showLeaderboard();
     }
     onLogin.emit();

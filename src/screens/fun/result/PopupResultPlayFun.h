@@ -6,10 +6,8 @@
 
 namespace virelle {
 
-class LevelRing;
-class MiniLeaderBoard;
 class PictureSharingHelper;
-class ResultToLogin;
+class ResultSidebar;
 class RewardButton;
 class ScoreCard;
 class SongStandings;
@@ -40,6 +38,9 @@ public:
     Signal<const SongRecord&> selectSong;
     /// The player's level or account has changed.
     Signal<> onLogin;
+    /// The host answers these two as well, though the page has no button for them.
+    Signal<> mainMenu;
+    Signal<> selectRandomSong;
 
     /// Takes the run to show next, and grants its experience at once.
     void setResult(const Result& result);
@@ -58,9 +59,7 @@ private:
     void fillRing();
     void showLevelUp();
     void showLeaderboard();
-    Group& addBoard();
-    Group& addLoginPrompt();
-    void updateUserRankNumber();
+    void openLeaderboard();
     void clearSide();
 
     void leaveFor(const char* target, const Signal<>& event);
@@ -77,12 +76,9 @@ private:
     Text& m_songTitle;
     Text& m_songArtist;
     ScoreCard& m_scoreCard;
+    ResultSidebar& m_sidebar;
     RewardButton* m_btnShare = nullptr;
     RewardButton* m_btnSongBook = nullptr;
-    // What stands beside the score, each for a stretch of one showing.
-    Handle<LevelRing> m_levelRing;
-    Handle<MiniLeaderBoard> m_miniLeaderBoard;
-    Handle<ResultToLogin> m_loginGroup;
 
     Result m_result;
     double m_scoreInStar = 0;

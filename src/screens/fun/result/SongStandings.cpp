@@ -11,7 +11,12 @@ namespace virelle {
 SongStandings::SongStandings(Services& services, std::string songId)
     : leaderboardData(loadCachedLeaderboard(services, songId)), m_services(services),
       m_songId(std::move(songId)) {
-    fetchLeaderboard(services, m_songId, *this, [this](const LeaderboardData& data) {
+    refresh();
+}
+
+void SongStandings::refresh() {
+    m_request.reset();
+    fetchLeaderboard(m_services, m_songId, m_request, [this](const LeaderboardData& data) {
         leaderboardData = data;
         changed.emit();
     });

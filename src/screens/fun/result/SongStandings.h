@@ -18,6 +18,9 @@ public:
 
     LeaderboardData leaderboardData;
 
+    /// Asks the backend again, in place of an answer that is still to come.
+    void refresh();
+
     /// The player and their friends, best first.
     std::vector<RankRow> getRecordData() const;
     /// The player's place in their country, from 1. Nothing for one who is ranked among friends.
@@ -26,6 +29,7 @@ public:
 private:
     Services& m_services;
     std::string m_songId;
+    Scope m_request;
 };
 
 } // namespace virelle

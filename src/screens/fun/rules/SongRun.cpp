@@ -12,6 +12,7 @@ namespace {
 
 /// In design units above the check point.
 constexpr double announcementHeight = 40;
+constexpr Milliseconds sustainExtension = 2000ms;
 
 } // namespace
 
@@ -19,6 +20,10 @@ SongRun::SongRun(LoadedSong song, const Setting& setting)
     : m_style(setting.style), m_events(setting.events),
       m_stream(std::move(song), setting.layout, setting.lowestNote),
       m_judge(m_stream, m_sound, m_style, m_events, setting.random) {}
+
+void SongRun::extendSustainingForStep(std::size_t step) {
+    m_tickTimers.setExtension(step, m_stream.clock().msToTick(sustainExtension));
+}
 
 void SongRun::start() {
     if (m_state == State::Playing || m_state == State::Over)

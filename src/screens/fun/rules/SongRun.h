@@ -32,6 +32,9 @@ public:
     const StrokeJudge& judge() const { return m_judge; }
     SoundingNotes& sound() { return m_sound; }
     TickTimers& tickTimers() { return m_tickTimers; }
+    /// Gives the tick timers of a step two seconds more, and takes them back.
+    void extendSustainingForStep(std::size_t step);
+    void revertSustainingForStep(std::size_t step) { m_tickTimers.setExtension(step, 0); }
     bool isPlaying() const { return m_state == State::Playing; }
 
     /// Starts, or goes on after `stop`. A run that is over stays so.

@@ -130,6 +130,11 @@ void NotesRhythm::updateViolinNotes() {
     }
 }
 
+void NotesRhythm::removeNote(std::size_t step) {
+    if (const auto note = m_notes.find(step); note != m_notes.end() && note->second)
+        note->second->removeSelf();
+}
+
 void NotesRhythm::enterFrame() {
     if (!m_run || !m_run->isPlaying())
         return;

@@ -54,6 +54,8 @@ public:
     void changeTrackChannel();
     /// Labels the notes anew, after a change of the naming system or of the hand.
     void updateViolinNotes();
+    /// Takes the picture of a step's note off its string.
+    void removeNote(std::size_t step);
 
 protected:
     void willBeRemoved() override { unloadSong(); }

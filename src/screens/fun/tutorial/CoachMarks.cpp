@@ -40,10 +40,7 @@ void pointAt(Group& view, DisplayObject& target) {
     spotlight.lift(target);
     const Bounds box = target.contentBounds();
     const double overlap = 10 * deviceScale;
-    spotlight.add<Sprite>({.name = "hand.png",
-                           .x = box.right - overlap,
-                           .y = box.center().y - overlap,
-                           .anchorY = 0});
+    spotlight.pointAt({box.right - overlap, box.center().y - overlap});
 }
 
 } // namespace virelle::coachMarks

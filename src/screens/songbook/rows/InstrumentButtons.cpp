@@ -2,6 +2,7 @@
 
 #include "core/Device.h"
 #include "engine/Runtime.h"
+#include "screens/controls/InstrumentChoice.h"
 #include "screens/songbook/SongbookStyle.h"
 #include "ui/button/ActionButton.h"
 #include "ui/sprite/AnimatedSprite.h"
@@ -17,16 +18,6 @@ constexpr double pitch = 65;
 constexpr double buttonWidth = InstrumentButtons::totalWidth - 2 * pitch;
 constexpr Color pressedColor = Color::hex(0xcfdff5);
 constexpr Color disabledColor = Color::grey(0.75);
-
-struct Face {
-    const char* label;
-    const char* icon;
-    Color color;
-};
-
-constexpr PerInstrument<Face> faces{{"Violin", "sound_icon_violin.png", Color::hex(0xd9731f)},
-                                    {"Viola", "sound_icon_viola.png", Color::hex(0x8d4ad6)},
-                                    {"Cello", "sound_icon_cello.png", Color::hex(0x12909c)}};
 
 } // namespace
 
@@ -66,7 +57,7 @@ void InstrumentButtons::mark(Instrument instrument) {
 }
 
 void InstrumentButtons::addButton(Instrument instrument, double left, bool isEnabled) {
-    const Face& face = faces[instrument];
+    const InstrumentLook& face = instrumentLooks[instrument];
     const auto shape = [this](Color color) {
         return Sprite::Options{.name = "songbook_part_button.png",
                                .width = buttonWidth * dp,
@@ -84,7 +75,7 @@ void InstrumentButtons::addButton(Instrument instrument, double left, bool isEna
                         .color = isEnabled ? face.color : disabledColor,
                         .x = 3 * dp,
                         .y = -9 * dp});
-    button.add<Text>({.text = face.label,
+    button.add<Text>({.text = face.name,
                       .fontSize = 12 * dp,
                       .color = isEnabled ? style::ink : disabledColor,
                       .x = -2 * dp,
