@@ -116,7 +116,8 @@ bool App::onKey(const KeyEvent& event) {
     if (event.phase == KeyPhase::Down || m_layers->ui.showPopup.handleBackKey())
         return true;
     Scene* scene = scenes().overlay() ? scenes().overlay() : scenes().currentScene();
-    return !scene || scene->lockBack || scene->onKeyEvent();
+    // A scene that is still sliding in would go on to open its tutorial over its own answer.
+    return !scene || scenes().isChanging() || scene->lockBack || scene->onKeyEvent();
 }
 
 void App::reportError(const std::string& text) {

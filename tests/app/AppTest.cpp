@@ -35,7 +35,9 @@ TEST_F(AppTest, TheBackKeyGoesToTheTopPopupThenTheOverlayThenTheScene) {
     start();
     for (const char* name : {"scene", "overlay"})
         scenes().define(name, [this] { return std::make_unique<Listening>(heard); });
-    scenes().openScene("scene");
+    scenes().openScene("scene", {.effect = SceneEffect::Fade, .time = 30ms});
+    EXPECT_EQ(backKey(), "") << "while the scene changes";
+    wait(100ms);
     EXPECT_EQ(backKey(), "scene");
     EXPECT_FALSE(driver().hasExited());
     scenes().openOverlay("overlay");

@@ -58,7 +58,10 @@ const std::string& originOf(const LocalBackend& backend) {
 
 FlakyBackend::FlakyBackend(std::uint64_t seed, EpochMilliseconds now)
     : m_seed(seed), m_chance(seed), m_backend(now), m_deployment(m_backend.deployment()) {
-    addRivals();
+    for (const char* name : players)
+        addRival(name);
+    m_backend.request("POST", "classes/AppVersion",
+                      {{"versionCode", 1'000'000}, {"changeLogs", "More songs"}});
     m_relay.handle("/", [this](const LoopbackServer::Request& request) { return relay(request); });
     auto& to = m_deployment;
     for (std::string* url : {&to.backend.url, &to.storage.url, &to.remoteConfig.url,
@@ -78,15 +81,19 @@ void FlakyBackend::visit(const std::string& url) {
         m_backend.signIn(url, m_chance.anyOf(players));
 }
 
-void FlakyBackend::addRivals() {
-    for (const char* name : players) {
-        const Json user = m_backend.addPlayer(name);
-        m_backend.call("updateSongRecord", {{"user", user},
-                                            {"songId", songCollections::tutorialSong().file},
-                                            {"scoreType", "scoreViolin"},
-                                            {"score", m_chance.integer(1, 900)},
-                                            {"star", 1}});
-    }
+/// A player with a record in the first song, who has published one.
+void FlakyBackend::addRival(const std::string& name) {
+    const Json user = m_backend.addPlayer(name);
+    const std::string song = songCollections::tutorialSong().file;
+    m_backend.call("updateSongRecord", {{"user", user},
+                                        {"songId", song},
+                                        {"scoreType", "scoreViolin"},
+                                        {"score", m_chance.integer(1, 900)},
+                                        {"star", 1}});
+    m_backend.call("insertNewSharedSongData", {{"owner", user},
+                                               {"songId", user.at("objectId")},
+                                               {"title", "Played by " + name},
+                                               {"violinFile", "Songs/" + song + "/" + song}});
 }
 
 Reply FlakyBackend::relay(const LoopbackServer::Request& request) {

@@ -19,7 +19,7 @@ public:
     void visit(const std::string& url);
 
 private:
-    void addRivals();
+    void addRival(const std::string& name);
     LoopbackServer::Reply relay(const LoopbackServer::Request& request);
     LoopbackServer::Reply forward(const LoopbackServer::Request& request) const;
 

@@ -4,13 +4,21 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
 #include "monkey/FlakyBackend.h"
+#include "online/Online.h"
+#include "online/account/User.h"
+#include "screens/SceneParams.h"
+#include "support/MidiSketch.h"
 #include "ui/Ui.h"
+
+#include <array>
 
 namespace virelle::test {
 
 namespace {
 
 constexpr EpochMilliseconds day = 86'400'000;
+/// It has two violin tracks, so the player has to choose.
+constexpr char duetFile[] = "duet.mid";
 
 /// With these, the rows and buttons that lead out of the app have somewhere to go.
 void addPublisher(Deployment& deployment) {
@@ -98,10 +106,28 @@ void Monkey::launch() {
         m_player.date += day;
     if (m_backend)
         m_backend->setDate(m_player.date);
-    m_player.start({.scene = "",
-                    .screen = m_seed % 2 == 1 ? ScreenInfo::phone() : ScreenInfo::tablet(),
-                    .options = [this](AppOptions& options) { configure(options); },
-                    .isFirstLaunch = true});
+    Player::Launch launch{.scene = "",
+                          .screen = m_seed % 2 == 1 ? ScreenInfo::phone() : ScreenInfo::tablet(),
+                          .options = [this](AppOptions& options) { configure(options); },
+                          .isFirstLaunch = true};
+    if (m_chance.oneIn(3))
+        startElsewhere(launch);
+    m_player.start(launch);
+}
+
+/// The fun mode would get most of the time if every launch went to the last mode.
+void Monkey::startElsewhere(Player::Launch& launch) {
+    const std::array scenes{
+        sceneNames::selectMode, sceneNames::playWithChords, sceneNames::songDetails,
+        m_seed % 2 == 1 ? sceneNames::playWithNotes : sceneNames::playWithNotesTablet};
+    launch.scene = m_chance.anyOf(scenes);
+    if (launch.scene == sceneNames::songDetails) {
+        const SongRecord duet{.file = duetFile,
+                              .title = "duet",
+                              .localPath = m_player.storage() / duetFile,
+                              .isRecord = true};
+        launch.params = SongDetailsParams{.song = duet, .previousScene = sceneNames::playFun};
+    }
 }
 
 void Monkey::configure(AppOptions& options) {
@@ -119,7 +145,12 @@ void Monkey::configure(AppOptions& options) {
 void Monkey::fillStorage() {
     const Path resources = Folders::standard().resources;
     const std::string song = readFile(resources / "songs/twinkle_twinkle.rmid").value();
-    putFile(m_player.storage() / "whole.mid", song);
+    putFile(m_player.documents() / "records/My own.mid", song);
+    putFile(
+        m_player.storage() / duetFile,
+        midiOf(
+            {{.name = "Violin 1", .program = 40, .notes = {{0, 76}, {480, 74}, {960, 81}}},
+             {.name = "Violin 2", .program = 40, .channel = 1, .notes = {{0, 20}, {960, 120}}}}));
     putFile(m_player.storage() / "cut short.mid", song.substr(0, song.size() / 3));
     putFile(m_player.storage() / "not a font.sf2");
     std::filesystem::copy_file(resources / "default.sf2", m_player.storage() / "another.sf2");
@@ -163,6 +194,8 @@ void Monkey::stayAndOpenMenu() {
 
 void Monkey::notePlaces() {
     m_report.reached.insert({scenes().currentSceneName(), currentPlace(m_player)});
+    if (m_player.services().online.user.isSignedInUser())
+        m_report.reached.insert("(signed-in)");
 }
 
 std::int64_t Monkey::eventsSoFar() const {

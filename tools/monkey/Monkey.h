@@ -49,6 +49,7 @@ private:
     std::vector<Move> moves();
     void step(const std::string& name, const Action& make);
     void launch();
+    void startElsewhere(Player::Launch& launch);
     void configure(AppOptions& options);
     void fillStorage();
     void calmDown();

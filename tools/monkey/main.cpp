@@ -77,13 +77,19 @@ int runSeeds(const Options& options) {
     int failures = 0;
     std::set<std::string> reached;
     for (std::int64_t seed = options.seed; seed < options.seed + options.seedCount; ++seed) {
-        Monkey::Report report = runSeed(seed, options);
+        const Monkey::Report report = runSeed(seed, options);
         events += report.events;
         failures += report.failure.has_value();
-        reached.merge(report.reached);
+        std::vector<std::string> newPlaces;
+        for (const std::string& place : report.reached) {
+            if (reached.insert(place).second)
+                newPlaces.push_back(place);
+        }
+        if (!newPlaces.empty())
+            std::printf("first reached: %s\n", join(newPlaces, " ").c_str());
     }
-    std::printf("reached: %s\n", join({reached.begin(), reached.end()}, " ").c_str());
-    std::printf("%ld events in all; %d of %ld seeds failed\n", events, failures, options.seedCount);
+    std::printf("%ld events and %zu places in all; %d of %ld seeds failed\n", events,
+                reached.size(), failures, options.seedCount);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
