@@ -92,6 +92,16 @@ void ParseCloud::setChallengeRewardClaimedTime(EpochMilliseconds startTime,
     guarded(__func__, [&] { m_parts->challenge.setChallengeRewardClaimedTime(startTime, songId); });
 }
 
+void ParseCloud::claimChallengeReward(EpochMilliseconds startTime, const std::string& songId,
+                                      int exp) {
+    guarded(__func__, [&] {
+        m_parts->challenge.noteClaim(startTime, songId);
+        // This saves the user record, and the claim with it.
+        m_parts->experience.updateExp(exp);
+        m_parts->challenge.reportClaim(startTime, songId);
+    });
+}
+
 void ParseCloud::getLeaderboardData(const std::string& songId, const Owner& owner,
                                     OnResult<LeaderboardData> onData) {
     const Callback<const std::optional<LeaderboardData>&> answer(owner, std::move(onData));

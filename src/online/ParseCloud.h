@@ -54,6 +54,8 @@ public:
     void updateScoreToDailyChallenge(EpochMilliseconds startedTime, int score);
     /// Records the claim locally for any player, and reports it for one who is signed in.
     void setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId);
+    /// The same with the reward's experience, both in one write: a crash cannot part them.
+    void claimChallengeReward(EpochMilliseconds startTime, const std::string& songId, int exp);
 
     void getLeaderboardData(const std::string& songId, const Owner& owner,
                             OnResult<LeaderboardData> onData);

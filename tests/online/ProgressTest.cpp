@@ -2,6 +2,9 @@
 #include "core/store/LocalStore.h"
 #include "online/OnlineFixture.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace virelle::test {
 namespace {
 
@@ -137,6 +140,21 @@ TEST_F(ProgressTest, TheSyncKeepsTheBetterOfEverything) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["scoreType"], "scoreViola");
     EXPECT_EQ(sent[0]["score"], 70);
+}
+
+TEST_F(ProgressTest, AClaimAndItsRewardReachTheDiskInOneWrite) {
+    const int watch = inotify_init1(IN_NONBLOCK);
+    // Equal events in a row are merged; that a temporary file moved away keeps them apart.
+    inotify_add_watch(watch, core.platform.folders.documents.c_str(), IN_MOVE);
+    cloud.claimChallengeReward(1, "a.rmid", 200);
+    std::string events(4096, '\0');
+    ASSERT_GT(read(watch, events.data(), events.size()), 0);
+    close(watch);
+
+    const std::string target = std::string("User.data") + '\0';
+    EXPECT_EQ(events.find(target), events.rfind(target));
+    EXPECT_EQ(stored().getExp(), 200);
+    EXPECT_FALSE(stored().canClaimChallengeSongReward(ChallengeStandings{{}, "a.rmid", 1}));
 }
 
 } // namespace

@@ -132,10 +132,18 @@ void DailyChallengeSync::updateScoreToDailyChallenge(EpochMilliseconds startedTi
 
 void DailyChallengeSync::setChallengeRewardClaimedTime(EpochMilliseconds startTime,
                                                        const std::string& songId) {
-    User& user = m_context.user;
-    user.userData.timeRewarded = startTime;
-    user.userData.songIdRewarded = songId;
-    user.saveUserData();
+    noteClaim(startTime, songId);
+    m_context.user.saveUserData();
+    reportClaim(startTime, songId);
+}
+
+void DailyChallengeSync::noteClaim(EpochMilliseconds startTime, const std::string& songId) {
+    m_context.user.userData.timeRewarded = startTime;
+    m_context.user.userData.songIdRewarded = songId;
+}
+
+void DailyChallengeSync::reportClaim(EpochMilliseconds startTime, const std::string& songId) {
+    const User& user = m_context.user;
     if (user.isSignedInUser())
         m_context.client.doInCloud(
             "setChallengeRewardClaimedTime",

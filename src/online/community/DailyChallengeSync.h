@@ -15,6 +15,9 @@ public:
     void getNowChallengeHighScore(Callback<> onDone);
     void updateScoreToDailyChallenge(EpochMilliseconds startedTime, int score);
     void setChallengeRewardClaimedTime(EpochMilliseconds startTime, const std::string& songId);
+    /// Its two halves, for a caller that saves the user record between them.
+    void noteClaim(EpochMilliseconds startTime, const std::string& songId);
+    void reportClaim(EpochMilliseconds startTime, const std::string& songId);
 
 private:
     /// Gets nothing after a failure.

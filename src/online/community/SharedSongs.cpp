@@ -45,10 +45,8 @@ void SharedSongs::insertNewSharedSongData(const SharedSong& song) {
         "insertNewSharedSongData", parameters, *this, [this](JsonView result) {
             if (!result.isPresent())
                 return m_context.showErrorDialog();
-            const Core& core = m_context.core;
-            m_context.dialog.show({.title = core.getString(StringKey::TITLE_SUCCESS),
-                                   .body = core.getString(StringKey::UPLOAD_SONG_SUCCESS),
-                                   .buttons = {core.getString(StringKey::OPTION_OK)}});
+            m_context.dialog.tell(StringKey::TITLE_SUCCESS,
+                                  m_context.core.getString(StringKey::UPLOAD_SONG_SUCCESS));
         });
 }
 

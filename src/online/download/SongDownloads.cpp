@@ -54,9 +54,7 @@ void SongDownloads::downloadSongByURL(const std::string& localName, const std::s
 }
 
 void SongDownloads::showDownloadError() {
-    m_dialog.show({.title = m_core.getString(StringKey::TITLE_ERROR),
-                   .body = m_core.getString(StringKey::MESSAGE_DOWNLOAD_ERROR),
-                   .buttons = {m_core.getString(StringKey::OPTION_OK)}});
+    m_dialog.tell(StringKey::TITLE_ERROR, m_core.getString(StringKey::MESSAGE_DOWNLOAD_ERROR));
 }
 
 void SongDownloads::showSongNotAvailable(const std::string& songId) {

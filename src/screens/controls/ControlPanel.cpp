@@ -54,7 +54,13 @@ ControlPanel::ControlPanel(Services& services, PlayMode mode)
 }
 
 void ControlPanel::show(Action done) {
-    guarded("show", [&] { m_levelGroup->reloadUserLevel(); });
+    guarded("show", [&] {
+        // A sign-in may have outlasted the screen that would have told of it.
+        if (m_levelGroup->isOutdated())
+            updateLevelGroupUI();
+        else
+            m_levelGroup->reloadUserLevel();
+    });
     Popup::show(std::move(done));
 }
 

@@ -26,7 +26,8 @@ constexpr Color levelColor = Color::white(0.7);
 
 } // namespace
 
-LevelBadge::LevelBadge(Services& services, double unit) : m_services(services), m_unit(unit) {
+LevelBadge::LevelBadge(Services& services, double unit)
+    : m_services(services), m_unit(unit), m_uid(services.online.user.getUid()) {
     if (services.online.user.isSignedInUser()) {
         addAvatar(42 * unit, {avatarX * unit, 0});
         addName();
@@ -52,6 +53,10 @@ void LevelBadge::reloadUserLevel() {
     const UserLevel level = getUserLevel(m_services.online.user.getExp());
     m_level->setText("Level " + std::to_string(level.level));
     m_ring->fill(level.fraction);
+}
+
+bool LevelBadge::isOutdated() const {
+    return m_uid != m_services.online.user.getUid();
 }
 
 void LevelBadge::addAvatar(double diameter, Point centre) {

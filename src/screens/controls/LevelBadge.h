@@ -20,6 +20,8 @@ public:
     Signal<> showPopupLogin;
 
     void reloadUserLevel();
+    /// Whether somebody else is signed in by now.
+    bool isOutdated() const;
 
 private:
     void addAvatar(double diameter, Point centre);
@@ -28,6 +30,7 @@ private:
 
     Services& m_services;
     double m_unit;
+    std::optional<std::string> m_uid;
     Text* m_level = nullptr;
     CircleProgress* m_ring = nullptr;
 };

@@ -29,11 +29,9 @@ void SongPublisher::performUploadSong(const SongRecord& entry) {
 }
 
 void SongPublisher::offerLogin(const SongUpload& upload) {
-    using enum StringKey;
-    constexpr std::size_t yes = 1;
     const Callback<> login(*this, [this, upload] { performLogin(upload); });
-    const auto onAnswer = [this, login](std::size_t button) {
-        if (button != yes)
+    const auto onAnswer = [this, login](bool isYes) {
+        if (!isYes)
             return;
         if (m_beforeLogin)
             m_beforeLogin(login);
@@ -41,10 +39,7 @@ void SongPublisher::offerLogin(const SongUpload& upload) {
             login();
     };
     Ui& ui = m_services.ui;
-    ui.dialog.show({.title = ui.getString(TITLE_SORRY),
-                    .body = ui.getString(LOGIN_REQUIRED),
-                    .buttons = {ui.getString(OPTION_NO), ui.getString(OPTION_YES)}},
-                   *this, onAnswer);
+    ui.dialog.ask(StringKey::TITLE_SORRY, ui.getString(StringKey::LOGIN_REQUIRED), *this, onAnswer);
 }
 
 void SongPublisher::performLogin(const SongUpload& upload) {

@@ -31,6 +31,22 @@ void Dialog::show(const Message& message, const Owner& owner,
     m_dialogs.emplace_back(box);
 }
 
+void Dialog::tell(StringKey title, const std::string& body) {
+    show({.title = m_ui.getString(title),
+          .body = body,
+          .buttons = {m_ui.getString(StringKey::OPTION_OK)}});
+}
+
+void Dialog::ask(StringKey title, const std::string& body, const Owner& owner,
+                 std::function<void(bool)> listener) {
+    const Message question{
+        .title = m_ui.getString(title),
+        .body = body,
+        .buttons = {m_ui.getString(StringKey::OPTION_NO), m_ui.getString(StringKey::OPTION_YES)}};
+    show(question, owner,
+         [listener = std::move(listener)](std::size_t button) { listener(button == 1); });
+}
+
 void Dialog::removeDialog() {
     std::erase_if(m_dialogs, isClosed);
     if (!m_dialogs.empty())

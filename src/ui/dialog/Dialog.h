@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/StringKey.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Handle.h"
 
@@ -15,8 +16,8 @@ class Ui;
 
 /// Opens the app's message boxes and its one activity indicator, above everything on the stage.
 ///
-///     ui.dialog.show({.title = title, .body = question, .buttons = {no, yes}}, *this,
-///                    [this](std::size_t index) { if (index == 1) deleteRecord(); });
+///     ui.dialog.ask(StringKey::TITLE_NOTICE, question, *this,
+///                   [this](bool isYes) { if (isYes) deleteRecord(); });
 ///
 /// For a body that is not a text, or a box that stays open, add an AndroidDialog to the stage.
 class Dialog {
@@ -38,6 +39,11 @@ public:
     /// key closes it without a word.
     void show(const Message& message, const Owner& owner,
               std::function<void(std::size_t)> listener);
+    /// A message with an OK button.
+    void tell(StringKey title, const std::string& body);
+    /// A question with the buttons No and Yes. The back key closes it without an answer.
+    void ask(StringKey title, const std::string& body, const Owner& owner,
+             std::function<void(bool isYes)> listener);
     /// Closes the newest box that `show` opened and that is still open.
     void removeDialog();
 

@@ -18,10 +18,10 @@ constexpr char errorText[] = "An error occurred while processing your request";
 
 class ChallengeEntryTest : public ChallengeFixture {
 protected:
-    void startInvited() {
+    void startInvited(const std::string& scene = "SelectMode") {
         const Json song{{"songId", todaysSong}, {"startedTime", today}};
         server.on("/parse/functions/getChallengeSong", {.body = Json{{"result", song}}.dump()});
-        startOnline({.scene = "SelectMode"});
+        startOnline({.scene = scene});
         waitFor("PLAY NOW");
         wait(settleTime);
     }
@@ -71,8 +71,27 @@ TEST_F(ChallengeEntryTest, TheBackKeyUsesUpTheQuestion) {
     EXPECT_TRUE(settings().receiveNotification);
 }
 
+TEST_F(ChallengeEntryTest, TheQuitDialogOpensOverTheInvitation) {
+    startInvited("PlayWithNotes");
+    back();
+    tap("No");
+    EXPECT_EQ(look().popups, std::vector<std::string>{"PopupTopChallenge"});
+}
+
+TEST_F(ChallengeEntryTest, TheSongIsBowedInTheFunModeWhereverThePlayerCameFrom) {
+    for (const char* mode : {"PlayWithChords", "PlayWithNotes"}) {
+        startOnline({.scene = mode});
+        chooseChallengeInMenu();
+        wait(2s);
+        tap("CHALLENGE");
+        waitForScene("PlayFun");
+        EXPECT_TRUE(sees("Ode to Joy")) << mode;
+        EXPECT_EQ(topPopup(), "") << mode;
+    }
+}
+
 TEST_F(ChallengeEntryTest, TheWayBackResumesTheFunModeAndRebuildsAnyOther) {
-    for (const std::string mode : {"PlayFun", "PlayWithChords"}) {
+    for (const std::string mode : {"PlayFun", "PlayWithChords", "PlayWithNotes"}) {
         startOnline({.scene = mode});
         const Handle<Scene> left = scenes().currentScene();
         chooseChallengeInMenu();

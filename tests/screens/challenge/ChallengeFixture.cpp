@@ -20,6 +20,7 @@ ChallengeFixture::ChallengeFixture() {
 
 void ChallengeFixture::skipTutorial(SettingValues& settings) {
     settings.showTutorialPlayFun = true;
+    settings.showTutorialPlayNote = true;
     settings.runAppFirstTime = true;
 }
 

@@ -1,10 +1,17 @@
 #include "LibraryFixture.h"
 #include "core/settings/SettingValues.h"
+#include "engine/Runtime.h"
+#include "engine/scene/SceneAdapter.h"
+#include "online/Online.h"
+#include "online/account/User.h"
 #include "support/BowPlayer.h"
 #include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
 #include "support/NotesPlayer.h"
 #include "support/Publishing.h"
+#include "ui/Ui.h"
+
+#include <future>
 
 namespace virelle::test {
 
@@ -129,6 +136,59 @@ TEST_F(PortalTest, CanBeLeftAtAnyMoment) {
     EXPECT_TRUE(sees("Loading..."));
     back();
     EXPECT_THAT(followGuide(*this), ElementsAre(74));
+}
+
+TEST_F(PortalTest, TheNotesModeWaitsWithItsSongWhileThePlayerLooksAtTheirOwn) {
+    publishOneSong();
+    startIn(sceneNames::playWithNotes);
+    openPortal(*this);
+    tapInRow("Air", "PLAY", 2s);
+    openPortal(*this);
+    tap("Upload", 1500ms);
+    tap("btn_back.png", 1500ms);
+    EXPECT_THAT(look().popups, ElementsAre("PortalScreen"));
+    back();
+    EXPECT_THAT(followGuide(*this), ElementsAre(74));
+}
+
+TEST_F(PortalTest, AnUploadHoldsThePlayerButIsRegisteredEvenIfItsScreenGoes) {
+    constexpr char registerPath[] = "/parse/functions/insertNewSharedSongData";
+    server.on(registerPath, {.body = R"({"result": {}})"});
+    writeMidi(documents() / "records/Air.mid");
+    const auto beginUpload = [this](LoopbackServer::Fault fault) {
+        server.on("/files/SharedSongs/", {.fault = fault});
+        startIn(sceneNames::playWithChords);
+        services().online.user.userData = {
+            {.uid = "u1", .providerId = Provider::Google, .googleId = "g1"}};
+        openPortal(*this);
+        tap("Upload", 1500ms);
+        tap("SHARE");
+        tap("and does not infringe on anyone else's rights");
+        tap("SHARE IT NOW", 0ms);
+        waitUntil([this] { return services().ui.dialog.indicatorInFocus(); });
+    };
+    const auto registrations = [&] {
+        return std::ranges::count(server.requests(), registerPath, &LoopbackServer::Request::path);
+    };
+
+    beginUpload(LoopbackServer::Fault::Stall);
+    back();
+    tap("btn_back.png");
+    EXPECT_EQ(look().scene, "MidiList");
+    quit();
+    EXPECT_EQ(registrations(), 0);
+
+    std::promise<void> release;
+    server.handle("/files/SharedSongs/Air_u1/",
+                  [released = release.get_future().share()](const auto&) {
+                      released.wait_for(10s);
+                      return LoopbackServer::Reply{};
+                  });
+    beginUpload(LoopbackServer::Fault::None);
+    scenes().openScene(sceneNames::playWithChords);
+    release.set_value();
+    waitFor("Your song has been uploaded. Thank you for sharing it!");
+    EXPECT_EQ(registrations(), 1);
 }
 
 using PublishingTest = LibraryFixture;

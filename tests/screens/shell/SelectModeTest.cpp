@@ -1,6 +1,7 @@
 #include "screens/shell/carousel/SelectMode.h"
 
 #include "ShellFixture.h"
+#include "core/language/Localizer.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongLoader.h"
@@ -144,17 +145,36 @@ TEST_F(SelectModeTest, HowToPlayIsOfferedOnlyWithAVideoAndStartsItOnTheMode) {
     EXPECT_EQ(look().scene, "SelectMode");
 }
 
-TEST_F(SelectModeTest, ANewLanguageChangesTheFlagAtOnceAndAfterARestart) {
-    open();
-    tap("flag_border.png");
-    tap("Português");
-    back();
-    EXPECT_TRUE(sees("flag_brazil.png") && !sees("flag_english.png"));
-
-    restart();
+TEST_F(SelectModeTest, ANewLanguageShowsAtOnceAndAfterARestart) {
+    const auto seesInSpanish = [this](StringKey key) {
+        const StringTable& spanish = services().core.localizer.stringTable("es");
+        return sees(spanish.find(nameOf(key))->second);
+    };
+    startIn(sceneNames::playFun);
     closePopups();
     openCarousel();
-    EXPECT_TRUE(sees("flag_brazil.png"));
+    tap("christmas_gift.png");
+    back();
+    tap("flag_border.png");
+    tap("Español");
+    EXPECT_TRUE(seesInSpanish(StringKey::POPUP_SELECT_LANGUAGE_TITLE));
+    back();
+    EXPECT_TRUE(sees("flag_spanish.png") && !sees("flag_english.png"));
+    tap("christmas_gift.png");
+    EXPECT_TRUE(seesInSpanish(StringKey::TITLE_COOL_APPS));
+    EXPECT_TRUE(seesInSpanish(StringKey::MORE_APPS_NONE));
+    back();
+
+    back(1500ms);
+    EXPECT_TRUE(sees(services().core.localizer.toUpperCase(
+        services().core.getString(StringKey::CATEGORY_TOP_HITS))));
+    closePopups();
+    openCarousel();
+    tap(notes, 2s);
+    EXPECT_TRUE(seesInSpanish(StringKey::TITLE_SELECT_A_SONG));
+
+    restart();
+    EXPECT_TRUE(seesInSpanish(StringKey::TITLE_SELECT_A_SONG));
 }
 
 } // namespace

@@ -54,7 +54,8 @@ void DailyChallengeBridge::gotoChallengeScene(const std::optional<std::string>& 
 }
 
 void DailyChallengeBridge::showInvitation() {
-    auto& invitation = stage().add<PopupTopChallenge>(m_core, m_online);
+    // The back key passes through it to the scene, whose quit dialog must not open beneath it.
+    auto& invitation = scenes().currentScene()->view().add<PopupTopChallenge>(m_core, m_online);
     invitation.playSong.connect(*this, [this] {
         m_core.state.gotoChallengeFrom = "From Dialog";
         gotoChallengeScene(sceneNames::playFun);

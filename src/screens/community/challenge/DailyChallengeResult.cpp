@@ -62,7 +62,7 @@ void DailyChallengeResult::sceneCreated(const SceneEvent& event) {
     m_previousScene = params.previousScene;
 
     guarded("sceneCreated", [&] {
-        const ExpGain gain = params.result ? grantExp(params.result->rewardExp) : ExpGain{};
+        const ExpGain gain = params.result ? grantRunExp(params.result->rewardExp) : ExpGain{};
         if (gain.isLevelUp())
             updateInfoInPreviousScene();
 
@@ -183,8 +183,8 @@ void DailyChallengeResult::claimReward() {
 
     Online& online = m_services.online;
     const ChallengeStandings& previous = online.challenge.lastChallengeHighScore.value();
-    online.parseCloud.setChallengeRewardClaimedTime(previous.startTime, previous.songId);
-    const ExpGain gain = grantExp(m_rewardExp);
+    const ExpGain gain = announceGain(m_rewardExp);
+    online.parseCloud.claimChallengeReward(previous.startTime, previous.songId, m_rewardExp);
     m_services.plugins.analyticsClient.logEvent("Claim Reward", previous.songId, "none");
     updateInfoInPreviousScene();
 
@@ -193,9 +193,14 @@ void DailyChallengeResult::claimReward() {
     runSteps(show.steps(*todaysSong), m_services.core.guard, guardLabel, *this);
 }
 
-ExpGain DailyChallengeResult::grantExp(int amount) {
-    const int expBefore = m_services.online.user.getExp();
+ExpGain DailyChallengeResult::grantRunExp(int amount) {
+    const ExpGain gain = announceGain(amount);
     m_services.online.parseCloud.updateExp(amount);
+    return gain;
+}
+
+ExpGain DailyChallengeResult::announceGain(int amount) {
+    const int expBefore = m_services.online.user.getExp();
     const ExpGain gain{amount, getUserLevel(expBefore), getUserLevel(expBefore + amount)};
     if (gain.isLevelUp())
         addPopupNewSongToQueue();
@@ -220,12 +225,9 @@ void DailyChallengeResult::suggestSignIn() {
         });
     };
     Ui& ui = m_services.ui;
-    const Dialog::Message question{
-        .title = ui.getString(StringKey::TITLE_LOGIN_REQUIRE),
-        .body = ui.getString(StringKey::CONTENT_LOGIN_REQUIRE),
-        .buttons = {ui.getString(StringKey::OPTION_NO), ui.getString(StringKey::OPTION_YES)}};
-    ui.dialog.show(question, *this, [this, onSignedIn](std::size_t answer) {
-        if (answer == 1)
+    const std::string question = ui.getString(StringKey::CONTENT_LOGIN_REQUIRE);
+    ui.dialog.ask(StringKey::TITLE_LOGIN_REQUIRE, question, *this, [this, onSignedIn](bool isYes) {
+        if (isYes)
             PopupController::showLoginPortal(m_services, view(), {{*this, onSignedIn}});
     });
 }

@@ -39,7 +39,9 @@ private:
     void collectRewardIfAsked();
 
     void claimReward();
-    ExpGain grantExp(int amount);
+    ExpGain grantRunExp(int amount);
+    /// Of experience that is about to be granted. Queues the level-up popup if one will be due.
+    ExpGain announceGain(int amount);
     void addPopupNewSongToQueue();
     void removePopupNewSongFromQueue();
 

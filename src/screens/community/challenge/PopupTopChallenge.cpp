@@ -162,12 +162,9 @@ void PopupTopChallenge::playNow() {
 
     settings.askToReceiveNotification = true;
     settings.saveSettings();
-    const Dialog::Message question{
-        .title = ui().getString(StringKey::TITLE_ENABLE_NOTIFICATION),
-        .body = ui().getString(StringKey::CONTENT_ENABLE_NOTIFICATION),
-        .buttons = {ui().getString(StringKey::OPTION_NO), ui().getString(StringKey::OPTION_YES)}};
-    ui().dialog.show(question, *this, [this](std::size_t answer) {
-        setNotifications(answer == 1);
+    const std::string question = ui().getString(StringKey::CONTENT_ENABLE_NOTIFICATION);
+    ui().dialog.ask(StringKey::TITLE_ENABLE_NOTIFICATION, question, *this, [this](bool isYes) {
+        setNotifications(isYes);
         leave(playSong);
     });
 }

@@ -27,6 +27,7 @@ constexpr double gap = 10;
 constexpr double fontSize = 16;
 
 constexpr std::size_t shareButton = 1;
+constexpr char termsName[] = "Terms of Services";
 
 void addRule(Group& parent, double halfWidth, double y, Color color) {
     parent.add<Line>(
@@ -94,8 +95,12 @@ DisplayObject& PopupPublishSong::addPolicyLine(const std::string& text, Point st
 }
 
 void PopupPublishSong::addTermsLink(Ui& ui, Point start) {
+    if (ui.platform.deployment.links.termsOfService.empty()) {
+        addPolicyLine(termsName, start);
+        return;
+    }
     auto& face = m_bodyGroup.add<Group>();
-    const auto& text = face.add<Text>({.text = "Terms of Services",
+    const auto& text = face.add<Text>({.text = termsName,
                                        .font = Font::SystemBold,
                                        .fontSize = fontSize * dp,
                                        .color = Color::grey(0.3)});

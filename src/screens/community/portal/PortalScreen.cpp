@@ -88,7 +88,8 @@ void PortalScreen::createTopBar() {
         alignInParent(button, {.right = right - buttonGap * mdp});
         right = button.boundsInParent().left;
     };
-    addToBar({"Upload", "portal_upload.png", style::pink}, Name::OnUpload);
+    addToBar({ui().getString(StringKey::PORTAL_UPLOAD), "portal_upload.png", style::pink},
+             Name::OnUpload);
     if (!m_options.uid)
         addToBar({ui().getString(StringKey::BUTTON_LOGIN), "portal_login.png"}, Name::PerformLogin);
 }
@@ -102,14 +103,13 @@ void PortalScreen::showSongs(const std::optional<std::vector<SharedSong>>& songs
     if (!songs) {
         Group& notice =
             showNotice("portal_offline.png", ui().getString(StringKey::MESSAGE_NETWORK_ERROR));
-        addButton(notice, {"Try again", "portal_retry.png"}, [this] { fetchSongs(); }).y =
-            noticeButtonY * mdp;
+        const ButtonLook retry{ui().getString(StringKey::PORTAL_TRY_AGAIN), "portal_retry.png"};
+        addButton(notice, retry, [this] { fetchSongs(); }).y = noticeButtonY * mdp;
     } else if (songs->empty()) {
-        Group& notice =
-            showNotice("portal_empty.png", "No songs have been shared yet. Be the first!");
-        addButton(notice, {"Share my songs", "portal_upload.png", style::pink}, [this] {
-            leave({Name::OnUpload});
-        }).y = noticeButtonY * mdp;
+        Group& notice = showNotice("portal_empty.png", ui().getString(StringKey::PORTAL_NO_SONGS));
+        const ButtonLook share{ui().getString(StringKey::PORTAL_SHARE_MY_SONGS),
+                               "portal_upload.png", style::pink};
+        addButton(notice, share, [this] { leave({Name::OnUpload}); }).y = noticeButtonY * mdp;
     } else {
         m_notice->removeSelf();
         m_songs = *songs;

@@ -1,9 +1,12 @@
 #include "screens/community/portal/SharedSongRow.h"
 
 #include "core/Device.h"
+#include "engine/io/Text.h"
+#include "online/Online.h"
 #include "online/community/SharedSong.h"
 #include "online/widgets/AvatarFromNetwork.h"
 #include "screens/songbook/rows/RowButtons.h"
+#include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/text/CutText.h"
 
@@ -22,9 +25,12 @@ std::string onOneLine(std::string text) {
     return text;
 }
 
-std::string creditOf(const SharedSong& song, bool isOwn) {
-    const std::string sharer = isOwn ? "you" : song.owner.displayName;
-    const std::string origin = sharer.empty() ? "Shared song" : "Shared by " + sharer;
+std::string creditOf(const Ui& ui, const SharedSong& song, bool isOwn) {
+    if (!isOwn && song.owner.displayName.empty())
+        return song.author.value_or("");
+    const std::string pattern =
+        ui.getString(isOwn ? StringKey::PORTAL_SHARED_BY_YOU : StringKey::PORTAL_SHARED_BY);
+    const std::string origin = replaceAll(pattern, "<name>", song.owner.displayName);
     return song.author ? *song.author + "  ·  " + origin : origin;
 }
 
@@ -35,7 +41,7 @@ SharedSongRow::SharedSongRow(Online& online, Size rowSize, const SharedSong& son
     auto& avatar = add<AvatarFromNetwork>(online, {.user = song.owner, .size = 42 * dp});
     avatar.x = 41 * dp;
     avatar.load();
-    cutLongStringInTextObject(addSubtitle(onOneLine(creditOf(song, isOwn))),
+    cutLongStringInTextObject(addSubtitle(onOneLine(creditOf(online.ui, song, isOwn))),
                               rowSize.width - takenWidth * dp);
     addPlayButton(*this, rowSize.width - playColumn * dp).performAction.connect(*this, [this] {
         playPressed.emit();

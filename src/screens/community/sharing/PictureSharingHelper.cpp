@@ -54,16 +54,13 @@ void PictureSharingHelper::startSharingProgress() {
 
 void PictureSharingHelper::loginToShare() {
     Ui& ui = m_services.ui;
-    const Dialog::Message offer{
-        .title = ui.getString(StringKey::TITLE_LOGIN_TO_SHARE),
-        .body = ui.getString(StringKey::CONTENT_LOGIN_TO_SHARE) + " " +
-                ui.getString(StringKey::QUESTION_LOGIN_NOW),
-        .buttons = {ui.getString(StringKey::OPTION_NO), ui.getString(StringKey::OPTION_YES)}};
-    ui.dialog.show(offer, *this, [this](std::size_t index) {
-        if (index == 0)
-            createDialogSetDisplayName();
-        else
+    const std::string offer = ui.getString(StringKey::CONTENT_LOGIN_TO_SHARE) + " " +
+                              ui.getString(StringKey::QUESTION_LOGIN_NOW);
+    ui.dialog.ask(StringKey::TITLE_LOGIN_TO_SHARE, offer, *this, [this](bool isYes) {
+        if (isYes)
             showPopupLogin();
+        else
+            createDialogSetDisplayName();
     });
 }
 
@@ -149,9 +146,7 @@ void PictureSharingHelper::finish() {
 void PictureSharingHelper::showDialogSharingFailed() {
     finish();
     Ui& ui = m_services.ui;
-    ui.dialog.show({.title = ui.getString(StringKey::TITLE_ERROR),
-                    .body = ui.getString(StringKey::NETWORK_REQUEST_ERROR),
-                    .buttons = {ui.getString(StringKey::OPTION_OK)}});
+    ui.dialog.tell(StringKey::TITLE_ERROR, ui.getString(StringKey::NETWORK_REQUEST_ERROR));
 }
 
 } // namespace virelle

@@ -1,9 +1,9 @@
 #include "screens/notes/panels/NotesInfoPanel.h"
 
+#include "core/Device.h"
 #include "core/language/Localizer.h"
 #include "engine/Runtime.h"
 #include "music/SongRecord.h"
-#include "screens/notes/panels/PanelUnit.h"
 #include "screens/notes/panels/SongCaption.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
@@ -27,7 +27,7 @@ constexpr Milliseconds slideTime = 300ms;
 NotesInfoPanel::NotesInfoPanel(Ui& ui, double recordLabelGap)
     : m_ui(ui), m_recordLabelGap(recordLabelGap), m_slider(add<Group>()),
       m_background(m_slider.add<PopupBg>({.width = backgroundSize.width * dp,
-                                          .height = backgroundSize.height * panelUnit(),
+                                          .height = backgroundSize.height * mdp,
                                           .image = "song_info_bg.png",
                                           .baseScale = 53 * dp / (160 * deviceScale)})),
       m_content(m_slider.add<Group>()) {
@@ -54,8 +54,8 @@ void NotesInfoPanel::showSong(const SongRecord& song) {
     const SongCaption::Options caption{.title = song.title,
                                        .author = song.author,
                                        .font = m_ui.localizer.getFontConfig().regular,
-                                       .titleSize = 16 * panelUnit(),
-                                       .authorSize = 14 * panelUnit(),
+                                       .titleSize = 16 * mdp,
+                                       .authorSize = 14 * mdp,
                                        .lineSpacing = 0.21 * m_background.height(),
                                        .maxWidth = widestText * screenBounds().width(),
                                        .iconColor = palette::gold};
@@ -100,7 +100,7 @@ void NotesInfoPanel::replaceContent(const Action& addContent) {
 void NotesInfoPanel::addFreeText() {
     m_content.add<Text>({.text = m_ui.getString(StringKey::TITLE_SELECT_A_SONG),
                          .font = m_ui.localizer.getFontConfig().regular,
-                         .fontSize = 16 * panelUnit(),
+                         .fontSize = 16 * mdp,
                          .maxWidth = widestText * screenBounds().width()});
 }
 
@@ -114,13 +114,13 @@ void NotesInfoPanel::addRecordButton() {
     });
     m_recordLine = m_content.add<IconLabel>(
         {.icon = *m_recordIcon,
-         .label = {.font = m_ui.localizer.getFontConfig().regular, .fontSize = 16 * panelUnit()},
+         .label = {.font = m_ui.localizer.getFontConfig().regular, .fontSize = 16 * mdp},
          .gap = m_recordLabelGap});
     setRecording(m_isRecording);
 }
 
 void NotesInfoPanel::fitBackground() {
-    m_background.setWidth(m_content.width() + 40 * panelUnit());
+    m_background.setWidth(m_content.width() + 40 * mdp);
 }
 
 } // namespace virelle

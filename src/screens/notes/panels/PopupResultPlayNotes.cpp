@@ -1,11 +1,11 @@
 #include "screens/notes/panels/PopupResultPlayNotes.h"
 
+#include "core/Device.h"
 #include "core/language/Localizer.h"
 #include "music/SongRecord.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CrashReporter.h"
 #include "screens/Services.h"
-#include "screens/notes/panels/PanelUnit.h"
 #include "screens/notes/panels/SongCaption.h"
 #include "screens/shell/PopupParts.h"
 #include "ui/Palette.h"
@@ -31,8 +31,7 @@ constexpr Color laurelGold = Color::hex(0xe9a62e);
 
 /// Small enough to leave room beside the ribbon's ends.
 double resultUnit() {
-    return std::min((isTallScreen() ? 1.5 : 1.2) * dp,
-                    0.86 * screenBounds().width() / ribbonSize.width);
+    return std::min((mdp > dp ? 1.5 : 1.2) * dp, 0.86 * screenBounds().width() / ribbonSize.width);
 }
 
 } // namespace

@@ -69,10 +69,11 @@ std::error_code Recorder::write(std::string filename) const {
 
 void Recorder::reportFailure(std::error_code error) {
     Ui& ui = m_services.ui;
-    ui.dialog.showAlert({.title = ui.getString(StringKey::TITLE_ERROR),
-                         .body = "The recording could not be saved: " + error.message(),
-                         .buttons = {ui.getString(StringKey::OPTION_OK)}},
-                        *this, [this](std::optional<std::size_t>) { askToSave(); });
+    ui.dialog.showAlert(
+        {.title = ui.getString(StringKey::TITLE_ERROR),
+         .body = ui.getString(StringKey::SAVE_RECORD_ERROR) + "\n" + error.message(),
+         .buttons = {ui.getString(StringKey::OPTION_OK)}},
+        *this, [this](std::optional<std::size_t>) { askToSave(); });
 }
 
 void Recorder::logEventRecordSong() const {

@@ -1,10 +1,10 @@
 #include "screens/notes/tutorial/TutorialPlayNote2.h"
 
+#include "core/Device.h"
 #include "core/language/FontSet.h"
 #include "screens/controls/CircleProgress.h"
 #include "screens/notes/guide/GuideMarks.h"
 #include "screens/notes/guide/RepeatBadge.h"
-#include "screens/notes/panels/PanelUnit.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/frame/PopupBg.h"
@@ -13,7 +13,7 @@ namespace virelle {
 
 namespace {
 
-// In panel units.
+// In mdp.
 constexpr Size panelSize{460, 185};
 constexpr double panelY = -15;
 constexpr double captionY = 52;
@@ -23,27 +23,25 @@ constexpr double exampleFactor = 2.3;
 } // namespace
 
 TutorialPlayNote2::TutorialPlayNote2(Ui& ui) : TutorialPage(ui) {
-    const double unit = panelUnit();
     content().add<Text>({.text = "Type of notes",
-                         .fontSize = 17 * unit,
+                         .fontSize = 17 * mdp,
                          .color = palette::title,
-                         .y = (margin + 4 - frameSize.height / 2) * unit});
-    content().add<PopupBg>({.width = panelSize.width * unit,
-                            .height = panelSize.height * unit,
+                         .y = (margin + 4 - frameSize.height / 2) * mdp});
+    content().add<PopupBg>({.width = panelSize.width * mdp,
+                            .height = panelSize.height * mdp,
                             .image = "tut_100px_black_.png",
-                            .y = panelY * unit});
+                            .y = panelY * mdp});
     addExamples();
     addButton(ui.getString(StringKey::BUTTON_OK_GOT_IT),
               (frameSize.width - buttonSize.width) / 2 - margin, [this] { hide(); });
 }
 
 void TutorialPlayNote2::addExamples() {
-    const double unit = panelUnit();
     auto& string = content().add<Group>();
-    string.y = (panelY - 8) * unit;
+    string.y = (panelY - 8) * mdp;
     string
         .add<Sprite>(
-            {.name = "strings_fake.png", .width = panelSize.width * unit, .height = 2.5 * unit})
+            {.name = "strings_fake.png", .width = panelSize.width * mdp, .height = 2.5 * mdp})
         .alpha = 0.5;
 
     addExample(string, 0, {"note_activer_mobile_tap.png", "Tap"});
@@ -63,10 +61,9 @@ void TutorialPlayNote2::addExamples() {
 }
 
 Sprite& TutorialPlayNote2::addExample(Group& string, int place, const Example& example) {
-    const double unit = panelUnit();
     auto& button = addPicture(string, example.picture, {}, exampleFactor);
     const double size = button.contentWidth();
-    const double gap = (panelSize.width * unit - exampleCount * size) / (exampleCount + 1);
+    const double gap = (panelSize.width * mdp - exampleCount * size) / (exampleCount + 1);
     button.x = (place - (exampleCount - 1) / 2.0) * (size + gap);
     string.add<Text>({.text = "B4",
                       .font = defaultFont().regular,
@@ -74,7 +71,7 @@ Sprite& TutorialPlayNote2::addExample(Group& string, int place, const Example& e
                       .color = example.nameColor,
                       .x = button.x});
     string.add<Text>(
-        {.text = example.caption, .fontSize = 13 * unit, .x = button.x, .y = captionY * unit});
+        {.text = example.caption, .fontSize = 13 * mdp, .x = button.x, .y = captionY * mdp});
     return button;
 }
 

@@ -80,11 +80,11 @@ MoreApps::MoreApps(Services& services) : Popup(services.ui), m_services(services
                                          .titleSize = 16 * dp,
                                          .onClose = [this] { hide(); }})
                   .title;
-    updateLanguage();
     if (apps.empty())
         addEmptyNote();
     else
         addGrid(apps, height);
+    updateLanguage();
     setContent({screen.right - 50 * deviceScale - frameWidth / 2 * dp,
                 screen.bottom - 40 * deviceScale - height / 2 * dp});
 }
@@ -96,6 +96,8 @@ bool MoreApps::onKeyEvent() {
 
 void MoreApps::updateLanguage() {
     m_title->setText(ui().getString(StringKey::TITLE_COOL_APPS));
+    if (m_emptyNote)
+        m_emptyNote->setText(ui().getString(StringKey::MORE_APPS_NONE));
 }
 
 void MoreApps::addGrid(const Apps& apps, double height) {
@@ -121,10 +123,10 @@ void MoreApps::addGrid(const Apps& apps, double height) {
 
 void MoreApps::addEmptyNote() {
     content().add<Sprite>({.name = "christmas_gift.png", .height = 56 * dp, .y = 8 * dp});
-    content().add<Text>({.text = "No other apps just yet.",
-                         .fontSize = 14 * dp,
-                         .color = palette::body,
-                         .y = 56 * dp});
+    m_emptyNote = content().add<Text>({.fontSize = 14 * dp,
+                                       .color = palette::body,
+                                       .y = 56 * dp,
+                                       .maxWidth = 0.9 * frameWidth * dp});
 }
 
 void MoreApps::onGridTouch(const TouchEvent& event) {

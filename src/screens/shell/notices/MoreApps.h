@@ -30,6 +30,7 @@ private:
 
     Services& m_services;
     Handle<Text> m_title;
+    Handle<Text> m_emptyNote;
     std::vector<Icon> m_icons;
     const Icon* m_focusedIcon = nullptr;
 };

@@ -85,8 +85,8 @@ void SoundFontBlock::loadSoundfont() {
         core.fileHandler.init(extension);
         const auto builtIn = core.fileHandler.scanResource(defaultName);
         if (!builtIn) {
-            return showMessage(core.getString(StringKey::TITLE_SORRY),
-                               "There is no soundfont file in your device");
+            return m_services.ui.dialog.tell(StringKey::TITLE_SORRY,
+                                             "There is no soundfont file in your device");
         }
         if (!m_listFilePopup) {
             m_listFilePopup = m_popup.parent()->add<ListFile>(m_services.ui);
@@ -136,8 +136,8 @@ void SoundFontBlock::downloadSoundfont() {
             if (url)
                 return startDownload(*url);
             m_downloadButton->setEnabled(true);
-            showMessage(m_services.core.getString(StringKey::TITLE_ERROR),
-                        m_services.core.getString(StringKey::MESSAGE_NETWORK_ERROR));
+            m_services.ui.dialog.tell(StringKey::TITLE_ERROR,
+                                      m_services.core.getString(StringKey::MESSAGE_NETWORK_ERROR));
         });
     });
 }
@@ -194,11 +194,6 @@ void SoundFontBlock::refreshTitle() {
 void SoundFontBlock::announceLoaded() {
     refreshTitle();
     onLoadSoundfont.emit();
-}
-
-void SoundFontBlock::showMessage(const std::string& title, const std::string& body) const {
-    Ui& ui = m_services.ui;
-    ui.dialog.show({.title = title, .body = body, .buttons = {ui.getString(StringKey::OPTION_OK)}});
 }
 
 void SoundFontBlock::logEventLoadSoundfont(const std::string& action,

@@ -45,7 +45,6 @@ private:
     void removeProgress();
     void refreshTitle();
     void announceLoaded();
-    void showMessage(const std::string& title, const std::string& body) const;
     void logEventLoadSoundfont(const std::string& action, const std::string& fileName) const;
     void guarded(std::string_view operation, const Action& action) const;
 

@@ -47,12 +47,8 @@ void SoundFontDownload::follow(const DownloadEvent& event) {
 
 void SoundFontDownload::finish(const DownloadEvent& event) {
     stop();
-    if (event.isError) {
-        m_ui.dialog.show({.title = m_core.getString(StringKey::TITLE_ERROR),
-                          .body = event.message,
-                          .buttons = {m_core.getString(StringKey::OPTION_OK)}});
-        return;
-    }
+    if (event.isError)
+        return m_ui.dialog.tell(StringKey::TITLE_ERROR, event.message);
     m_onDownloaded({.name = fileName,
                     .path = m_core.platform.folders.documents / fileName,
                     .size = event.bytesTransferred});

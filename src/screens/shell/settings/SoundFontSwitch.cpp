@@ -52,11 +52,9 @@ void SoundFontSwitch::tryFile(const FoundFile& file, const Answer& answer) {
             answer(true);
             return;
         }
-        if (found == 0) {
-            m_ui.dialog.show({.title = m_core.getString(StringKey::TITLE_ERROR),
-                              .body = m_core.getString(StringKey::CANNOT_LOAD_SOUNDFONT),
-                              .buttons = {m_core.getString(StringKey::OPTION_OK)}});
-        }
+        if (found == 0)
+            m_ui.dialog.tell(StringKey::TITLE_ERROR,
+                             m_ui.getString(StringKey::CANNOT_LOAD_SOUNDFONT));
         loadDefault([answer] { answer(false); });
     });
 }
