@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "core/Device.h"
 #include "core/ErrorGuard.h"
+#include "core/files/FileCopier.h"
 #include "core/settings/ApplicationSettings.h"
 #include "core/songs/CachedLists.h"
 #include "engine/Runtime.h"
@@ -92,6 +93,7 @@ App::~App() {
 }
 
 void App::start() {
+    m_layers->core.fileCopier.removeInterruptedCopies();
     runtime().dispatch([] { scenes().openScene("LoadingScene"); });
 }
 
@@ -100,6 +102,7 @@ Services& App::services() const {
 }
 
 void App::onSystemEvent(SystemEvent event) {
+    m_layers->core.fileCopier.onSystemEvent(event);
     Plugins& plugins = m_layers->plugins;
     if (event == SystemEvent::ApplicationResume) {
         plugins.analyticsClient.logSessionStart();

@@ -30,6 +30,7 @@ SongLoadResult SongBuilder::build(MidiFile notes, const SongLoadOptions& options
     song.tick_per_beat = notes.division;
     if (auto changes = tempoChanges(notes); !changes.empty())
         song.tempo_events = std::move(changes);
+    SongTracks::numberNamesakes(notes);
     // Each track is let go once read, so the song reuses its memory: fresh pages are what costs.
     for (MidiTrack& track : notes.tracks)
         builder.addTrack(std::exchange(track, {}));

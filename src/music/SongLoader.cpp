@@ -67,8 +67,10 @@ TrackListResult SongLoader::getTrackListFromBytes(std::string_view bytes) {
     if (!events)
         return {.message = "Can not convert MIDI to opus!"};
 
+    MidiFile file = toNotes(toMilliseconds(std::move(*events)));
+    SongTracks::numberNamesakes(file);
     SongTracks tracks;
-    for (const MidiTrack& track : toNotes(toMilliseconds(std::move(*events))).tracks)
+    for (const MidiTrack& track : file.tracks)
         tracks.add(track);
 
     std::vector<TrackListEntry> entries;

@@ -1,6 +1,25 @@
 #include "music/SongTracks.h"
 
+#include "engine/io/Text.h"
+
+#include <set>
+
 namespace virelle {
+
+void SongTracks::numberNamesakes(MidiFile& notes) {
+    std::set<std::string> taken;
+    for (std::size_t number = notes.tracks.size(); number > 0; --number) {
+        TrackName* lastName = nullptr;
+        bool hasNotes = false;
+        for (MidiEvent& event : notes.tracks[number - 1]) {
+            hasNotes = hasNotes || event.as<MidiNote>();
+            if (auto* name = event.as<TrackName>())
+                lastName = name;
+        }
+        while (lastName && hasNotes && !taken.insert(lastName->text).second)
+            lastName->text = trim(lastName->text + " (" + std::to_string(number) + ")");
+    }
+}
 
 std::optional<std::string> SongTracks::add(const MidiTrack& track) {
     std::optional<std::string> name;
@@ -24,7 +43,8 @@ std::optional<std::string> SongTracks::add(const MidiTrack& track) {
     const auto [position, isNew] = m_positions.try_emplace(*name, m_tracks.size());
     if (isNew)
         m_tracks.push_back({*name});
-    m_tracks[position->second].notes = std::move(notes);
+    if (!notes.empty())
+        m_tracks[position->second].notes = std::move(notes);
     return name;
 }
 

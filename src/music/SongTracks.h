@@ -18,9 +18,12 @@ public:
         std::vector<SongNote> notes;
     };
 
+    /// Of several tracks with notes and one name, the last keeps the name. The others get their
+    /// number added to it, "Piano (2)", so that none is lost. Call it before adding the tracks.
+    static void numberNamesakes(MidiFile& notes);
+
     /// Files the track of a note list, and returns its name: that of its last name event, or a
-    /// made-up one if it has only a program. Other tracks are ignored. A later track takes the
-    /// place of an earlier one of the same name.
+    /// made-up one if it has only a program. Other tracks are ignored.
     std::optional<std::string> add(const MidiTrack& track);
 
     const Track* find(const std::string& name) const;

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/Utilities.h"
 #include "core/songs/CachedLists.h"
+#include "core/songs/SongFiles.h"
 #include "engine/Platform.h"
 #include "music/SongLoader.h"
 #include "sound/ZBFluidSynth.h"
@@ -17,7 +18,7 @@ void SongPreview::previewSong(SongRecord song, const Owner& owner, OnStarted onS
     if (song.songPath) {
         if (!isSafePathComponent(song.file))
             return;
-        song.localPath = m_core.platform.folders.documents / "songs" / song.file;
+        song.localPath = m_core.platform.folders.documents / SongFiles::downloadDir / song.file;
     }
 
     const auto start = [this, song, onStarted = std::move(onStarted)] {

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace virelle::test {
 namespace {
 
@@ -36,6 +39,19 @@ TEST(Utilities, TheDayEndsAtMidnightUtc) {
     EXPECT_EQ(calendar.utc().dayOfYear, 74);
     now -= 1;
     EXPECT_EQ(getTimeRemainOfDayInSec(calendar), 1);
+}
+
+TEST(Utilities, OnlyTheDayOfTheYearFollowsTheTimeZone) {
+    // The zone is the whole process's, so another process takes it.
+    const auto checkNineHoursEast = [] {
+        setenv("TZ", "JST-9", 1);
+        tzset();
+        constexpr EpochMilliseconds anHourBeforeDay74 = 1'773'529'200'000;
+        const Calendar calendar([] { return anHourBeforeDay74; });
+        std::_Exit(getUtcTimeInMilis(calendar) != anHourBeforeDay74 ||
+                   getTimeRemainOfDayInSec(calendar) != 3600 || getDayOfYear(calendar) != 74);
+    };
+    EXPECT_EXIT(checkNineHoursEast(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Utilities, DumpsNestedTablesDownToALimit) {

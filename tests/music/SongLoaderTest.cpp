@@ -86,6 +86,20 @@ TEST(SongLoader, ChoosesTheMelodyTrack) {
     }
 }
 
+TEST(SongLoader, LosesNoTrackToANamesake) {
+    const std::vector<TrackSketch> tracks{{"Piano", 0, 1, {{0, 40}}},
+                                          {"Piano", 1, 2, {{0, 50}}},
+                                          {"melody", 40, 0, {{0, 70}}},
+                                          {"melody"}};
+    EXPECT_THAT(SongLoader::getTrackListFromBytes(midiOf(tracks)).tracks.value(),
+                ElementsAre(TrackListEntry{"Piano (1)", 1}, TrackListEntry{"Piano", 1},
+                            TrackListEntry{"melody", 1}));
+    const auto song = load(tracks, {.setViolin = true});
+    EXPECT_EQ(song.melody.at(0).accompaniment.size(), 2);
+    EXPECT_EQ(song.track_data.at("Piano"), (TrackEntry{.id = 1, .channel = 2}));
+    EXPECT_EQ(load(tracks, {.trackName = "Piano (1)"}).melody.at(0).notes.at(0).pitch, 40);
+}
+
 TEST(SongLoader, AsksForAChoiceWhenNoTrackStandsOut) {
     const auto oneViolin = midiOf({{"Piano", 0}, {"Lead", 40}, {"melody", {}, 0, {{0}}}});
     const auto result = SongLoader::loadSongFromBytes(oneViolin, {.trackName = "Flute"});

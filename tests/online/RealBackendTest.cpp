@@ -202,6 +202,7 @@ TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
     isDebugMode = true;
     ::testing::internal::CaptureStderr();
     startOnNewDevice();
+    signIn(google, "Bo");
     signIn(facebook, "Ann");
     play(700);
     const std::string token = online().facebook.getCurrentAccessToken().value_or("");
@@ -216,6 +217,7 @@ TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
     const std::string database = allFilesIn(backend.dataFolder() / "database/pg_wal");
     EXPECT_NE(database.find(song), std::string::npos);
     EXPECT_EQ(database.find(token), std::string::npos);
+    EXPECT_EQ(database.find("providerToken"), std::string::npos);
 }
 
 } // namespace

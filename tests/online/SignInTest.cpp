@@ -1,5 +1,6 @@
 #include "engine/io/Encoding.h"
 #include "online/OnlineFixture.h"
+#include "online/account/FriendRecords.h"
 #include "online/simulator/DebugData.h"
 #include "plugins/push/PushNotifications.h"
 
@@ -96,6 +97,18 @@ TEST_F(SignInTest, FriendsRecordsAreRankedAndOutliveAFailedRefresh) {
     }
     EXPECT_EQ(user.userData.displayName, fixtures["facebookUser"]["displayName"]);
     EXPECT_THAT(calls("getAllUserInfo"), IsEmpty());
+}
+
+TEST_F(SignInTest, GoogleFriendsAreKeptUnderTheirPlayerIds) {
+    answer("getSongRecordByFederatedId", Json::array({{{"songId", "a.rmid"}, {"scoreCello", 9}}}));
+    FriendRecords friends({core, ui.dialog, online.parseClient, user, online.challenge},
+                          online.facebook);
+    friends.refreshGoogleFriends({{"77", "Bo"}});
+    settle();
+    EXPECT_EQ(calls("getSongRecordByFederatedId").at(0)["user"]["$inQuery"]["where"],
+              (Json{{"googleId", "77"}}));
+    EXPECT_EQ(stored().getFriendsRecord("a.rmid").at(0).user,
+              (UserProfile{.googleId = "77", .displayName = "Bo"}));
 }
 
 TEST(DebugData, CarriesTheExperienceAndTheTimeOfItsLoading) {

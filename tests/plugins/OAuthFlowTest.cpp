@@ -37,7 +37,7 @@ struct OAuthFlowTest : ::testing::Test, Owner {
     const Deployment::OAuthClient client{.clientId = "app",
                                          .authorizationUrl = provider.url("/authorize"),
                                          .tokenUrl = provider.url("/token")};
-    OAuthFlow flow{platform, client};
+    OAuthFlow flow{platform, client, 2min};
     std::vector<std::string> answers;
 };
 

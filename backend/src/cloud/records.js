@@ -48,8 +48,9 @@ export function defineRecords() {
   );
 
   Parse.Cloud.define('getSongRecordByFederatedId', async ({ params }) => {
-    const facebookId = String(params.user?.$inQuery?.where?.facebookId);
-    const user = await rowsWhere(Parse.User, { facebookId }).first(master);
+    const { facebookId, googleId } = params.user?.$inQuery?.where ?? {};
+    const id = googleId ? { googleId: String(googleId) } : { facebookId: String(facebookId) };
+    const user = await rowsWhere(Parse.User, id).first(master);
     return user ? recordsOf(user) : [];
   });
 

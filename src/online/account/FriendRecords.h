@@ -5,16 +5,27 @@
 
 namespace virelle {
 
-/// Fetches the song records of a Facebook user's friends, and ranks the player among them.
+struct Friend;
+
+/// An entry of a Google friend list.
+struct GooglePlayer {
+    std::string playerID;
+    std::string alias;
+};
+
+/// Fetches the song records of the player's friends, and ranks the player among them. Whatever
+/// fails leaves the saved entries as they are.
 class FriendRecords : Owner {
 public:
     FriendRecords(const BackendContext& context, FacebookV4Manager& facebook);
 
-    /// Whatever fails leaves the saved entries as they are.
+    /// Asks Facebook who the friends are.
     void refresh();
+    void refreshGoogleFriends(const std::vector<GooglePlayer>& players);
 
 private:
-    void fetchRecordsOf(const FacebookPerson& person, Action onDone);
+    void fetchAndRank(const std::vector<Friend>& friends);
+    void fetchRecordsOf(const Friend& person, Action onDone);
 
     BackendContext m_context;
     FacebookV4Manager& m_facebook;

@@ -34,9 +34,11 @@ SignIn::SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Ma
       m_friendRecords(context, facebook) {}
 
 void SignIn::loginGoogle(const LoginCallbacks& callbacks) {
-    m_pending = callbacks;
-    m_context.dialog.showActivityIndicator("Please wait...");
-    m_google.signIn(*this, [this](const std::optional<GoogleAccount>& account) {
+    beginAttempt(callbacks);
+    // A closed browser tab tells us nothing, so the player needs a way out of the wait.
+    m_context.dialog.showActivityIndicator("Please wait...",
+                                           {*this, [this] { m_attempt.reset(); }});
+    m_google.signIn(m_attempt, [this](const std::optional<GoogleAccount>& account) {
         if (!account)
             return fail();
         signUpAndLoginToParse({.providerId = Provider::Google,
@@ -48,8 +50,8 @@ void SignIn::loginGoogle(const LoginCallbacks& callbacks) {
 }
 
 void SignIn::loginFacebook(const LoginCallbacks& callbacks) {
-    m_pending = callbacks;
-    m_facebook.login(*this, [this](const std::optional<std::string>& token) {
+    beginAttempt(callbacks);
+    m_facebook.login(m_attempt, [this](const std::optional<std::string>& token) {
         if (token)
             continueWithFacebook(*token);
         else
@@ -57,9 +59,14 @@ void SignIn::loginFacebook(const LoginCallbacks& callbacks) {
     });
 }
 
+void SignIn::beginAttempt(const LoginCallbacks& callbacks) {
+    m_attempt.reset();
+    m_pending = callbacks;
+}
+
 void SignIn::continueWithFacebook(const std::string& providerToken) {
     m_friendRecords.refresh();
-    m_facebook.getMyInfo(*this, [this, providerToken](const std::optional<FacebookPerson>& me) {
+    m_facebook.getMyInfo(m_attempt, [this, providerToken](const std::optional<FacebookPerson>& me) {
         if (!me)
             return fail();
         signUpAndLoginToParse(
@@ -74,7 +81,7 @@ void SignIn::signUpAndLoginToParse(const UserProfile& profile, const std::string
     Json lookup{{"providerToken", providerToken}};
     setIfPresent(lookup, "facebookId", profile.facebookId);
     setIfPresent(lookup, "googleId", profile.googleId);
-    m_context.client.doInCloud("checkUserExist", lookup, *this,
+    m_context.client.doInCloud("checkUserExist", lookup, m_attempt,
                                [this, fields, providerToken](JsonView stored) {
                                    if (const auto uid = stored["objectId"].text())
                                        enterExistingUser(fields, *uid, stored);
@@ -86,7 +93,7 @@ void SignIn::signUpAndLoginToParse(const UserProfile& profile, const std::string
 void SignIn::createNewUser(const UserData& fields, const std::string& providerToken) {
     Json body = withNewPassword(fields);
     body["providerToken"] = providerToken;
-    m_context.client.signUp(body, *this, [this, fields](JsonView reply) {
+    m_context.client.signUp(body, m_attempt, [this, fields](JsonView reply) {
         const auto uid = reply["objectId"].text();
         if (!uid)
             return fail();

@@ -10,7 +10,7 @@ class AccountSync;
 class GoogleSignIn;
 
 /// Signs the player in with a provider, finds or creates the backend user of that account, and
-/// makes it the local record. Of two sign-ins that overlap, only the later one's callbacks run.
+/// makes it the local record. A new sign-in drops one that is still under way.
 class SignIn : Owner {
 public:
     SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
@@ -21,6 +21,7 @@ public:
     void quickLogin();
 
 private:
+    void beginAttempt(const LoginCallbacks& callbacks);
     void continueWithFacebook(const std::string& providerToken);
     void signUpAndLoginToParse(const UserProfile& profile, const std::string& providerToken);
     void createNewUser(const UserData& fields, const std::string& providerToken);
@@ -35,6 +36,8 @@ private:
     AccountSync& m_accountSync;
     FriendRecords m_friendRecords;
     LoginCallbacks m_pending;
+    /// Owns every step of the sign-in under way.
+    Scope m_attempt;
 };
 
 } // namespace virelle

@@ -53,7 +53,9 @@ std::vector<RankRow> User::getFriendsRecord(const std::string& songId) const {
     std::vector<RankRow> rows;
     for (const auto& [id, person] : friendData) {
         if (const auto record = person.records.find(songId); record != person.records.end())
-            rows.push_back({{.facebookId = person.facebookId, .displayName = person.name},
+            rows.push_back({{.facebookId = person.facebookId,
+                             .googleId = person.googleId,
+                             .displayName = person.name},
                             record->second.best()});
     }
     return rows;

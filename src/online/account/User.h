@@ -9,9 +9,10 @@ class Core;
 struct ChallengeStandings;
 
 struct Friend {
-    std::string facebookId;
+    std::optional<std::string> facebookId;
     std::string name;
     ScoresBySong records;
+    std::optional<std::string> googleId;
 };
 
 /// A line of a song's ranking among friends.
@@ -45,7 +46,7 @@ public:
     explicit User(Core& core);
 
     UserData userData;
-    /// By social-network id.
+    /// By social-network id, or by Google id.
     std::map<std::string, Friend> friendData;
     /// Also holds an empty entry for each song whose score was looked up.
     ScoresBySong playedSongs;

@@ -4,6 +4,7 @@
 #include "core/store/LocalStore.h"
 #include "engine/io/Text.h"
 #include "online/account/User.h"
+#include "online/backend/Wire.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +75,9 @@ void User::loadFriendData() {
     friendData.clear();
     for (const auto& [id, json] : stored.trusted().members()) {
         Friend& person = friendData[id];
-        person.facebookId = json["facebookId"].text().value_or(id);
+        person.googleId = json["googleId"].text();
+        if (!person.googleId)
+            person.facebookId = json["facebookId"].text().value_or(id);
         person.name = json["name"].text().value_or("");
         for (const auto& [songId, record] : json["records"].members())
             person.records[songId] = SongScores::fromRecord(record);
@@ -87,7 +90,9 @@ void User::saveFriendData() {
         Json records = Json::object();
         for (const auto& [songId, scores] : person.records)
             records[songId] = scores.toRecord();
-        json[id] = {{"facebookId", person.facebookId}, {"name", person.name}, {"records", records}};
+        json[id] = {{"name", person.name}, {"records", records}};
+        setIfPresent(json[id], "facebookId", person.facebookId);
+        setIfPresent(json[id], "googleId", person.googleId);
     }
     m_core.store.saveData(json, friendsFile, Protection::Protected);
 }

@@ -14,7 +14,7 @@ namespace {
 
 bool isMidiFile(const Path& file) {
     const std::string bytes = readFile(file).value_or("");
-    return bytes.starts_with("MThd") || bytes.starts_with("RIFF");
+    return bytes.starts_with("MThd");
 }
 
 } // namespace

@@ -15,8 +15,6 @@ namespace virelle {
 
 namespace {
 
-/// A closed browser tab tells us nothing, so the wait has to end by itself.
-constexpr auto patience = 2min;
 constexpr std::size_t secretLength = 64;
 
 std::string challengeOf(const std::string& verifier) {
@@ -36,8 +34,9 @@ std::optional<OAuthTokens> tokensOf(const HttpResponse& response) {
 
 } // namespace
 
-OAuthFlow::OAuthFlow(Platform& platform, const Deployment::OAuthClient& client)
-    : m_platform(platform), m_client(client) {}
+OAuthFlow::OAuthFlow(Platform& platform, const Deployment::OAuthClient& client,
+                     std::optional<Milliseconds> patience)
+    : m_platform(platform), m_client(client), m_patience(patience) {}
 
 OAuthFlow::~OAuthFlow() = default;
 
@@ -50,10 +49,10 @@ void OAuthFlow::authorize(const std::string& scope, const Owner& owner, OnTokens
     m_onTokens = {owner, std::move(onTokens)};
     m_state = secureRandomHex(secretLength);
     m_verifier = secureRandomHex(secretLength);
-    if (isConfigured() && listen() && m_platform.urlOpener.open(authorizationUrl(scope)))
-        timers().after(patience, m_attempt, [this] { finish(std::nullopt); });
-    else
+    if (!isConfigured() || !listen() || !m_platform.urlOpener.open(authorizationUrl(scope)))
         finish(std::nullopt);
+    else if (m_patience)
+        timers().after(*m_patience, m_attempt, [this] { finish(std::nullopt); });
 }
 
 bool OAuthFlow::listen() {
@@ -86,7 +85,7 @@ std::string OAuthFlow::authorizationUrl(const std::string& scope) const {
 }
 
 void OAuthFlow::exchange(const std::string& code) {
-    if (code.empty()) {
+    if (code.empty() || !m_onTokens) {
         finish(std::nullopt);
         return;
     }

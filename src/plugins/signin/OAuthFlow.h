@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Time.h"
 #include "engine/system/Deployment.h"
 
 #include <memory>
@@ -24,12 +25,15 @@ class OAuthFlow {
 public:
     using OnTokens = std::function<void(const std::optional<OAuthTokens>&)>;
 
-    OAuthFlow(Platform& platform, const Deployment::OAuthClient& client);
+    /// A closed browser tab tells us nothing. With `patience` the wait for it fails after that
+    /// long; without, it goes on unnoticed.
+    OAuthFlow(Platform& platform, const Deployment::OAuthClient& client,
+              std::optional<Milliseconds> patience = {});
     ~OAuthFlow();
 
     bool isConfigured() const;
 
-    /// Answers with nothing when the player declines, never comes back, or anything fails.
+    /// Answers with nothing when the player declines or anything fails.
     /// A flow that is still under way is abandoned without an answer.
     void authorize(const std::string& scope, const Owner& owner, OnTokens onTokens);
 
@@ -41,6 +45,7 @@ private:
 
     Platform& m_platform;
     const Deployment::OAuthClient& m_client;
+    std::optional<Milliseconds> m_patience;
     std::unique_ptr<QOAuthHttpServerReplyHandler> m_listener;
     std::string m_redirectUri;
     std::string m_state;

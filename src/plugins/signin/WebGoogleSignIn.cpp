@@ -9,6 +9,9 @@ namespace virelle {
 
 namespace {
 
+/// Long enough for a password and a second factor. The app shows that it waits, so the wait ends.
+constexpr auto patience = 5min;
+
 std::optional<GoogleAccount> accountOf(const HttpResponse& response, const OAuthTokens& tokens) {
     const auto json = parseJson(response.body);
     const JsonView profile(json);
@@ -24,23 +27,23 @@ std::optional<GoogleAccount> accountOf(const HttpResponse& response, const OAuth
 } // namespace
 
 WebGoogleSignIn::WebGoogleSignIn(Platform& platform)
-    : m_platform(platform), m_flow(platform, platform.deployment.google.client) {}
+    : m_platform(platform), m_flow(platform, platform.deployment.google.client, patience) {}
 
 void WebGoogleSignIn::signIn(const Owner& owner, OnAccount onAccount) {
-    const Callback<const std::optional<GoogleAccount>&> answer(owner, std::move(onAccount));
-    m_flow.authorize("openid profile", *this, [this, answer](const auto& tokens) {
+    m_flow.authorize("openid profile", owner, [this, &owner, onAccount](const auto& tokens) {
         if (tokens)
-            fetchProfile(*tokens, answer);
+            fetchProfile(*tokens, owner, onAccount);
         else
-            answer(std::nullopt);
+            onAccount(std::nullopt);
     });
 }
 
-void WebGoogleSignIn::fetchProfile(const OAuthTokens& tokens, OnAccount onAccount) {
+void WebGoogleSignIn::fetchProfile(const OAuthTokens& tokens, const Owner& owner,
+                                   OnAccount onAccount) {
     const HttpRequest request{.url = m_platform.deployment.google.profileUrl,
                               .headers = {{"Authorization", "Bearer " + tokens.accessToken}},
                               .carriesKeys = true};
-    m_platform.network.request(request, *this, [tokens, onAccount](const HttpResponse& response) {
+    m_platform.network.request(request, owner, [tokens, onAccount](const HttpResponse& response) {
         onAccount(accountOf(response, tokens));
     });
 }

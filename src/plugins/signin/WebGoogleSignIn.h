@@ -6,14 +6,14 @@
 namespace virelle {
 
 /// Signs in through the system browser, then asks the provider for the profile.
-class WebGoogleSignIn final : public GoogleSignIn, Owner {
+class WebGoogleSignIn final : public GoogleSignIn {
 public:
     explicit WebGoogleSignIn(Platform& platform);
 
     void signIn(const Owner& owner, OnAccount onAccount) override;
 
 private:
-    void fetchProfile(const OAuthTokens& tokens, OnAccount onAccount);
+    void fetchProfile(const OAuthTokens& tokens, const Owner& owner, OnAccount onAccount);
 
     Platform& m_platform;
     OAuthFlow m_flow;

@@ -1,5 +1,7 @@
 #include "screens/shell/UiLanguages.h"
 
+#include "core/Utilities.h"
+
 #include <algorithm>
 
 namespace virelle::uiLanguages {
@@ -53,7 +55,7 @@ std::optional<std::size_t> indexOf(std::string_view code) {
 
 std::optional<std::string> getFlag(std::string_view code) {
     const auto index = indexOf(code);
-    return index ? std::optional("gfx/images/hd/" + languages[*index].flag) : std::nullopt;
+    return index ? std::optional(imageDir + languages[*index].flag) : std::nullopt;
 }
 
 std::optional<std::string> getEngName(std::string_view code) {

@@ -30,6 +30,8 @@ void ExpandableButton::setZoomState(Zoom zoom) {
 void ExpandableButton::setEnabled(bool isEnabled) {
     m_isEnabled = isEnabled;
     isVisible = isEnabled;
+    if (!isEnabled)
+        m_holdTimer.cancel();
 }
 
 void ExpandableButton::onTouchIn(const TouchEvent&) {

@@ -6,9 +6,9 @@ namespace virelle {
 
 /// An on/off switch.
 ///
-///     auto& sound = row.add<ToggleButton>({.inactive = "switch_off.png", .active =
-///     "switch_on.png"}); sound.setState(settings.hasSound); sound.toggle.connect(*this,
-///     [this](bool isOn) { setSound(isOn); });
+///     auto& sound = row.add<ToggleButton>({.inactive = "off.png", .active = "on.png"});
+///     sound.setState(settings.hasSound);
+///     sound.toggle.connect(*this, [this](bool isOn) { setSound(isOn); });
 class ToggleButton : public Button {
 public:
     struct Options {

@@ -6,20 +6,28 @@ namespace virelle {
 
 class PopupBg;
 
-/// A small card with a spinning icon and a short text. The back key cannot close it.
+/// A small card with a spinning icon and a short text. The player cannot close it, unless the
+/// wait is one that may be given up.
 class ActivityIndicator : public Popup {
 public:
     explicit ActivityIndicator(Ui& ui);
 
     void setText(const std::string& text);
+    /// With an action the card gets a button, and that and the back key run it.
+    void setOnCancel(Action onCancel);
     void show(Action done = {}) override;
     void hide(Action done = {}) override;
-    bool onKeyEvent() override { return true; }
+    bool onKeyEvent() override;
 
 private:
+    void layOut();
+    void cancel();
+
     PopupBg& m_frame;
     Sprite& m_icon;
     Text& m_label;
+    Handle<DisplayObject> m_cancelButton;
+    Action m_onCancel;
     Scope m_spinning;
 };
 

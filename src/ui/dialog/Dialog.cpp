@@ -66,14 +66,19 @@ void Dialog::showAlert(const Message& message, const Owner& owner,
     box.cancelled.connect(owner, [listener] { listener(std::nullopt); });
 }
 
-void Dialog::showActivityIndicator(const std::string& text) {
+void Dialog::showActivityIndicator(const std::string& text, Callback<> onCancel) {
     if (indicatorInFocus())
         return;
     if (!m_indicator)
         m_indicator = stage().add<ActivityIndicator>(m_ui);
     m_indicator->setText(text);
-    m_indicator->show();
+    const Action cancel = [this, onCancel] {
+        hideActivityIndicator();
+        onCancel();
+    };
+    m_indicator->setOnCancel(onCancel ? cancel : Action());
     m_ui.touchBlocker.setDisableTouch(true);
+    m_indicator->show();
 }
 
 void Dialog::hideActivityIndicator() {

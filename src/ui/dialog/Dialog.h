@@ -54,7 +54,8 @@ public:
     void showAlert(const Message& message);
 
     /// Blocks every touch and the back key until it is hidden. While it is up, the text stays.
-    void showActivityIndicator(const std::string& text = {});
+    /// With `onCancel`, a button and the back key hide it and call that.
+    void showActivityIndicator(const std::string& text = {}, Callback<> onCancel = {});
     void hideActivityIndicator();
     bool indicatorInFocus() const;
 

@@ -1,6 +1,7 @@
 #include "ui/dialog/SaveRecordPopup.h"
 
 #include "core/Device.h"
+#include "core/Utilities.h"
 #include "engine/Platform.h"
 #include "engine/display/Line.h"
 #include "engine/io/Files.h"
@@ -54,12 +55,9 @@ SaveRecordPopup::SaveRecordPopup(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
 }
 
 std::optional<std::string> SaveRecordPopup::checkFilename(const std::string& text) {
-    std::string name = trim(text);
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos)
-        return std::nullopt;
-    if (!name.ends_with(".mid"))
-        name += ".mid";
-    return isSafePathComponent(name) ? std::optional(name) : std::nullopt;
+    const std::string typed = trim(text);
+    const std::string name = checkFileExtension(typed);
+    return !typed.empty() && isSafePathComponent(name) ? std::optional(name) : std::nullopt;
 }
 
 void SaveRecordPopup::addNameField() {

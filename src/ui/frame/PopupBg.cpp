@@ -1,6 +1,7 @@
 #include "ui/frame/PopupBg.h"
 
 #include "core/Device.h"
+#include "core/Utilities.h"
 
 namespace virelle {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr double headerBandPixels = 106;
 
 SlicedImage::Options registered(const PopupBg::Options& options) {
-    const std::string path = "gfx/images/hd/" + options.image;
+    const std::string path = imageDir + options.image;
     registerSlicedImage(path, {.left = options.sideInset,
                                .right = options.sideInset,
                                .top = options.capInset,

@@ -6,9 +6,10 @@ namespace virelle {
 
 /// The stretchable frame of a popup, card or text box, centred on its origin.
 ///
-///     content().add<PopupBg>({.width = 370 * dp, .height = 160 * dp,
-///                             .image = "quit_dialog_bkg.png", .baseScale = 0.25 * dp /
-///                             deviceScale});
+///     content().add<PopupBg>({.width = 370 * dp,
+///                             .height = 160 * dp,
+///                             .image = "quit_dialog_bkg.png",
+///                             .baseScale = 0.25 * dp / deviceScale});
 class PopupBg : public SlicedImage {
 public:
     struct Options {

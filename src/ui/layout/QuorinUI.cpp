@@ -75,8 +75,7 @@ LayoutGroup& QuorinUI::loadGUI(Group& parent, TextureManager& textures, const Re
 }
 
 Widget& QuorinUI::createScreenCoordinateGroup(Group& parent) {
-    // Content is sized in device pixels and starts at the screen's corner, so nothing needs
-    // setting.
+    // Content is sized in device pixels and starts at the screen's corner already.
     return parent.add<Widget>();
 }
 

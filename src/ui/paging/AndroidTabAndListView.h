@@ -12,9 +12,9 @@ class TabBar;
 /// drags the lists and the bar's indicator along and selects a neighbouring tab. A list is made
 /// when it, or one beside it, is first selected.
 ///
-///     auto& pages = view.add<AndroidTabAndListView>(bar, {.listViewData = ..., .addRowItems =
-///     ...}); pages.setSelected(0); bar.selected.connect(pages, [&](const auto& tab) {
-///     pages.setSelected(tab.index, Slide{}); });
+///     auto& pages = view.add<AndroidTabAndListView>(bar, options);
+///     pages.setSelected(0);
+///     bar.selected.connect(pages, [&](auto& tab) { pages.setSelected(tab.index, Slide{}); });
 class AndroidTabAndListView : public Container {
 public:
     struct Options {

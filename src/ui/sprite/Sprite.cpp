@@ -1,6 +1,7 @@
 #include "ui/sprite/Sprite.h"
 
 #include "core/Device.h"
+#include "core/Utilities.h"
 #include "engine/Runtime.h"
 #include "engine/graphics/PictureLibrary.h"
 
@@ -33,7 +34,7 @@ Picture spriteFrame(const std::string& name) {
 }
 
 Picture singleImage(const std::string& name) {
-    return pictures().loadResource("gfx/images/hd/" + name);
+    return pictures().loadResource(imageDir + name);
 }
 
 void fitImage(Image& image, const Sprite::Options& options) {

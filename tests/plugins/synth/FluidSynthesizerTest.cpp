@@ -120,11 +120,13 @@ TEST_F(FluidSynthesizerTest, RefusesWhatIsNeitherASoundFontNorAMidiFile) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const Path cutSoundFont =
         putFile(platform.root / "cut", readFile(defaultSoundFont)->substr(0, 9000));
+    testing::internal::CaptureStderr();
     for (const Path& path : {putFile(platform.root / "text"), putFile(platform.root / "empty", ""),
                              platform.root / "missing", platform.root.path(), pipe, cutSoundFont}) {
         EXPECT_FALSE(synth.fluidSfLoad(path, true)) << path;
         EXPECT_FALSE(synth.fluidPlay(path)) << path;
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     synth.fluidNoteOn(0, 69, 100);
     EXPECT_GT(hear(200ms).peak(), audible);
 }
@@ -144,7 +146,10 @@ TEST_F(FluidSynthesizerTest, TheLoudestChordDoesNotClip) {
 }
 
 TEST_F(FluidSynthesizerTest, FilesStartAndStopSafelyAgainstARunningAudioThread) {
+    testing::internal::CaptureStderr();
     DeviceAudioOutput device;
+    EXPECT_LE(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1)
+        << "a missing device gets one line";
     FluidSynthesizer live(device);
     ASSERT_TRUE(live.fluidInit(audioSampleRate) && live.fluidSfLoad(defaultSoundFont, true));
     // Keys below the piano's, at no volume: a machine with speakers stays quiet.

@@ -160,6 +160,13 @@ TEST_F(ButtonFamilyTest, AnExpandableButtonTellsAHoldFromATap) {
         runFrames(600ms);
     }
     EXPECT_THAT(events, ElementsAre("begin", "hold", "hold", "release", "action"));
+
+    events.clear();
+    finger(Began, middle);
+    runFrames(300ms);
+    button.setEnabled(false);
+    runFrames(600ms);
+    EXPECT_THAT(events, ElementsAre("begin")) << "a disabled one stops repeating";
 }
 
 TEST_F(ButtonFamilyTest, ACycleGoesOnFromTheStateThatWasSet) {
@@ -194,6 +201,11 @@ TEST_F(ButtonFamilyTest, ARadioGroupKeepsOneMemberOn) {
     EXPECT_THAT(directions, ElementsAre(Right, Left));
     for (std::size_t index = 0; index < members.size(); ++index)
         EXPECT_EQ(members[index]->getState(), index == 1);
+
+    group.setEnable(true);
+    group.removeButton("3");
+    clickAndRest(members[2]->position());
+    EXPECT_TRUE(members[1]->getState() && members[2]->getState()) << "it goes its own way";
 }
 
 TEST_F(ButtonFamilyTest, AChordToggleSwitchesTheOtherOff) {

@@ -136,8 +136,13 @@ TEST_F(DialogTest, ARecordingIsSavedUnderItsSuggestedName) {
 
 TEST(SaveRecordPopupTest, MakesAFileNameOfWhatWasTyped) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"  Op. 3 ", "Op. 3.mid"}, {"air.mid", "air.mid"},   {"air.MID", "air.MID.mid"},
-        {"   ", std::nullopt},     {"../air", std::nullopt}, {"a\\b", std::nullopt},
+        {"  Op. 3 ", "Op. 3.mid"},
+        {"air.mid", "air.mid"},
+        {"air.MID", "air.MID.mid"},
+        {"   ", std::nullopt},
+        {"../air", std::nullopt},
+        {"a\\b", std::nullopt},
+        {std::string("a\0b", 3), std::nullopt},
     };
     for (const auto& [typed, name] : cases)
         EXPECT_EQ(SaveRecordPopup::checkFilename(typed), name) << typed;

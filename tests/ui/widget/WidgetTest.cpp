@@ -88,6 +88,10 @@ TEST_F(WidgetTest, ABarStartsAtItsBackgroundWhichStopsTouches) {
     auto& bar = stage().add<HorizontalItemBar>({.gap = 4, .background = box(400, 100)});
     EXPECT_EQ(bar.addItem(box(50)).contentBounds().left, -200);
     EXPECT_EQ(bar.addItem(box(50), 6).contentBounds().left, -140);
+    auto& halved = stage().add<Rectangle>(box(100));
+    halved.setScale(0.5);
+    bar.addItem(halved);
+    EXPECT_EQ(bar.addItem(box(10)).contentBounds().left, halved.contentBounds().right + 4);
     click({150, 10});
     EXPECT_EQ(pressesOnFloor, 0);
 }

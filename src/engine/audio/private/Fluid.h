@@ -21,8 +21,8 @@ using FluidPointer = std::unique_ptr<T, FluidDeleter<destroy>>;
 using FluidSettings = FluidPointer<fluid_settings_t, delete_fluid_settings>;
 using FluidSynth = FluidPointer<fluid_synth_t, delete_fluid_synth>;
 
-/// Default settings. Also keeps the library from printing, which it would do from the audio thread
-/// and about failures that the app reports in its own way.
+/// Default settings. Also keeps the library and those under it from printing, which they would do
+/// from the audio thread and about failures that the app reports in its own way.
 FluidSettings newFluidSettings();
 
 } // namespace virelle
