@@ -84,6 +84,7 @@ public:
         const QTransform view = letterbox(pixels);
         const QRect area = snapToPixels(view.mapRect(QRectF({}, contentSize())));
         Stamps stamps = Canvas::stampsOf(m_shown.steps, m_cache, view, area);
+        m_cache.endFrame(pixels);
         // The change may lie off the screen.
         if (!std::exchange(m_mustPaint, false) && stamps == m_stamps)
             return false;

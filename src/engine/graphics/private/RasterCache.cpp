@@ -12,18 +12,8 @@ namespace virelle {
 
 namespace {
 
-constexpr qsizetype megabyte = 1 << 20;
-/// What an entry costs beside its pixels, so that tiny ones do not pile up as textures.
-constexpr qsizetype entryOverhead = 4096;
-
-template <typename Key, typename Make>
-QImage findOrMake(QCache<Key, QImage>& cache, const Key& key, Make make) {
-    if (const QImage* found = cache.object(key))
-        return *found;
-    const QImage image = make();
-    cache.insert(key, new QImage(image), image.sizeInBytes() + entryOverhead);
-    return image;
-}
+/// Enough for the scene under a full-screen page to come back without a stall.
+constexpr qsizetype spareScreensOfPictures = 5;
 
 template <typename Paint>
 QImage rasterise(const RasterCache::Grid& grid, Paint paint) {
@@ -96,26 +86,30 @@ QImage prepare(const QImage& sheet, const QRect& source, const RasterCache::Pict
 
 } // namespace
 
-RasterCache::RasterCache()
-    : m_pictures(96 * megabyte), m_shapes(32 * megabyte), m_texts(24 * megabyte) {}
-
 QImage RasterCache::picture(const Picture& picture, const PictureForm& form) {
     const QImage& sheet = picture.bitmap->image();
     const QRect source = toQt(picture.source).toAlignedRect();
-    return findOrMake(m_pictures, {sheet.cacheKey(), source, form},
-                      [&] { return prepare(sheet, source, form); });
+    return m_pictures.findOrMake({sheet.cacheKey(), source, form},
+                                 [&] { return prepare(sheet, source, form); });
 }
 
 QImage RasterCache::shape(const draw::Shape& shape, const Grid& grid) {
-    return findOrMake(m_shapes, {shape, grid}, [&] {
+    return m_shapes.findOrMake({shape, grid}, [&] {
         return rasterise(grid, [&](QPainter& painter) { paintOutline(painter, shape); });
     });
 }
 
 QImage RasterCache::text(const TextLayout& layout, const Color& color, const Grid& grid) {
-    return findOrMake(m_texts, {layout.text(), layout.style(), color, grid}, [&] {
+    return m_texts.findOrMake({layout.text(), layout.style(), color, grid}, [&] {
         return rasterise(grid, [&](QPainter& painter) { paintOutline(painter, layout, color); });
     });
+}
+
+void RasterCache::endFrame(QSize screen) {
+    const qsizetype screenful = sizeof(QRgb) * screen.width() * screen.height();
+    m_pictures.endFrame(spareScreensOfPictures * screenful);
+    m_shapes.endFrame(screenful);
+    m_texts.endFrame(screenful);
 }
 
 } // namespace virelle

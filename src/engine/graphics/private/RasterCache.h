@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/graphics/DisplayList.h"
-
-#include <QCache>
-#include <QImage>
+#include "engine/graphics/private/RasterShelf.h"
 
 namespace virelle {
 
 /// Pictures, shapes and texts, ready in about the size and in the colour that they are shown in.
-/// Those that have not been asked for longest go when it is full.
 class RasterCache {
 public:
     /// What is made of a picture. It is always cut from its sheet, so no neighbour bleeds in.
@@ -32,12 +29,13 @@ public:
         bool operator==(const Grid&) const = default;
     };
 
-    RasterCache();
-
     /// Without its transparent border. The image's offset says where it lies in the form's size.
     QImage picture(const Picture& picture, const PictureForm& form);
     QImage shape(const draw::Shape& shape, const Grid& grid);
     QImage text(const TextLayout& layout, const Color& color, const Grid& grid);
+
+    /// Beyond what this frame has asked for, keeps only a stock in proportion to the screen.
+    void endFrame(QSize screen);
 
 private:
     struct PictureKey {
@@ -73,9 +71,9 @@ private:
         }
     };
 
-    QCache<PictureKey, QImage> m_pictures;
-    QCache<ShapeKey, QImage> m_shapes;
-    QCache<TextKey, QImage> m_texts;
+    RasterShelf<PictureKey> m_pictures;
+    RasterShelf<ShapeKey> m_shapes;
+    RasterShelf<TextKey> m_texts;
 };
 
 } // namespace virelle
