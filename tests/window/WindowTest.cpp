@@ -161,6 +161,17 @@ TEST_F(WindowTest, WhatMovesFadesChangesPlacesOrGoesLeavesNoTrace) {
     EXPECT_EQ(pixelsOffBy(0.05), 0);
 }
 
+TEST_F(WindowTest, AScreenThatHasLongBeenStillShowsAChange) {
+    auto& disc = stage().add<Circle>({.x = 100, .y = 100, .radius = 40});
+    int frames = 0;
+    runUntil([&] {
+        if (++frames == 50)
+            disc.x = 300;
+        return frames > 60;
+    });
+    EXPECT_EQ(pixelsOffBy(0.05), 0);
+}
+
 TEST_F(WindowTest, ShowsItsWholePictureAgainAfterBeingHidden) {
     addEveryKindOfObject(stage());
     whenShown(

@@ -24,6 +24,9 @@ constexpr Milliseconds frameTime{1000.0 / 60};
 constexpr Milliseconds longestStep = 1s;
 constexpr Milliseconds longestGivingWay = frameTime / 2;
 constexpr Milliseconds longestWait = 250ms;
+/// A screen that is left alone is looked at only every few frames, which is most of what it costs.
+constexpr int framesUntilDozing = 30;
+constexpr int dozingFrames = 4;
 constexpr QSize smallestWindow{320, 180};
 
 volatile std::sig_atomic_t isToldToStop = 0;
@@ -67,6 +70,8 @@ public:
     QTimer alarm;
     WindowInput input;
 
+    void startClock() { m_caughtUpAt = realTime(); }
+
     /// Brings the runtime's clock up to the real one.
     void catchUp() {
         const Milliseconds time = realTime();
@@ -75,6 +80,9 @@ public:
 
     /// Says whether there was anything new to paint.
     bool paintIfChanged() {
+        if (!m_mustPaint && ++m_quietFrames > framesUntilDozing &&
+            m_quietFrames % dozingFrames != 0)
+            return false;
         runtime().record(m_recorded);
         dropCoveredSteps(m_recorded, runtime().contentSize());
         if (!isExposed() || (m_recorded == m_shown && !m_mustPaint))
@@ -89,14 +97,17 @@ public:
         if (!std::exchange(m_mustPaint, false) && stamps == m_stamps)
             return false;
         m_stamps = std::move(stamps);
+        m_quietFrames = 0;
         m_surface->present(pixels, m_stamps);
         return true;
     }
 
 private:
     bool event(QEvent* event) override {
-        if (event->isInputEvent())
+        if (event->isInputEvent()) {
+            m_quietFrames = 0;
             catchUp();
+        }
         switch (event->type()) {
         case QEvent::Close:
             runtime().requestExit();
@@ -129,6 +140,8 @@ private:
     Stamps m_stamps;
     Milliseconds m_caughtUpAt = realTime();
     bool m_mustPaint = true;
+    /// Since the last paint or input.
+    std::uint64_t m_quietFrames = 0;
 };
 
 Window::Window(const Options& options) : m_native(std::make_unique<Native>(options.renderer)) {
@@ -183,6 +196,7 @@ void Window::showFirstFrame() {
     while (!m_native->isExposed() && realTime() < limit)
         waitForEvents(limit - realTime());
     showFrame();
+    m_native->startClock();
 }
 
 void Window::showFrame() {

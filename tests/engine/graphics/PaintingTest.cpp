@@ -46,6 +46,19 @@ TEST(Painting, ANegativeScaleMirrorsAPicture) {
     EXPECT_EQ(shot.colorAt({85, 50}), red);
 }
 
+TEST(Painting, ATransparentBorderKeepsItsRoom) {
+    const draw::Image speck{pictureOf({box({60, 20, 80, 30}, red)}), whole};
+    const DrawState turned{.transform = {0, 0.5, -0.5, 0, 50, 50}};
+    const Snapshot shot =
+        painted({{{}, speck}, {turned, speck}, {{}, draw::Image{pictureOf({}), whole}}});
+    EXPECT_EQ(shot.colorAt({60, 20}), red);
+    EXPECT_EQ(shot.colorAt({79, 29}), red);
+    EXPECT_EQ(shot.colorAt({59, 20}), Color::black());
+    EXPECT_EQ(shot.colorAt({79, 30}), Color::black());
+    EXPECT_EQ(shot.colorAt({37, 85}), red);
+    EXPECT_EQ(shot.colorAt({37, 77}), Color::black());
+}
+
 TEST(Painting, FineStripesShrinkToAnEvenGrey) {
     std::vector<DrawStep> stripes;
     for (double x = 0; x < 100; x += 4)

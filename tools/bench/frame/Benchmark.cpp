@@ -1,7 +1,5 @@
 #include "bench/frame/Benchmark.h"
 
-#include "engine/io/Text.h"
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,8 +22,7 @@ void report(const Figure& figure) {
     if (figure.atMost) {
         const bool isMet = figure.value <= *figure.atMost;
         hasMissedTarget |= !isMet;
-        std::printf(" at most %-6s %s", formatNumber(*figure.atMost).c_str(),
-                    isMet ? "ok" : "MISSED");
+        std::printf(" at most %-6.4g %s", *figure.atMost, isMet ? "ok" : "MISSED");
     }
     std::puts("");
 }

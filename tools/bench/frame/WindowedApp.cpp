@@ -69,15 +69,18 @@ WindowedApp::Run WindowedApp::play(Milliseconds time, const Action& begin) {
                            runtime().requestExit();
                        });
     };
-    const auto startedAt = std::chrono::steady_clock::now();
-    run.untilSplash = startedAt - m_born;
+    const auto age = [this] { return Milliseconds(std::chrono::steady_clock::now() - m_born); };
+    Connection splash = m_window.painted.connect(playing, [&](Milliseconds) {
+        splash.disconnect();
+        run.untilSplash = age();
+    });
     runtime().enterFrame.connect(starting, [&](const FrameEvent&) {
         if (scenes().currentSceneName() == "LoadingScene" || scenes().isChanging())
             return;
         starting.reset();
         m_window.painted.connect(starting, [&](Milliseconds) {
             starting.reset();
-            run.untilFirstScene = std::chrono::steady_clock::now() - startedAt;
+            run.untilFirstScene = age() - run.untilSplash;
         });
         timers().after(warmUp, playing, measure);
         runIfSet(begin);

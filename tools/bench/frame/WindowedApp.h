@@ -28,7 +28,7 @@ public:
     };
 
     struct Run {
-        /// From building the app to starting it, which puts up the splash.
+        /// From building the app until the splash has been painted.
         Milliseconds untilSplash{0};
         /// From there until the first scene has been entered and painted.
         Milliseconds untilFirstScene{0};
