@@ -72,10 +72,12 @@ public:
 
     void startClock() { m_caughtUpAt = realTime(); }
 
-    /// Brings the runtime's clock up to the real one.
+    /// Brings the runtime's clock up to the real one, once it has been started.
     void catchUp() {
+        if (!m_caughtUpAt)
+            return;
         const Milliseconds time = realTime();
-        runtime().advance(std::min(time - std::exchange(m_caughtUpAt, time), longestStep));
+        runtime().advance(std::min(time - std::exchange(*m_caughtUpAt, time), longestStep));
     }
 
     /// Says whether there was anything new to paint.
@@ -138,7 +140,7 @@ private:
     DisplayList m_shown;
     DisplayList m_recorded;
     Stamps m_stamps;
-    Milliseconds m_caughtUpAt = realTime();
+    std::optional<Milliseconds> m_caughtUpAt;
     bool m_mustPaint = true;
     /// Since the last paint or input.
     std::uint64_t m_quietFrames = 0;
