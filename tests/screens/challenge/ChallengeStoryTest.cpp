@@ -1,3 +1,5 @@
+#include "online/Online.h"
+#include "online/account/User.h"
 #include "screens/challenge/ChallengeFixture.h"
 #include "support/BowPlayer.h"
 #include "support/LocalBackend.h"
@@ -95,6 +97,25 @@ TEST_F(ChallengeStoryTest, TwoPlayersCompeteAndClaimTheirRewardsTheNextDay) {
         EXPECT_EQ(exp(), run + reward);
         EXPECT_EQ(expOnBackend(name), run + reward);
     }
+}
+
+TEST_F(ChallengeStoryTest, ASignInThatOutlastsTheChallengeStartsNoSongButShowsInTheMenu) {
+    openChallengeAs("Ann");
+    tap("CHALLENGE");
+    tap("Yes");
+    tap("Facebook Connect");
+    const std::string page = log("openUrl").back().url;
+    back(1500ms);
+    while (!topPopup().empty())
+        back();
+    backend.signIn(page, "Ann");
+    waitUntil([this] { return services().online.user.isSignedInUser(); });
+    wait(settleTime);
+    EXPECT_EQ(look().scene, "PlayFun");
+    EXPECT_FALSE(sees("Twinkle, Twinkle, Little Star"));
+
+    tap("ic_setting.png");
+    EXPECT_TRUE(sees("Ann"));
 }
 
 } // namespace
