@@ -17,6 +17,7 @@ namespace virelle::test {
 namespace {
 
 constexpr EpochMilliseconds day = 86'400'000;
+constexpr char quitDialog[] = "QuitDialog";
 /// It has two violin tracks, so the player has to choose.
 constexpr char duetFile[] = "duet.mid";
 
@@ -53,6 +54,9 @@ Monkey::Report Monkey::run(std::int64_t eventCount) {
     try {
         launch();
         while (eventsSoFar() < eventCount) {
+            // Left to chance, it would quit so often that no launch got far.
+            if (currentPlace(m_player) == quitDialog && !m_chance.oneIn(8))
+                step("stay", [this] { m_player.back(); });
             const Move& move = all[m_chance.weighted(weights)];
             step(move.name, move.make);
             if (m_player.driver().hasExited())
@@ -171,7 +175,7 @@ void Monkey::findWayOut() {
         notePlaces();
         if (m_player.driver().hasExited())
             return;
-        if (currentPlace(m_player) == "QuitDialog")
+        if (currentPlace(m_player) == quitDialog)
             return stayAndOpenMenu();
         if (attempt >= attemptsByKeyAlone)
             m_hands.tapSomething();
