@@ -61,6 +61,7 @@ Monkey::Report runSeed(std::int64_t seed, const Options& options) {
         monkey.stepEnded.connect(listening, [](auto& remarks) { std::puts(remarks.c_str()); });
 
     const Monkey::Report report = monkey.run(options.eventCount);
+    std::snprintf(lastWords, sizeof lastWords, "\nCRASHED OR HUNG: at the end of seed %ld\n", seed);
     std::printf("seed %ld: %ld events in %ld steps\n", seed, report.events, report.steps);
     if (report.failure) {
         const std::string picture = "monkey-" + std::to_string(seed) + ".png";
