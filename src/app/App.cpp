@@ -118,9 +118,11 @@ bool App::onKey(const KeyEvent& event) {
         return false;
     if (event.phase == KeyPhase::Down || m_layers->ui.showPopup.handleBackKey())
         return true;
-    Scene* scene = scenes().overlay() ? scenes().overlay() : scenes().currentScene();
     // A scene that is still sliding in would go on to open its tutorial over its own answer.
-    return !scene || scenes().isChanging() || scene->lockBack || scene->onKeyEvent();
+    if (scenes().isChanging() && !scenes().overlay())
+        return true;
+    Scene* scene = scenes().overlay() ? scenes().overlay() : scenes().currentScene();
+    return !scene || scene->lockBack || scene->onKeyEvent();
 }
 
 void App::reportError(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "engine/host/QtApplication.h"
 #include "engine/io/Json.h"
 #include "engine/system/SecureRandom.h"
 
@@ -56,6 +57,7 @@ void OAuthFlow::authorize(const std::string& scope, const Owner& owner, OnTokens
 }
 
 bool OAuthFlow::listen() {
+    ensureQtApplication();
     m_listener = std::make_unique<QOAuthHttpServerReplyHandler>(QHostAddress::LocalHost, 0);
     if (!m_listener->isListening())
         return false;
