@@ -136,6 +136,14 @@ TEST_F(ArtTool, ANameWithTwoSourcesFailsTheBuild) {
     EXPECT_THAT(readFile(folder / "errors").value(), HasSubstr("twin.png has two sources"));
 }
 
+// Without the loader in librsvg2-common the rasteriser leaves the cloth out, and says nothing.
+TEST(Art, AFlagShowsItsCloth) {
+    const auto flag = open(Folders::standard().resources / "gfx/images/hd/flag_france.png");
+    const auto fly = flag.colorAt({90, 40});
+    EXPECT_EQ(fly.alpha, 1);
+    EXPECT_GT(fly.red, 2 * fly.blue);
+}
+
 // A blur across the cut would end at each piece's edge and show as a line across the violin.
 TEST(Art, TheViolinsNeckMeetsItsBodyWithoutASeam) {
     const auto resources = Folders::standard().resources;
