@@ -131,7 +131,8 @@ TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {
     serve("/userinfo", {{"sub", "1"}});
     serve("/graph/me", {{"id", "1"}, {"name", "Ann"}});
     for (const auto login : {&ParseCloud::loginGoogle, &ParseCloud::loginFacebook}) {
-        (cloud.*login)({.loginCallback = {*this, [] { FAIL(); }}});
+        // Not `(cloud.*login)(...)`, which g++ 12 instruments wrongly for UBSan.
+        std::invoke(login, cloud, LoginCallbacks{.loginCallback = {*this, [] { FAIL(); }}});
         if (!platform.openedUrls.empty())
             platform.network.request({.url = redirectFrom(platform.openedUrls.back(), "code")},
                                      *this, {});
