@@ -3,6 +3,7 @@
 #include "engine/display/Container.h"
 #include "engine/display/Rectangle.h"
 #include "engine/graphics/DisplayList.h"
+#include "engine/graphics/Snapshot.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,25 @@ TEST_F(DisplayTree, RecordsInOrderWhatShowsAndTheSameListWhileNothingChanges) {
     first.color = Color::black();
     runtime().record(again);
     EXPECT_FALSE(list == again);
+}
+
+TEST_F(DisplayTree, AGroupIsPicturedWholeAndAloneWhenCoveredOrOffScreen) {
+    const Size screen = runtime().contentSize();
+    for (const double x : {screen.width / 2, screen.width + 300}) {
+        auto& card = stage().add<Group>();
+        card.x = x;
+        card.y = screen.height / 2;
+        card.setScale(2);
+        card.add<Rectangle>({.x = -10, .width = 20, .height = 10, .color = {1, 0, 0}});
+        card.add<Rectangle>({.x = 10, .width = 20, .height = 10, .color = {0, 1, 0}});
+        stage().add<Rectangle>({.x = x, .y = card.y, .width = 200, .height = 200});
+
+        const Snapshot picture = Snapshot::of(card);
+        EXPECT_EQ(picture.size(), (Size{80, 20})) << x;
+        EXPECT_EQ(picture.colorAt({5, 10}), (Color{1, 0, 0})) << x;
+        EXPECT_EQ(picture.colorAt({75, 10}), (Color{0, 1, 0})) << x;
+        stage().removeAllChildren();
+    }
 }
 
 TEST_F(DisplayTree, ASequencePlaysItsPassesAndRestsOnTheLastFrame) {
