@@ -74,6 +74,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndOutlivesBadOnes) {
                                        R"({"do":"dance"})",
                                        R"({"do":"wait","ms":-1})",
                                        R"({"do":"touch","phase":"began","x":"left","y":1})",
+                                       R"({"do":"touch","phase":"began","id":"thumb","x":1,"y":1})",
                                        R"({"do":"type","text":"nobody listens"})",
                                        R"({"do":"shot","path":"missing/a.png"})"};
     std::vector<std::string> lines = bad;

@@ -94,8 +94,9 @@ void touch(Driver& driver, JsonView command, Json&) {
     const auto phase = choose<TouchPhase>(
         command, "phase",
         {{"began", Began}, {"moved", Moved}, {"ended", Ended}, {"cancelled", Cancelled}});
-    driver.touch(phase, command["id"].integer().value_or(1),
-                 {numberOf(command, "x"), numberOf(command, "y")});
+    // A finger named wrongly must not pass for the first one.
+    const TouchId id = command["id"].isPresent() ? required(command["id"].integer(), "id") : 1;
+    driver.touch(phase, id, {numberOf(command, "x"), numberOf(command, "y")});
 }
 
 void key(Driver& driver, JsonView command, Json&) {
