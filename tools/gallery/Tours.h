@@ -19,5 +19,7 @@ std::vector<Tour> playTours();
 std::vector<Tour> shellTours();
 /// What needs a backend.
 std::vector<Tour> communityTours();
+/// The toolkit's widgets and dialogs that no screen of the app shows.
+std::vector<Tour> toolkitTours();
 
 } // namespace virelle::test
