@@ -9,6 +9,9 @@
 #include "screens/community/leaderboard/SongLeaderboard.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <future>
 
 namespace virelle::test {
 namespace {
@@ -34,10 +37,10 @@ protected:
         return Snapshot::ofScreen().colorAt({box.right + 20, box.center().y});
     }
 
-    static void openAtOnce() {
-        runtime().dispatch([] {
+    static void openAtOnce(const std::string& song = songId) {
+        runtime().dispatch([song] {
             scenes().openOverlay(sceneNames::globalLeaderboard,
-                                 {.params = LeaderboardParams{songId}});
+                                 {.params = LeaderboardParams{song}});
         });
     }
 
@@ -201,6 +204,34 @@ TEST_F(GlobalLeaderboardTest, LeavingDuringTheRequestFreesTheScreenAndDropsTheAn
     openAtOnce();
     ASSERT_EQ(topPopup(), "ActivityIndicator");
     quit();
+}
+
+TEST_F(GlobalLeaderboardTest, ALateAnswerStaysWithTheSongThatAskedForIt) {
+    constexpr char otherSong[] = "twinkle_twinkle.rmid";
+    startOnline();
+    std::promise<void> release;
+    server.handle(boardPath, [released = release.get_future().share()](const auto& request) {
+        const bool isFirst = Json::parse(request.body).value("songId", "") == songId;
+        if (isFirst)
+            released.wait_for(10s);
+        LeaderboardList list = rivals(1);
+        list[0].user.displayName = isFirst ? "Ode fan" : "Twinkle fan";
+        const LeaderboardData board{.listCountry = list, .listGlobal = list};
+        return LoopbackServer::Reply{.body = Json{{"result", board.toJson()}}.dump()};
+    });
+
+    openAtOnce();
+    closeAtOnce();
+    openAtOnce(otherSong);
+    release.set_value();
+    wait(settleTime);
+    EXPECT_TRUE(sees("Twinkle fan"));
+    EXPECT_FALSE(sees("Ode fan"));
+    EXPECT_EQ(topPopup(), "");
+    EXPECT_EQ(loadCachedLeaderboard(services(), songId), LeaderboardData());
+    EXPECT_EQ(
+        loadCachedLeaderboard(services(), otherSong).listGlobal.value().at(0).user.displayName,
+        "Twinkle fan");
 }
 
 } // namespace
