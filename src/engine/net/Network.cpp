@@ -71,11 +71,12 @@ private:
 
     void deliver() {
         // A copy, because the callbacks start and cancel transfers.
-        for (const auto& [id, transfer] : std::map(m_all)) {
+        for (const auto& entry : std::map(m_all)) {
+            Transfer& transfer = *entry.second;
             if (hasRuntime())
-                runtime().dispatch([&] { transfer->deliver(); });
+                runtime().dispatch([&] { transfer.deliver(); });
             else
-                transfer->deliver();
+                transfer.deliver();
         }
         std::erase_if(m_all, [](const auto& entry) { return !entry.second->isWanted(); });
     }
