@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/songs/SongFiles.h"
+#include "engine/graphics/Snapshot.h"
 #include "music/SongLoader.h"
 #include "screens/Services.h"
 #include "screens/notes/NotesFixture.h"
@@ -186,6 +187,17 @@ TEST_F(GuidedSongTest, TheResultLeadsOnOrJustCloses) {
     EXPECT_EQ(topPopup(), "");
     EXPECT_TRUE(analytics("NextSong").empty());
     EXPECT_TRUE(litNotes(*this).empty());
+}
+
+TEST_F(GuidedSongTest, PlayingAgainStartsTheProgressBarFromNothing) {
+    startSong({{0, 69}, {480, 71}});
+    const auto startOfBar = [] { return Snapshot::ofScreen().colorAt({2, 1}); };
+    const Color empty = startOfBar();
+    playLitNote();
+    EXPECT_NE(startOfBar(), empty) << "half of the song is played";
+    playLitNote();
+    tap("Play again");
+    EXPECT_EQ(startOfBar(), empty);
 }
 
 TEST_F(GuidedSongTest, TheSongbookIsATapAwayAndSuppliesRandomSongs) {
