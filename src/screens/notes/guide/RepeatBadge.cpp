@@ -9,7 +9,7 @@ namespace virelle {
 RepeatBadge::RepeatBadge() {
     const auto& pin = add<Sprite>({.name = "count.png"});
     m_number = &add<Text>(
-        {.font = Font::SystemBold, .fontSize = 18 * deviceScale, .y = -0.1 * pin.contentHeight()});
+        {.font = Font::System, .fontSize = 16 * deviceScale, .y = -0.1 * pin.contentHeight()});
 }
 
 void RepeatBadge::setCount(int count) {
