@@ -23,6 +23,8 @@ public:
 
     void setState(bool isActive);
     bool isActive() const { return m_isActive; }
+    /// Colours the diagram anew by its state.
+    void toggle() { setState(m_isActive); }
 
 private:
     void addGrid(int shift);
