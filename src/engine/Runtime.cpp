@@ -6,6 +6,8 @@
 #include "engine/input/Touches.h"
 #include "engine/scene/SceneAdapter.h"
 
+#include <utility>
+
 namespace virelle {
 
 namespace {
@@ -143,6 +145,11 @@ void Runtime::feedSystemEvent(SystemEvent event) {
         m_isSuspended = suspends;
     }
     dispatch([&] { system.emit(event); });
+}
+
+void Runtime::feedOrientation(DeviceOrientation side) {
+    if (std::exchange(m_orientation, side) != side)
+        dispatch([&] { orientation.emit(side); });
 }
 
 void Runtime::record(DisplayList& list) const {

@@ -25,6 +25,9 @@ struct FrameEvent {
 
 enum class SystemEvent { ApplicationSuspend, ApplicationResume, ApplicationExit };
 
+/// Which way round the device is held, as its sensors tell. Nothing turns a window on a desktop.
+enum class DeviceOrientation { LandscapeRight, LandscapeLeft };
+
 /// The running engine: the stage, the clock and the ways in for input. There is one at a time,
 /// reached through the functions below it.
 ///
@@ -44,6 +47,8 @@ public:
     /// The visible area has another size, in content units.
     Signal<Size> resize;
     Signal<SystemEvent> system;
+    /// The device has been turned over, from one landscape side to the other.
+    Signal<DeviceOrientation> orientation;
     /// An exception came out of a listener, with its text. With nobody listening it flies on.
     Signal<const std::string&> uncaughtError;
 
@@ -52,6 +57,7 @@ public:
     void requestExit(int status = 0);
     std::optional<int> exitStatus() const { return m_exitStatus; }
     bool isSuspended() const { return m_isSuspended; }
+    DeviceOrientation deviceOrientation() const { return m_orientation; }
     /// Keeps something that has been retired in memory until the running event is over.
     void releaseLater(std::unique_ptr<Owner> retired);
 
@@ -72,6 +78,7 @@ public:
     bool feedKey(const KeyEvent& event);
     void feedText(const std::string& text);
     void feedSystemEvent(SystemEvent event);
+    void feedOrientation(DeviceOrientation side);
     /// Runs any other event from outside, a network reply say: reports what it throws, then
     /// frees what it removed. This one may be nested.
     void dispatch(const Action& event);
@@ -99,6 +106,7 @@ private:
     std::optional<int> m_exitStatus;
     int m_dispatchDepth = 0;
     bool m_isSuspended = false;
+    DeviceOrientation m_orientation = DeviceOrientation::LandscapeRight;
 };
 
 Runtime& runtime();

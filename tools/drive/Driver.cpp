@@ -98,6 +98,10 @@ void Driver::system(SystemEvent event) {
     feed([&] { runtime().feedSystemEvent(event); });
 }
 
+void Driver::turn(DeviceOrientation side) {
+    feed([&] { runtime().feedOrientation(side); });
+}
+
 Screen Driver::look() const {
     DisplayList list;
     runtime().record(list);

@@ -13,6 +13,7 @@ class App;
 class OfflineAudioOutput;
 struct Services;
 enum class SystemEvent;
+enum class DeviceOrientation;
 
 /// Runs the real app with no window and no audio device, on a virtual clock. The same options,
 /// documents and steps give the same answers, pictures and sound.
@@ -38,6 +39,8 @@ public:
     /// Says whether a text field had the keyboard.
     bool type(const std::string& text);
     void system(SystemEvent event);
+    /// Turns the device over to that side.
+    void turn(DeviceOrientation side);
 
     Screen look() const;
     /// What has happened since the last call.

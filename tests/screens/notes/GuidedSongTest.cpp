@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/songs/SongFiles.h"
+#include "engine/Runtime.h"
 #include "engine/graphics/Snapshot.h"
 #include "music/SongLoader.h"
 #include "screens/Services.h"
@@ -102,6 +103,23 @@ TEST_F(GuidedSongTest, ARepeatedNoteCountsDownAndBlinksBetweenPresses) {
     tap(note("A4"), 300ms);
     EXPECT_FALSE(sees("count.png"));
     EXPECT_EQ(litNotes(*this), std::vector{note("B4")});
+}
+
+TEST_F(GuidedSongTest, TheRepeatBadgeTurnsWithTheDevice) {
+    startSong({{0, 69}, {480, 69}});
+    const auto badgeBelow = [this](const std::string& name) {
+        return boxOf("count.png").center().y > note(name).y;
+    };
+    EXPECT_FALSE(badgeBelow("A4"));
+    driver().turn(DeviceOrientation::LandscapeLeft);
+    wait(1s);
+    EXPECT_TRUE(badgeBelow("A4"));
+    selectSong(melodyOf({{0, 71}, {480, 71}}));
+    EXPECT_TRUE(badgeBelow("B4")) << "the next song's badge is turned already";
+
+    driver().turn(DeviceOrientation::LandscapeRight);
+    wait(1s);
+    EXPECT_FALSE(badgeBelow("B4"));
 }
 
 TEST_F(GuidedSongTest, OnlyANoteOfOverASecondGetsARingWhileItIsHeld) {

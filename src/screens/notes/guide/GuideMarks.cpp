@@ -17,18 +17,24 @@ constexpr Milliseconds relightDelay = 100ms;
 constexpr double badgeRise = 0.55;
 constexpr double ringDiameter = 1.45;
 
+double angleOf(DeviceOrientation side) {
+    return side == DeviceOrientation::LandscapeLeft ? 180 : 0;
+}
+
 } // namespace
 
-GuideMarks::GuideMarks(Fingerboard& board, NotesRhythm3& guide) : m_board(board) {
+GuideMarks::GuideMarks(Fingerboard& board, NotesRhythm3& guide)
+    : m_board(board), m_angle(angleOf(runtime().deviceOrientation())) {
     guide.nextNoteChanged.connect(*this, [this, &guide] { focusNote(guide.nextNote()); });
     guide.noteAccepted.connect(*this, [this](const GuidedNote& note) { accept(note); });
     board.touchOutButton.connect(*this, [this](ButtonEvent event) { release(event); });
     board.laidOut.connect(*this, [this] { realign(); });
+    runtime().orientation.connect(*this, [this](DeviceOrientation side) { orientation(side); });
     focusNote(guide.nextNote());
 }
 
-void GuideMarks::orientation(Landscape side) {
-    m_angle = side == Landscape::Left ? 180 : 0;
+void GuideMarks::orientation(DeviceOrientation side) {
+    m_angle = angleOf(side);
     if (m_badgePivot)
         transitions().to(*m_badgePivot,
                          {.rotation = m_angle, .time = 600ms, .easing = Easing::OutElastic});

@@ -8,6 +8,7 @@
 namespace virelle {
 
 class CircleProgress;
+enum class DeviceOrientation;
 class Fingerboard;
 class RepeatBadge;
 
@@ -16,14 +17,12 @@ class RepeatBadge;
 /// board's `marksLayer`, and leaves no mark when it is removed.
 class GuideMarks : public Group {
 public:
-    enum class Landscape { Right, Left };
-
     static constexpr Color afterNextColor = Color::rgb(35, 232, 255);
 
     GuideMarks(Fingerboard& board, NotesRhythm3& guide);
 
     /// Keeps the badge and later rings upright when the device is turned over.
-    void orientation(Landscape side);
+    void orientation(DeviceOrientation side);
 
 protected:
     void willBeRemoved() override;
@@ -43,7 +42,7 @@ private:
     Handle<Group> m_badgePivot;
     Handle<RepeatBadge> m_badge;
     std::map<Cell, Handle<CircleProgress>> m_rings;
-    double m_angle = 0;
+    double m_angle;
 };
 
 } // namespace virelle
