@@ -116,12 +116,6 @@ void systemEvent(Driver& driver, JsonView command, Json&) {
                                        {"applicationResume", SystemEvent::ApplicationResume}}));
 }
 
-void turn(Driver& driver, JsonView command, Json&) {
-    driver.turn(choose<DeviceOrientation>(command, "to",
-                                          {{"landscapeLeft", DeviceOrientation::LandscapeLeft},
-                                           {"landscapeRight", DeviceOrientation::LandscapeRight}}));
-}
-
 void look(Driver& driver, JsonView, Json& answer) {
     const Screen screen = driver.look();
     answer["scene"] = screen.scene;
@@ -160,7 +154,6 @@ void carryOut(Driver& driver, const std::string& line, Json& answer) {
                                         {"key", key},
                                         {"type", type},
                                         {"system", systemEvent},
-                                        {"turn", turn},
                                         {"look", look},
                                         {"log", events},
                                         {"shot", shot},
