@@ -45,6 +45,34 @@ TEST_F(FirebaseBridgeTest, ASongThatStorageLacksCanBeReported) {
                 HasSubstr("This song lost.rmid is not available"));
 }
 
+TEST(FirebaseBridge, InASimulatorStorageRefusesAtOnceAndNothingLeaves) {
+    OnlineFixture app([](PlatformOptions& options) { options.system.isSimulator = true; });
+    app.server.on("/", {.body = "MThd"});
+    std::vector<std::string> events;
+    app.plugins.analytics.recorded.connect(
+        app, [&](const auto& event) { events.push_back(event.name); });
+    FirebaseBridge& firebase = app.online.firebase;
+    firebase.getConfigDataFromRemoteConfig();
+    firebase.logEvenLevelUp(2);
+    firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, app, [] { FAIL(); });
+    firebase.getURLFromStoragePath("SharedSongs/s/s.mid", "s.mid", app, [] { FAIL(); });
+    const Path recording = putFile(app.platform.root / "mine.mid", "MThd");
+    int failures = 0;
+    const auto expectFailure = [&](const std::optional<std::string>& answer) {
+        EXPECT_FALSE(answer);
+        ++failures;
+    };
+    firebase.uploadSong({recording, "mine.mid", "mine", "mine_me"}, app, expectFailure);
+    firebase.uploadSharingPicture(recording, app, expectFailure);
+    app.settle();
+
+    EXPECT_EQ(failures, 2);
+    EXPECT_FALSE(app.ui.dialog.indicatorInFocus());
+    EXPECT_TRUE(app.shows(app.core.getString(StringKey::MESSAGE_DOWNLOAD_ERROR)));
+    EXPECT_THAT(app.server.requests(), IsEmpty());
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(FirebaseBridgeTest, ForwardsAnalytics) {
     std::vector<std::string> names;
     plugins.analytics.recorded.connect(*this,
