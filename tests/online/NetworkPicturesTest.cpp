@@ -67,6 +67,25 @@ TEST_F(NetworkPicturesTest, TheCountryLookupReportsTheNativeNameOnceAndKeepsTheF
     EXPECT_THAT(requestsTo("/data/flags/normal/de.png"), SizeIs(1));
 }
 
+TEST(NetworkPictures, WithoutABackendOnlyKeptPicturesShow) {
+    OnlineFixture app([](PlatformOptions& options) { options.deployment.backend = {}; });
+    const std::string picture =
+        *readFile(app.platform.folders.resources / "gfx/images/hd/btnGplus.png");
+    app.server.on("/", {.body = picture});
+    // Addresses that an earlier run, online, has left in the records.
+    const UserProfile players[] = {{.googleId = "1", .photoUrl = app.server.url("/1/photo.png")},
+                                   {.googleId = "2", .photoUrl = app.server.url("/2/photo.png")}};
+    putFile(app.platform.folders.documents / "avatars/2_avatar.jpg", picture);
+    app.user.userData.countryCode = "DE";
+    for (const UserProfile& player : players)
+        stage().add<AvatarFromNetwork>(app.online, {.user = player, .size = 50}).load();
+    app.online.regionHelper.downloadCountryFlag();
+    app.settle();
+
+    EXPECT_THAT(app.drawnImages(), ElementsAre("avatar_default.png", "2_avatar.jpg"));
+    EXPECT_THAT(app.server.requests(), IsEmpty());
+}
+
 TEST_F(NetworkPicturesTest, ACountryCodeCannotLeaveTheDocumentsFolder) {
     server.on("/", {.body = picture});
     user.userData.countryCode = "../de";

@@ -1,5 +1,6 @@
 #include "online/download/PictureDownloads.h"
 
+#include "engine/Platform.h"
 #include "engine/graphics/PictureLibrary.h"
 #include "engine/net/Url.h"
 #include "online/download/DownloadTask.h"
@@ -19,7 +20,9 @@ void PictureDownloads::fetch(const Source& source, const Owner& owner,
     const auto file = DownloadTask::targetOf(m_platform, source.folder, source.filename);
     if (file && isFile(*file))
         return onKept(*file);
-    if (!file || !isWebUrl(source.url))
+    // The pictures go with what the backend tells: players and their countries. Without one, an
+    // address that an earlier run kept must not reach out, since the app then stays offline.
+    if (!file || !isWebUrl(source.url) || m_platform.deployment.backend.url.empty())
         return;
     auto& waiting = m_waiting[*file];
     waiting.emplace_back(owner, std::move(onKept));

@@ -10,7 +10,7 @@ namespace virelle {
 struct Platform;
 
 /// Keeps pictures from the web in the documents folder. A kept one is never fetched again, and all
-/// who ask for a missing one share one download.
+/// who ask for a missing one share one download. With no backend, only kept ones are shown.
 class PictureDownloads : Owner {
 public:
     struct Source {
