@@ -26,6 +26,8 @@ constexpr double ribbonY = -88;
 constexpr double captionY = 7;
 constexpr double laurelX = 188;
 constexpr double laurelHeight = 84;
+/// Small enough that a label of two lines still fits its button.
+constexpr double labelSize = 12;
 
 constexpr Color laurelGold = Color::hex(0xe9a62e);
 
@@ -75,11 +77,12 @@ void PopupResultPlayNotes::addButton(int place, const Choice& choice) {
         {.icon = Sprite::Options{.name = choice.icon, .height = 20 * m_unit},
          .label = {.text = ui().getString(choice.label),
                    .font = Font::SystemBold,
-                   .fontSize = 13 * m_unit},
+                   .fontSize = labelSize * m_unit},
          .gap = 10 * m_unit});
     if (const double room = 0.6 * buttonSize.width * m_unit; face.label().width() > room) {
         TextStyle wrapped = face.label().style();
         wrapped.width = room;
+        wrapped.align = TextAlign::Center;
         face.label().setStyle(wrapped);
         face.setText(face.label().text());
     }
