@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/graphics/DisplayList.h"
+#include "engine/graphics/Effects.h"
 #include "engine/graphics/PictureLibrary.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Touches.h"
@@ -29,6 +30,7 @@ struct Runtime::Parts {
     Timers timers;
     Transitions transitions{timers};
     PictureLibrary pictures;
+    Effects effects;
     Keyboard keyboard;
     Group stage;
     Touches touches;
@@ -198,6 +200,10 @@ Keyboard& keyboard() {
 
 PictureLibrary& pictures() {
     return runtime().m_parts->pictures;
+}
+
+Effects& effects() {
+    return runtime().m_parts->effects;
 }
 
 SceneAdapter& scenes() {

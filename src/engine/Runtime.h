@@ -9,6 +9,7 @@
 
 namespace virelle {
 
+class Effects;
 class Group;
 class Keyboard;
 class PictureLibrary;
@@ -94,6 +95,7 @@ private:
     friend Touches& touches();
     friend Keyboard& keyboard();
     friend PictureLibrary& pictures();
+    friend Effects& effects();
     friend SceneAdapter& scenes();
     struct Parts;
 
@@ -118,6 +120,8 @@ Group& stage();
 Touches& touches();
 Keyboard& keyboard();
 PictureLibrary& pictures();
+/// The custom effects that images may be drawn through.
+Effects& effects();
 SceneAdapter& scenes();
 /// The time on the app's clock.
 Milliseconds now();

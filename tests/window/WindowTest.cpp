@@ -7,6 +7,7 @@
 #include "engine/display/Line.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Text.h"
+#include "engine/graphics/Effects.h"
 #include "engine/graphics/PictureLibrary.h"
 #include "engine/graphics/Snapshot.h"
 #include "engine/io/Folders.h"
@@ -129,6 +130,15 @@ TEST_P(WindowPicture, IsWhatASnapshotShowsAndIsPaintedOnlyOnce) {
     // The desktop may ask for the window once more as it appears.
     EXPECT_LE(paints, 2);
     EXPECT_LT(pixelsOffBy(0.2), 100);
+}
+
+TEST_F(WindowTest, AFilterThatDoesNotCompileIsNotDefined) {
+    const Effect broken{
+        .name = "broken", .vertexShader = "void main() {}", .fragmentShader = "void main() { x }"};
+    EXPECT_THAT([&] { effects().define(broken); },
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr("The effect broken has a fragment shader that does not compile:")));
+    EXPECT_FALSE(effects().find(EffectCategory::Filter, "broken"));
 }
 
 TEST_F(WindowTest, WhatMovesFadesChangesPlacesOrGoesLeavesNoTrace) {

@@ -12,7 +12,7 @@ void Image::setPicture(Picture picture) {
 }
 
 void Image::recordContent(DisplayList& list, const DrawState& state) const {
-    list.steps.push_back({state, draw::Image{m_picture, localBounds(), tint}});
+    list.steps.push_back({state, draw::Image{m_picture, localBounds(), tint, filter}});
 }
 
 } // namespace virelle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
+#include "engine/graphics/Effect.h"
 
 namespace virelle {
 
@@ -11,6 +12,8 @@ public:
 
     /// Multiplies the pixels: a white picture takes this colour.
     Color tint;
+    /// A custom effect that the picture is drawn through, after the tint.
+    std::optional<Filter> filter;
 
     const Picture& picture() const { return m_picture; }
     /// The size becomes that of the new picture.

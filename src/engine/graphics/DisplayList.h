@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Color.h"
+#include "engine/graphics/Effect.h"
 #include "engine/graphics/Mask.h"
 #include "engine/graphics/TextLayout.h"
 
@@ -17,6 +18,8 @@ struct Image {
     Bounds bounds;
     /// Multiplies the pixels, its alpha included.
     Color tint;
+    /// Comes after the tint.
+    std::optional<Filter> filter;
     bool operator==(const Image&) const = default;
 };
 

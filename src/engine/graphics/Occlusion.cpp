@@ -13,7 +13,9 @@ std::optional<Bounds> opaqueBoundsOf(const DrawStep& step) {
         return std::nullopt;
     if (const auto* image = std::get_if<draw::Image>(&step.what)) {
         const auto& bitmap = image->picture.bitmap;
-        if (bitmap && !bitmap->image().hasAlphaChannel() && image->tint.alpha >= 1)
+        // A filter may make it transparent.
+        if (bitmap && !bitmap->image().hasAlphaChannel() && image->tint.alpha >= 1 &&
+            !image->filter)
             return image->bounds;
     } else if (const auto* shape = std::get_if<draw::Shape>(&step.what)) {
         if (!shape->gradient && shape->cornerRadius <= 0 && shape->fill.alpha >= 1)

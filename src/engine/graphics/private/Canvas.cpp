@@ -153,7 +153,8 @@ void Canvas::paint(const draw::Image& image, const DrawState& state) {
     if (isUpright(toPixels) && toPixels.mapRect(rect).size().toSize() == m_area.size())
         form.size = m_area.size();
     const QImage raster = m_cache.picture(image.picture, form);
-    blit(raster, placeOf(raster, form, rect), toPixels);
+    const bool isFiltered = image.filter && image.filter->effect;
+    blit(raster, placeOf(raster, form, rect), toPixels, isFiltered ? image.filter : std::nullopt);
 }
 
 void Canvas::paint(const draw::Shape& shape, const DrawState& state) {
@@ -305,7 +306,8 @@ void Canvas::fillUpright(const draw::Shape& shape, const QTransform& toPixels) {
     add(Stamp::Fill{brush}, rect);
 }
 
-void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& toPixels) {
+void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& toPixels,
+                  std::optional<Filter> filter) {
     QTransform map = QTransform(target.width() / image.width(), 0, 0,
                                 target.height() / image.height(), target.left(), target.top()) *
                      toPixels;
@@ -317,7 +319,10 @@ void Canvas::blit(const QImage& image, const QRectF& target, const QTransform& t
         map = mirroringOf(map) *
               QTransform::fromTranslate(std::floor(map.dx() + 0.5), std::floor(map.dy() + 0.5));
     }
-    add(Stamp::Raster{.map = map, .isSmooth = !isPixelForPixel || !isLarge(image), .image = image},
+    add(Stamp::Raster{.map = map,
+                      .isSmooth = !isPixelForPixel || !isLarge(image),
+                      .image = image,
+                      .filter = std::move(filter)},
         pixelsAround(map.mapRect(QRectF(image.rect())) & m_area));
 }
 

@@ -36,7 +36,8 @@ private:
     void paintThrough(Steps steps, const DrawState& state, const QRectF& bounds,
                       const std::function<void(QPainter&)>& paintStencil);
     void fillUpright(const draw::Shape& shape, const QTransform& toPixels);
-    void blit(const QImage& image, const QRectF& target, const QTransform& toPixels);
+    void blit(const QImage& image, const QRectF& target, const QTransform& toPixels,
+              std::optional<Filter> filter = std::nullopt);
     void blit(const QImage& image, const RasterCache::Grid& grid, const QTransform& toPixels);
     /// Begins the next stamp, of something within the bounds, unless none of it would show.
     bool prepare(const DrawState& state, double alpha, const QRectF& pixelBounds);

@@ -1,5 +1,6 @@
 #include "engine/graphics/private/Stamp.h"
 
+#include "engine/graphics/private/EffectProgram.h"
 #include "engine/graphics/private/Outlines.h"
 #include "engine/graphics/private/QtGeometry.h"
 
@@ -46,6 +47,8 @@ void paintStamps(QPainter& painter, const Stamps& stamps, const QRect& area) {
             useTransform(painter, {});
             painter.setClipRect(clip & area);
         }
+        if (paintFiltered(painter, stamp, clip & area))
+            continue;
         painter.setOpacity(stamp.opacity);
         painter.setCompositionMode(stamp.blendMode == BlendMode::Add
                                        ? QPainter::CompositionMode_Plus

@@ -18,6 +18,8 @@ struct Stamp {
         QTransform map;
         bool isSmooth = true;
         QImage image;
+        /// With an effect. It runs only where the painter has OpenGL.
+        std::optional<Filter> filter;
 
         bool operator==(const Raster&) const = default;
     };
