@@ -7,12 +7,15 @@
 #include "engine/display/Line.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Text.h"
+#include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Effects.h"
 #include "engine/graphics/PictureLibrary.h"
 #include "engine/graphics/Snapshot.h"
 #include "engine/io/Folders.h"
 #include "engine/views/InputField.h"
 #include "support/Shell.h"
+#include "support/TemporaryFolder.h"
+#include "ui/shader/BlendColorEffect.h"
 #include "window/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
@@ -130,6 +133,50 @@ TEST_P(WindowPicture, IsWhatASnapshotShowsAndIsPaintedOnlyOnce) {
     // The desktop may ask for the window once more as it appears.
     EXPECT_LE(paints, 2);
     EXPECT_LT(pixelsOffBy(0.2), 100);
+}
+
+Picture solidPicture(Color color) {
+    const Bounds square{0, 0, 64, 64};
+    const Snapshot shot({{{{}, draw::Shape{.bounds = square, .fill = color}}}}, square,
+                        Color::transparent());
+    const TemporaryFolder folder;
+    EXPECT_TRUE(shot.save(folder / "solid.png"));
+    return PictureLibrary::loadFile(folder / "solid.png").value();
+}
+
+void expectColorNear(Color shown, Color expected) {
+    constexpr double tolerance = 0.02;
+    EXPECT_NEAR(shown.red, expected.red, tolerance);
+    EXPECT_NEAR(shown.green, expected.green, tolerance);
+    EXPECT_NEAR(shown.blue, expected.blue, tolerance);
+}
+
+TEST_P(WindowPicture, AFilterRunsOnlyWithOpenGl) {
+    const Filter towardBlue{.effect =
+                                effects().find(EffectCategory::Filter, loadBlendColorEffect().name),
+                            .parameters = {{"u_color", Color{0, 0, 1}}, {"u_amount", 0.25}}};
+    const Picture red = solidPicture({1, 0, 0});
+    auto& turned = stage().add<Image>(red);
+    turned.setPosition({400, 360});
+    turned.scaleToWidth(200);
+    turned.rotation = 30;
+    turned.filter = towardBlue;
+    auto& faded = stage().add<Image>(red);
+    faded.setPosition({900, 360});
+    faded.scaleToWidth(200);
+    faded.alpha = 0.5;
+    faded.filter = towardBlue;
+    int paints = 0;
+    m_window.painted.connect(m_scope, [&](Milliseconds) { ++paints; });
+    int framesShown = 0;
+    runUntil([&] { return paints > 0 && ++framesShown > 10; });
+
+    const DisplayDump shown;
+    const bool filters = GetParam() == Window::Renderer::AnyOpenGl;
+    expectColorNear(shown.colorAt({400, 360}), filters ? Color{0.75, 0, 0.25} : Color{1, 0, 0});
+    expectColorNear(shown.colorAt({900, 360}), filters ? Color{0.375, 0, 0.125} : Color{0.5, 0, 0});
+    expectColorNear(shown.colorAt({640, 360}), Color::black());
+    expectColorNear(shown.colorAt({400, 520}), Color::black());
 }
 
 TEST_F(WindowTest, AFilterThatDoesNotCompileIsNotDefined) {
