@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 #include "online/backend/ParseClient.h"
 #include "online/download/SongDownloads.h"
+#include "online/firebase/Database.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CloudAnalytics.h"
 #include "plugins/cloud/CloudStorage.h"
@@ -25,9 +26,12 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 } // namespace
 
 FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client,
-                               CloudAnalytics& analytics)
+                               CloudAnalytics& analytics, User& user)
     : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics),
-      m_downloads(std::make_unique<SongDownloads>(core, dialog)) {}
+      m_downloads(std::make_unique<SongDownloads>(core, dialog)),
+      m_database(
+          std::make_unique<Database>(core.platform.network, core.platform.deployment.database)),
+      m_community(std::make_unique<SharedSongCommunity>(core.cachedLists, user, *m_database)) {}
 
 FirebaseBridge::~FirebaseBridge() = default;
 
@@ -78,9 +82,9 @@ void FirebaseBridge::getLinkSoundfont(const Owner& owner, OnAnswer onUrl) {
         const Deployment& deployment = m_core.platform.deployment;
         if (deployment.database.url.empty())
             return onUrl(nonEmpty(deployment.links.soundFont));
-        const std::string url = joinUrl(deployment.database.url, "DownloadLink/Soundfont.json");
-        m_core.platform.network.request({.url = url}, owner, [onUrl](const HttpResponse& response) {
-            const auto link = parseJson(response.isSuccess() ? response.body : "");
+        const auto path = DatabasePath::of({"DownloadLink", "Soundfont"});
+        m_database->getData(*path, owner, [onUrl](const RestReply& reply) {
+            const auto link = Database::valueOf(reply);
             onUrl(nonEmpty(JsonView(link).text().value_or("")));
         });
     });
@@ -149,6 +153,29 @@ void FirebaseBridge::getParseServerUrlConfig() {
         m_core.settings.saveSettings();
     };
     m_client.setupBaseUrlSafely(*url, {*this, saveIfInUse});
+}
+
+void FirebaseBridge::getAllSharedSongData(const Owner& owner, OnDone onDone) {
+    guarded(__func__, [&] { m_community->getAllSharedSongData(owner, onDone); });
+}
+
+void FirebaseBridge::getFirebaseUserData(const std::string& firebaseId, const Owner& owner,
+                                         OnDone onDone) {
+    guarded(__func__, [&] { m_community->getFirebaseUserData(firebaseId, owner, onDone); });
+}
+
+void FirebaseBridge::likeSong(const std::string& songId, const Owner& owner,
+                              std::function<void(const LikeAnswer&)> onAnswer) {
+    guarded(__func__, [&] { m_community->likeSong(songId, owner, onAnswer); });
+}
+
+void FirebaseBridge::addPlayCount(const std::string& songId, const Owner& owner,
+                                  std::function<void(const PlayAnswer&)> onAnswer) {
+    guarded(__func__, [&] { m_community->addPlayCount(songId, owner, onAnswer); });
+}
+
+void FirebaseBridge::removeUnusedAttributes(Json& profile) {
+    guarded(__func__, [&] { SharedSongCommunity::removeUnusedAttributes(profile); });
 }
 
 void FirebaseBridge::guarded(const char* operation, const Action& action) {

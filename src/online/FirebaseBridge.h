@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "music/Instrument.h"
+#include "online/firebase/SharedSongCommunity.h"
 #include "plugins/analytics/Analytics.h"
 #include "plugins/cloud/SongUpload.h"
 
@@ -9,17 +10,25 @@ namespace virelle {
 
 class CloudAnalytics;
 class Core;
+class Database;
 class Dialog;
 class ParseClient;
 class SongDownloads;
+class User;
 
-/// The screens' one door to the cloud services: file storage, analytics, remote configuration.
+/// The screens' one door to the cloud services: file storage, analytics, remote configuration, and
+/// the community's shared songs in the realtime database.
 class FirebaseBridge : Owner {
 public:
     /// Gets nothing after a failure, which is the caller's to show.
     using OnAnswer = std::function<void(const std::optional<std::string>&)>;
 
-    FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics);
+    using LikeAnswer = SharedSongCommunity::LikeAnswer;
+    using PlayAnswer = SharedSongCommunity::PlayAnswer;
+    using OnDone = SharedSongCommunity::OnDone;
+
+    FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics,
+                   User& user);
     ~FirebaseBridge() override;
 
     /// These two download into the documents folder's "songs" under the activity indicator, and
@@ -50,6 +59,19 @@ public:
     /// Fetches the remote configuration into the settings, in the background.
     void getConfigDataFromRemoteConfig();
 
+    /// The shared songs and their owners' profiles, with their caches.
+    SharedSongCommunity& community() { return *m_community; }
+    /// Each answers `true` after a failure.
+    void getAllSharedSongData(const Owner& owner, OnDone onDone = {});
+    void getFirebaseUserData(const std::string& firebaseId, const Owner& owner, OnDone onDone);
+    void likeSong(const std::string& songId, const Owner& owner,
+                  std::function<void(const LikeAnswer&)> onAnswer);
+    void addPlayCount(const std::string& songId, const Owner& owner,
+                      std::function<void(const PlayAnswer&)> onAnswer);
+    void removeUnusedAttributes(Json& profile);
+
+    Database& database() { return *m_database; }
+
 private:
     void getPlayLastModeConfig();
     void getParseServerUrlConfig();
@@ -60,6 +82,8 @@ private:
     ParseClient& m_client;
     CloudAnalytics& m_analytics;
     std::unique_ptr<SongDownloads> m_downloads;
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<SharedSongCommunity> m_community;
 };
 
 } // namespace virelle

@@ -44,7 +44,7 @@ struct Online::Parts {
     RegionHelper regionHelper{core.platform, user, pictureDownloads};
     FacebookV4Manager facebook{core, realOr(core.plugins.facebook, simulatedFacebook)};
     FirebaseBridge firebase{core, dialog, client,
-                            realOr(core.plugins.cloudAnalytics, simulatedAnalytics)};
+                            realOr(core.plugins.cloudAnalytics, simulatedAnalytics), user};
     ParseCloud parseCloud{{core, dialog, client, user, challenge},
                           realOr(core.plugins.google, simulatedGoogle),
                           facebook,

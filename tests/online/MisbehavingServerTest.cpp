@@ -76,6 +76,14 @@ struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbeha
         firebase.getLinkSoundfont(*this, expectFailure("SoundFont"));
         firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, *this, [] { FAIL(); });
         firebase.getURLFromStoragePath("SharedSongs/s/s.mid", "s.mid", *this, [] { FAIL(); });
+        firebase.getAllSharedSongData(
+            *this, [done = expectFailure("shared list")](bool isError) { done(!isError); });
+        // Any object is a profile; it has to answer, that is all.
+        firebase.getFirebaseUserData("owner", *this,
+                                     [done = expectFailure("profile")](bool) { done(false); });
+        // An unlike of a count that cannot be read sends nothing and answers nothing.
+        firebase.likeSong("s", *this, [](const auto& answer) { EXPECT_TRUE(answer.isError); });
+        firebase.addPlayCount("s", *this, [](const auto&) {});
         online.regionHelper.getCountryCode();
         online.regionHelper.downloadCountryFlag();
         stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 9}).load();
@@ -105,6 +113,10 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     user.userData.completedDailySong["a.rmid"] = 1;
     core.cachedLists.topHitList = {"a.rmid"};
     core.cachedLists.saveTopHitList();
+    user.userData.firebaseId = "me";
+    SharedSongCommunity& community = online.firebase.community();
+    community.allSharedSongData = {{.songId = "s", .status = "accept"}};
+    community.saveCaches();
     callTheBackend();
     callTheOtherServices();
     settle();
@@ -118,6 +130,8 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     EXPECT_EQ(loaded.userData.countryCode, "FR");
     core.cachedLists.loadTopHitList();
     EXPECT_EQ(core.cachedLists.topHitList.size(), 1u);
+    community.loadCaches();
+    EXPECT_EQ(community.allSharedSongData.size(), 1u);
     EXPECT_EQ(readFile(song), "MThd, first revision");
     EXPECT_EQ(filesIn("songs").size(), 1u);
     EXPECT_THAT(filesIn("avatars"), IsEmpty());
