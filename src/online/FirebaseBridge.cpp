@@ -6,9 +6,11 @@
 #include "engine/Platform.h"
 #include "online/backend/ParseClient.h"
 #include "online/download/SongDownloads.h"
+#include "online/firebase/Auth.h"
 #include "online/firebase/Database.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CloudAnalytics.h"
+#include "plugins/cloud/CloudSignIn.h"
 #include "plugins/cloud/CloudStorage.h"
 #include "plugins/cloud/RemoteConfig.h"
 #include "ui/dialog/Dialog.h"
@@ -26,12 +28,18 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 } // namespace
 
 FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client,
-                               CloudAnalytics& analytics, User& user)
+                               CloudAnalytics& analytics, User& user, FacebookV4Manager& facebook)
     : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics),
       m_downloads(std::make_unique<SongDownloads>(core, dialog)),
       m_database(
           std::make_unique<Database>(core.platform.network, core.platform.deployment.database)),
-      m_community(std::make_unique<SharedSongCommunity>(core.cachedLists, user, *m_database)) {}
+      m_community(std::make_unique<SharedSongCommunity>(core.cachedLists, user, *m_database)),
+      m_identity{core,   dialog,    user,     *m_database, core.plugins.credentials,
+                 client, analytics, m_pending},
+      m_sync(std::make_unique<IdentitySync>(m_identity)),
+      m_signIn(std::make_unique<IdentitySignIn>(
+          m_identity, [this]() -> Auth& { return auth(); }, core.plugins.cloudSignIn, facebook,
+          *m_sync)) {}
 
 FirebaseBridge::~FirebaseBridge() = default;
 
@@ -176,6 +184,71 @@ void FirebaseBridge::addPlayCount(const std::string& songId, const Owner& owner,
 
 void FirebaseBridge::removeUnusedAttributes(Json& profile) {
     guarded(__func__, [&] { SharedSongCommunity::removeUnusedAttributes(profile); });
+}
+
+void FirebaseBridge::loginGoogle(const LoginCallbacks& callbacks) {
+    guarded(__func__, [&] { m_signIn->loginGoogle(callbacks); });
+}
+
+void FirebaseBridge::loginFacebook(const LoginCallbacks& callbacks) {
+    guarded(__func__, [&] { m_signIn->loginFacebook(callbacks); });
+}
+
+void FirebaseBridge::loginWithEmail(const EmailSignIn& signIn) {
+    guarded(__func__, [&] { m_signIn->loginWithEmail(signIn); });
+}
+
+void FirebaseBridge::createUserWithEmailPassword(const EmailSignIn& signIn) {
+    guarded(__func__, [&] { m_signIn->createUserWithEmailPassword(signIn); });
+}
+
+void FirebaseBridge::signInAnonymous(const Owner& owner, Action onSignedIn) {
+    guarded(__func__, [&] { m_signIn->signInAnonymous({owner, onSignedIn}); });
+}
+
+void FirebaseBridge::quickLogin(const Owner& owner, Action onSignedIn) {
+    guarded(__func__, [&] { m_signIn->quickLogin({owner, onSignedIn}); });
+}
+
+void FirebaseBridge::signOut() {
+    guarded(__func__, [&] { m_signIn->signOut(); });
+}
+
+void FirebaseBridge::getAllUserInfo(const Owner& owner, Action onSynced) {
+    guarded(__func__, [&] { m_sync->getAllUserInfo({owner, onSynced}); });
+}
+
+void FirebaseBridge::updateExp(int amount, const Owner& owner,
+                               std::function<void(bool isError)> onDone) {
+    guarded(__func__, [&] { m_sync->updateExp(amount, {owner, onDone}); });
+}
+
+void FirebaseBridge::updateScore(const IdentitySync::ScoreUpdate& update) {
+    guarded(__func__, [&] { m_sync->updateScore(update); });
+}
+
+void FirebaseBridge::setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId) {
+    guarded(__func__, [&] { m_sync->setTimeGotChallengeReward(startTime, songId); });
+}
+
+void FirebaseBridge::updateScoreToDailyChallenge(int score, const std::string& songId) {
+    guarded(__func__, [&] { m_sync->updateScoreToDailyChallenge(score, songId); });
+}
+
+void FirebaseBridge::showQueryError() {
+    guarded(__func__, [&] { m_identity.showQueryError(); });
+}
+
+Auth& FirebaseBridge::auth() {
+    if (!m_auth) {
+        const Platform& platform = m_core.platform;
+        m_auth = std::make_unique<Auth>(Auth::Services{.network = m_core.platform.network,
+                                                       .deployment = platform.deployment,
+                                                       .store = m_core.store,
+                                                       .credentials = m_core.plugins.credentials,
+                                                       .database = *m_database});
+    }
+    return *m_auth;
 }
 
 void FirebaseBridge::guarded(const char* operation, const Action& action) {

@@ -2,16 +2,21 @@
 
 #include "engine/base/Callback.h"
 #include "music/Instrument.h"
+#include "online/firebase/IdentityContext.h"
+#include "online/firebase/IdentitySignIn.h"
+#include "online/firebase/IdentitySync.h"
 #include "online/firebase/SharedSongCommunity.h"
 #include "plugins/analytics/Analytics.h"
 #include "plugins/cloud/SongUpload.h"
 
 namespace virelle {
 
+class Auth;
 class CloudAnalytics;
 class Core;
 class Database;
 class Dialog;
+class FacebookV4Manager;
 class ParseClient;
 class SongDownloads;
 class User;
@@ -28,7 +33,7 @@ public:
     using OnDone = SharedSongCommunity::OnDone;
 
     FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics,
-                   User& user);
+                   User& user, FacebookV4Manager& facebook);
     ~FirebaseBridge() override;
 
     /// These two download into the documents folder's "songs" under the activity indicator, and
@@ -72,6 +77,24 @@ public:
 
     Database& database() { return *m_database; }
 
+    /// The identity-era account: sign-ins over the identity service and the realtime database.
+    void loginGoogle(const LoginCallbacks& callbacks = {});
+    void loginFacebook(const LoginCallbacks& callbacks = {});
+    void loginWithEmail(const EmailSignIn& signIn);
+    void createUserWithEmailPassword(const EmailSignIn& signIn);
+    void signInAnonymous(const Owner& owner, Action onSignedIn);
+    /// A returning player's sign-in, by the record's provider; Google and Facebook show nothing.
+    void quickLogin(const Owner& owner, Action onSignedIn);
+    void signOut();
+    void getAllUserInfo(const Owner& owner, Action onSynced);
+    void updateExp(int amount, const Owner& owner, std::function<void(bool isError)> onDone);
+    void updateScore(const IdentitySync::ScoreUpdate& update);
+    void setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId);
+    void updateScoreToDailyChallenge(int score, const std::string& songId);
+    void showQueryError();
+    /// The identity client, loaded on first use.
+    Auth& auth();
+
 private:
     void getPlayLastModeConfig();
     void getParseServerUrlConfig();
@@ -84,6 +107,11 @@ private:
     std::unique_ptr<SongDownloads> m_downloads;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<SharedSongCommunity> m_community;
+    std::unique_ptr<Auth> m_auth;
+    PendingSignIn m_pending;
+    IdentityContext m_identity;
+    std::unique_ptr<IdentitySync> m_sync;
+    std::unique_ptr<IdentitySignIn> m_signIn;
 };
 
 } // namespace virelle

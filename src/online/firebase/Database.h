@@ -4,7 +4,7 @@
 #include "engine/io/Json.h"
 #include "engine/system/Deployment.h"
 #include "online/firebase/DatabasePath.h"
-#include "online/firebase/RestRequest.h"
+#include "plugins/cloud/RestRequest.h"
 
 namespace virelle {
 

@@ -33,6 +33,19 @@ std::optional<DatabasePath> DatabasePath::of(std::initializer_list<std::string_v
     return path;
 }
 
+std::optional<DatabasePath> DatabasePath::parse(std::string_view path) {
+    DatabasePath parsed;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view key = path.substr(start, end - start);
+        if (!isValidKey(key))
+            return std::nullopt;
+        parsed.m_keys.emplace_back(key);
+        start = end + 1;
+    }
+    return parsed;
+}
+
 std::string DatabasePath::songKey(std::string_view songId) {
     std::string key(songId);
     std::ranges::replace_if(

@@ -13,6 +13,8 @@ class DatabasePath {
 public:
     /// Nothing when a key is empty or holds one of ".$#[]/" or a control character.
     static std::optional<DatabasePath> of(std::initializer_list<std::string_view> keys);
+    /// Keys separated by "/", each checked alike.
+    static std::optional<DatabasePath> parse(std::string_view path);
     static bool isValidKey(std::string_view key);
     /// A song id made fit to be a key: ".", "#", "$", "[", "]" and "/" become "_".
     static std::string songKey(std::string_view songId);

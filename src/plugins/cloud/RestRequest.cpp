@@ -1,4 +1,4 @@
-#include "online/firebase/RestRequest.h"
+#include "plugins/cloud/RestRequest.h"
 
 namespace virelle {
 
@@ -16,6 +16,25 @@ HttpRequest RestRequest::toHttp() const {
         request.body = encodeQuery(*form);
     }
     return request;
+}
+
+RestRequest RestRequest::identity(const Deployment::Identity& service, const std::string& operation,
+                                  std::string json) {
+    return {.method = "POST",
+            .url = service.url.empty()
+                       ? ""
+                       : joinUrl(service.url, "identitytoolkit/v3/relyingparty/" + operation),
+            .query = {{"key", service.apiKey}},
+            .json = std::move(json)};
+}
+
+RestRequest RestRequest::tokenRefresh(const Deployment::Identity& service,
+                                      const std::string& refreshToken) {
+    return {.method = "POST",
+            .url = service.tokenUrl.empty() ? "" : joinUrl(service.tokenUrl, "v1/token"),
+            .query = {{"grant_type", "refresh_token"},
+                      {"refresh_token", refreshToken},
+                      {"key", service.apiKey}}};
 }
 
 RestReply RestReply::of(const HttpResponse& response) {
