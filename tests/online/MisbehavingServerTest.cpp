@@ -1,6 +1,7 @@
 #include "core/songs/CachedLists.h"
 #include "online/OnlineFixture.h"
 #include "online/country/RegionHelper.h"
+#include "online/firebase/Auth.h"
 #include "online/widgets/AvatarFromNetwork.h"
 #include "support/Browser.h"
 
@@ -84,6 +85,23 @@ struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbeha
         // An unlike of a count that cannot be read sends nothing and answers nothing.
         firebase.likeSong("s", *this, [](const auto& answer) { EXPECT_TRUE(answer.isError); });
         firebase.addPlayCount("s", *this, [](const auto&) {});
+        Auth& auth = firebase.auth();
+        const auto failure = [this](const std::string& call) {
+            return
+                [done = expectFailure(call)](const AuthAnswer& answer) { done(!answer.isError); };
+        };
+        auth.login("ann@example.org", "secret", *this, failure("password sign-in"), true);
+        auth.loginWithSocial("token", "google.com", *this, failure("social sign-in"));
+        auth.createAccount("ann@example.org", "secret", *this, failure("new account"));
+        // Any JSON is an answer to these two.
+        auth.resetPassword("ann@example.org", *this,
+                           [done = expectFailure("reset")](const auto&) { done(false); });
+        auth.getData("Users/me", *this,
+                     [done = expectFailure("read")](const auto&) { done(false); });
+        firebase.signInAnonymous(*this, [] { FAIL(); });
+        firebase.getAllUserInfo(*this, [] {});
+        firebase.updateExp(0, *this, [](bool) {});
+        firebase.updateScore({.songId = "a.rmid", .score = 10});
         online.regionHelper.getCountryCode();
         online.regionHelper.downloadCountryFlag();
         stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 9}).load();
