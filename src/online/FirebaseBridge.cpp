@@ -28,18 +28,27 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 } // namespace
 
 FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client,
-                               CloudAnalytics& analytics, User& user, FacebookV4Manager& facebook)
+                               CloudAnalytics& analytics, User& user, FacebookV4Manager& facebook,
+                               ChallengeState& challenge)
     : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics),
       m_downloads(std::make_unique<SongDownloads>(core, dialog)),
       m_database(
           std::make_unique<Database>(core.platform.network, core.platform.deployment.database)),
       m_community(std::make_unique<SharedSongCommunity>(core.cachedLists, user, *m_database)),
-      m_identity{core,   dialog,    user,     *m_database, core.plugins.credentials,
-                 client, analytics, m_pending},
+      m_identity{.core = core,
+                 .dialog = dialog,
+                 .user = user,
+                 .database = *m_database,
+                 .credentials = core.plugins.credentials,
+                 .client = client,
+                 .analytics = analytics,
+                 .pending = m_pending,
+                 .challenge = challenge},
       m_sync(std::make_unique<IdentitySync>(m_identity)),
       m_signIn(std::make_unique<IdentitySignIn>(
           m_identity, [this]() -> Auth& { return auth(); }, core.plugins.cloudSignIn, facebook,
-          *m_sync)) {}
+          *m_sync)),
+      m_identityCommunity(std::make_unique<IdentityCommunity>(m_identity)) {}
 
 FirebaseBridge::~FirebaseBridge() = default;
 
@@ -237,6 +246,38 @@ void FirebaseBridge::updateScoreToDailyChallenge(int score, const std::string& s
 
 void FirebaseBridge::showQueryError() {
     guarded(__func__, [&] { m_identity.showQueryError(); });
+}
+
+void FirebaseBridge::getChallengeSong(const Owner& owner, Action onDone) {
+    guarded(__func__, [&] { m_identityCommunity->getChallengeSong({owner, onDone}); });
+}
+
+void FirebaseBridge::getNowChallengeHighScore(const Owner& owner, Action onDone) {
+    guarded(__func__, [&] { m_identityCommunity->getNowChallengeHighScore({owner, onDone}); });
+}
+
+void FirebaseBridge::getLastChallengeHighScore(const Owner& owner,
+                                               std::function<void(bool isError)> onDone) {
+    guarded(__func__, [&] { m_identityCommunity->getLastChallengeHighScore({owner, onDone}); });
+}
+
+void FirebaseBridge::getChallengeRecord(EpochMilliseconds startTime, const Owner& owner,
+                                        IdentityCommunity::OnRecords onRecords) {
+    guarded(__func__,
+            [&] { m_identityCommunity->getChallengeRecord(startTime, owner, onRecords); });
+}
+
+void FirebaseBridge::setLastTimePlaySong(const std::string& songId) {
+    guarded(__func__, [&] { m_identityCommunity->setLastTimePlaySong(songId); });
+}
+
+void FirebaseBridge::getTopHitSonglist() {
+    guarded(__func__, [&] { m_identityCommunity->getTopHitSonglist(); });
+}
+
+void FirebaseBridge::checkUpdate(const Owner& owner,
+                                 std::function<void(const std::vector<VersionEntry>&)> onList) {
+    guarded(__func__, [&] { m_identityCommunity->checkUpdate(owner, onList); });
 }
 
 Auth& FirebaseBridge::auth() {

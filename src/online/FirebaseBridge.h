@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "music/Instrument.h"
+#include "online/firebase/IdentityCommunity.h"
 #include "online/firebase/IdentityContext.h"
 #include "online/firebase/IdentitySignIn.h"
 #include "online/firebase/IdentitySync.h"
@@ -33,7 +34,7 @@ public:
     using OnDone = SharedSongCommunity::OnDone;
 
     FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics,
-                   User& user, FacebookV4Manager& facebook);
+                   User& user, FacebookV4Manager& facebook, ChallengeState& challenge);
     ~FirebaseBridge() override;
 
     /// These two download into the documents folder's "songs" under the activity indicator, and
@@ -92,6 +93,15 @@ public:
     void setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId);
     void updateScoreToDailyChallenge(int score, const std::string& songId);
     void showQueryError();
+    void getChallengeSong(const Owner& owner, Action onDone);
+    void getNowChallengeHighScore(const Owner& owner, Action onDone);
+    void getLastChallengeHighScore(const Owner& owner, std::function<void(bool isError)> onDone);
+    void getChallengeRecord(EpochMilliseconds startTime, const Owner& owner,
+                            IdentityCommunity::OnRecords onRecords);
+    void setLastTimePlaySong(const std::string& songId);
+    void getTopHitSonglist();
+    void checkUpdate(const Owner& owner,
+                     std::function<void(const std::vector<VersionEntry>&)> onList);
     /// The identity client, loaded on first use.
     Auth& auth();
 
@@ -112,6 +122,7 @@ private:
     IdentityContext m_identity;
     std::unique_ptr<IdentitySync> m_sync;
     std::unique_ptr<IdentitySignIn> m_signIn;
+    std::unique_ptr<IdentityCommunity> m_identityCommunity;
 };
 
 } // namespace virelle

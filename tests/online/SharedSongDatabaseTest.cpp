@@ -1,4 +1,6 @@
+#include "core/songs/CachedLists.h"
 #include "online/OnlineFixture.h"
+#include "online/community/ChallengeStandings.h"
 #include "support/LocalBackend.h"
 
 namespace virelle::test {
@@ -100,6 +102,51 @@ TEST_F(SharedSongDatabaseTest, AnIdThatIsNoKeyNamesNoOtherNode) {
     firebase.likeSong("s1", app, [](const auto&) { FAIL(); });
     app.settle();
     EXPECT_EQ(at("ShareSong/s1/userLike"), nullptr);
+}
+
+TEST_F(SharedSongDatabaseTest, TopHitsChallengeAndVersionsComeFromTheDatabase) {
+    const EpochMilliseconds now = app.platform.now;
+    const std::string old = std::to_string(now - 2 * 86'400'000);
+    at("TopHitSongs", "PUT",
+       {{"a_rmid", {{"lastTime", 5}, {"1", true}, {"2", true}}},
+        {"b_rmid", {{"lastTime", 7}, {"3", true}}},
+        {"c_rmid", {{"lastTime", 1}, {old, true}}}});
+    firebase.setLastTimePlaySong("c.rmid");
+    app.settle();
+    const Json played = at("TopHitSongs/c_rmid");
+    EXPECT_EQ(played, Json({{"lastTime", now}, {std::to_string(now), true}})) << "a day is kept";
+    firebase.getTopHitSonglist();
+    app.settle();
+    EXPECT_THAT(app.core.cachedLists.topHitList, ElementsAre("a_rmid", "b_rmid", "c_rmid"));
+
+    const EpochMilliseconds start = now - 3'600'000;
+    at("ChallengeSong", "PUT", {{"songId", "ode_to_joy.rmid"}, {"updatedAt", start}});
+    at("DailyChallengeResult/" + std::to_string(start), "PUT",
+       {{"p1", {{"scoreViolin", 50}}}, {"p2", {{"scoreViolin", 80}}}});
+    at("Users", "PUT",
+       {{"p1", {{"displayName", "Ann"}, {"email", "ann@example.org"}}},
+        {"p2", {{"displayName", "Bo"}}}});
+    app.user.userData.firebaseId = "p1";
+    int answers = 0;
+    firebase.getNowChallengeHighScore(app, [&] { ++answers; });
+    app.settle();
+    EXPECT_EQ(answers, 1);
+    const auto& standings = app.online.challenge.nowChallengeHighScore;
+    ASSERT_TRUE(standings.has_value());
+    ASSERT_EQ(standings->records.size(), 2u);
+    EXPECT_EQ(standings->records[0].user.displayName, "Bo");
+    EXPECT_EQ(standings->records[1].scoreViolin, 50);
+    EXPECT_EQ(app.online.challenge.myChallengeRecord, 50);
+
+    at("Versions", "PUT",
+       {{"5", {{"versionCode", 5}}}, {"3", {{"versionCode", 3}}}, {"1", {{"versionCode", 1}}}});
+    std::vector<std::string> versions;
+    firebase.checkUpdate(app, [&](const auto& list) {
+        for (const VersionEntry& entry : list)
+            versions.push_back(entry.versionCode);
+    });
+    app.settle();
+    EXPECT_THAT(versions, ElementsAre("3", "5"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@ class Database;
 class Dialog;
 class ParseClient;
 class User;
+struct ChallengeState;
 
 /// The callbacks of the identity-era sign-in under way.
 struct PendingSignIn {
@@ -30,6 +31,7 @@ struct IdentityContext {
     ParseClient& client;
     CloudAnalytics& analytics;
     PendingSignIn& pending;
+    ChallengeState& challenge;
 
     /// Hides the activity indicator and runs the pending sign-in callback once.
     void signInDone() const;

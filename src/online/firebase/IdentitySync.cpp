@@ -8,6 +8,7 @@
 #include "engine/Platform.h"
 #include "online/account/User.h"
 #include "online/backend/ParseClient.h"
+#include "online/community/ChallengeStandings.h"
 #include "online/firebase/AccountInfo.h"
 #include "online/firebase/Database.h"
 #include "online/social/FacebookV4Manager.h"
@@ -320,7 +321,7 @@ void IdentitySync::setTimeGotChallengeReward(std::int64_t startTime, const std::
     const auto firebaseId = m_context.firebaseId();
     if (!firebaseId)
         return;
-    skipRetrieveLastChallenge = true;
+    m_context.challenge.skipRetrieveLastChallenge = true;
     m_context.user.userData.timeRewarded = startTime;
     m_context.user.userData.songIdRewarded = songId;
     m_context.database.updateData(*DatabasePath::of({"Users", *firebaseId}),

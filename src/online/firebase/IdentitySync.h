@@ -51,9 +51,6 @@ public:
     void setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId);
     void updateScoreToDailyChallenge(int score, const std::string& songId);
 
-    /// Set once a reward has been claimed in this run.
-    bool skipRetrieveLastChallenge = false;
-
 private:
     struct Countdown;
 
