@@ -183,6 +183,44 @@ TEST_F(IdentityAccountsTest, AnEmailSignInKeepsTheGivenPasswordOutOfEveryFile) {
     EXPECT_FALSE(app.ui.dialog.indicatorInFocus());
 }
 
+TEST_F(IdentityAccountsTest, ANewAddressSignsInOnlyOnceItIsConfirmed) {
+    Auth& auth = firebase.auth();
+    const auto ask = [&](const std::function<void(Auth::OnAnswer)>& call) {
+        std::optional<AuthAnswer> answer;
+        call([&](const AuthAnswer& given) { answer = given; });
+        finish(app);
+        return answer.value_or(AuthAnswer{.isError = true, .error = "no answer"});
+    };
+    const std::string email = "eve@example.org";
+    EXPECT_EQ(ask([&](auto on) { auth.createAccount(email, "secret12", app, on); }).response,
+              "email sent");
+    EXPECT_TRUE(auth.isLoginedIn());
+    EXPECT_FALSE(auth.haveRefreshToken()) << "only a run that starts with one has one";
+    EXPECT_EQ(ask([&](auto on) { auth.login(email, "secret12", app, on, true); }).error,
+              "email not verified");
+    EXPECT_EQ(ask([&](auto on) { auth.resetPassword(email, app, on); }).response, "password sent");
+
+    // No mail leaves; the backend's owner confirms the address instead.
+    const Deployment& deployment = backend.deployment();
+    const HttpResponse confirmed =
+        backend.fetch({.method = "POST",
+                       .url = deployment.identity.url + "confirm",
+                       .headers = {{"Authorization", "Bearer " + deployment.backend.masterKey},
+                                   {"Content-Type", "application/json"}},
+                       .body = toJsonText({{"email", email}})});
+    ASSERT_TRUE(confirmed.isSuccess()) << confirmed.body;
+    EXPECT_EQ(ask([&](auto on) { auth.login(email, "secret12", app, on, true); }).response,
+              "logined");
+    EXPECT_EQ(
+        ask([&](auto on) { auth.setAccountInfo("Eve", email, "secret34", app, on); }).response,
+        "info set");
+    EXPECT_EQ(ask([&](auto on) { auth.login(email, "secret34", app, on); }).response, "logined");
+
+    EXPECT_FALSE(ask([&](auto on) { auth.uploadUserData({{"level", 3}}, app, on); }).isError);
+    EXPECT_EQ(ask([&](auto on) { auth.getUserData(app, on); }).response, R"({"level":3})");
+    expectKeptSecret("secret34");
+}
+
 TEST_F(IdentityAccountsTest, AForgedProviderTokenGetsNoAccount) {
     for (const char* provider : {"google.com", "facebook.com"}) {
         std::optional<AuthAnswer> answer;

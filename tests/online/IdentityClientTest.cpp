@@ -140,5 +140,25 @@ TEST_F(IdentityClientTest, ASongKeyNamesOneNode) {
     EXPECT_EQ(bodyOf("/database/Users/me/recordList/folder_a_b_c_rmid.json"), true);
 }
 
+TEST(IdentitySignIn, InASimulatorTheFixtureAccountsSignIn) {
+    OnlineFixture app([](PlatformOptions& options) { options.system.isSimulator = true; });
+    UserData& record = app.user.userData;
+    int signedIn = 0;
+    app.online.firebase.loginGoogle({.loginCallback = {app, [&] { ++signedIn; }}});
+    app.settle();
+    EXPECT_EQ(signedIn, 1);
+    EXPECT_EQ(record.providerId, Provider::Google);
+    EXPECT_TRUE(record.googleId.has_value());
+    EXPECT_TRUE(record.firebaseId.has_value());
+    EXPECT_TRUE(app.platform.openedUrls.empty());
+
+    app.online.firebase.signInAnonymous(app, [&] { ++signedIn; });
+    app.settle();
+    EXPECT_EQ(signedIn, 2);
+    EXPECT_EQ(record.providerId, Provider::Anonymous);
+    EXPECT_EQ(record.firebaseId, "AnonymousTester0000000000001");
+    EXPECT_FALSE(app.ui.dialog.indicatorInFocus());
+}
+
 } // namespace
 } // namespace virelle::test

@@ -10,6 +10,7 @@
 #include "online/firebase/Auth.h"
 #include "online/firebase/Database.h"
 #include "online/firebase/IdentitySync.h"
+#include "online/simulator/DebugData.h"
 #include "online/social/FacebookV4Manager.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CloudAnalytics.h"
@@ -41,6 +42,8 @@ IdentitySignIn::IdentitySignIn(const IdentityContext& context, std::function<Aut
 void IdentitySignIn::loginGoogle(const LoginCallbacks& callbacks) {
     begin(callbacks);
     m_context.dialog.showActivityIndicator(pleaseWait);
+    if (isSimulator())
+        return completeWithFixture(Provider::Google);
     m_cloud.loginGoogle(*this, [this](const CloudSignInAnswer& answer) {
         if (answer.isError || !answer.serverAuthCode)
             return fail();
@@ -71,6 +74,8 @@ void IdentitySignIn::loginFacebook(const LoginCallbacks& callbacks) {
                 m_sync.takeFriends(*friends);
         });
         m_context.credentials.save(identitySecret::accessToken, *token);
+        if (isSimulator())
+            return completeWithFixture(Provider::Facebook);
         m_auth().loginWithSocial(
             *token, providerIdOf(Provider::Facebook), *this,
             [this](const AuthAnswer& signedIn) { onSocialSignIn(signedIn, Provider::Facebook); });
@@ -96,7 +101,7 @@ void IdentitySignIn::createUserWithEmailPassword(const EmailSignIn& signIn) {
 void IdentitySignIn::signInAnonymous(Callback<> onSignedIn) {
     m_context.pending.signIn = std::move(onSignedIn);
     m_context.dialog.showActivityIndicator(pleaseWait);
-    m_cloud.authFirebaseAnonymously(*this, [this](const CloudSignInAnswer& answer) {
+    const auto onAnswer = [this](const CloudSignInAnswer& answer) {
         m_context.dialog.hideActivityIndicator();
         if (answer.isError || !answer.firebaseId)
             return m_context.showQueryError();
@@ -108,7 +113,11 @@ void IdentitySignIn::signInAnonymous(Callback<> onSignedIn) {
         m_context.user.saveUserData();
         m_sync.getAllUserInfo();
         m_context.signInDone();
-    });
+    };
+    if (!isSimulator())
+        return m_cloud.authFirebaseAnonymously(*this, onAnswer);
+    const Json fixture = fixtures();
+    onAnswer({.firebaseId = JsonView(fixture)["anonymousUser"]["firebaseId"].text()});
 }
 
 void IdentitySignIn::quickLogin(Callback<> onSignedIn) {
@@ -209,6 +218,24 @@ void IdentitySignIn::logoutFirebase() {
         m_context.credentials.erase(secret);
     m_context.user.saveUserData();
     m_auth().signOut(*this, [](const AuthAnswer&) {});
+}
+
+bool IdentitySignIn::isSimulator() const {
+    return m_context.core.platform.system.isSimulator;
+}
+
+Json IdentitySignIn::fixtures() const {
+    return identityDebugData(m_context.user.getExp(), m_context.core.platform.calendar.now());
+}
+
+// The simulator has no identity service: its fixture account stands in for the player's.
+void IdentitySignIn::completeWithFixture(Provider provider) {
+    const Json fixture = fixtures();
+    const auto account = AccountInfo::fromReply(JsonView(fixture)["fakeResponseGetUserInfo"]);
+    if (!account)
+        return fail();
+    completeSocialSignIn(*account, provider);
+    m_sync.updateUserData(*account, provider);
 }
 
 void IdentitySignIn::begin(const LoginCallbacks& callbacks) {

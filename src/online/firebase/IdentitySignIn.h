@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Json.h"
 #include "online/account/LoginCallbacks.h"
 #include "online/firebase/IdentityContext.h"
 
@@ -46,6 +47,9 @@ public:
 private:
     using OnToken = std::function<void(const std::optional<std::string>&)>;
 
+    bool isSimulator() const;
+    Json fixtures() const;
+    void completeWithFixture(Provider provider);
     void begin(const LoginCallbacks& callbacks);
     void fail();
     void exchangeCode(const std::string& code, OnToken onToken);
