@@ -102,6 +102,12 @@ struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbeha
         firebase.getAllUserInfo(*this, [] {});
         firebase.updateExp(0, *this, [](bool) {});
         firebase.updateScore({.songId = "a.rmid", .score = 10});
+        firebase.quickLogin(*this, [] {});
+        firebase.getChallengeSong(*this, [] {});
+        firebase.getNowChallengeHighScore(*this, [] {});
+        firebase.setLastTimePlaySong("a.rmid");
+        firebase.getTopHitSonglist();
+        firebase.checkUpdate(*this, [](const auto&) {});
         online.regionHelper.getCountryCode();
         online.regionHelper.downloadCountryFlag();
         stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 9}).load();
@@ -177,6 +183,26 @@ TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {
     }
     EXPECT_EQ(user.getExp(), 500);
     EXPECT_FALSE(user.isSignedInUser());
+}
+
+TEST_P(MisbehavingServerTest, AnIdentitySignInEndsInTheErrorDialog) {
+    serve("/token", {{"access_token", "token"}});
+    serve("/userinfo", {{"sub", "1"}});
+    serve("/graph/me", {{"id", "1"}, {"name", "Ann"}});
+    const std::string error = core.getString(StringKey::NETWORK_REQUEST_ERROR);
+    FirebaseBridge& firebase = online.firebase;
+    for (const auto login : {&FirebaseBridge::loginGoogle, &FirebaseBridge::loginFacebook}) {
+        std::invoke(login, firebase, LoginCallbacks{.loginCallback = {*this, [] { FAIL(); }}});
+        if (!platform.openedUrls.empty())
+            platform.network.request({.url = redirectFrom(platform.openedUrls.back(), "code")},
+                                     *this, {});
+        settle();
+        EXPECT_FALSE(ui.dialog.indicatorInFocus());
+        if (shows(error))
+            ui.dialog.removeDialog();
+        settle();
+    }
+    EXPECT_FALSE(user.userData.firebaseId.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MisbehavingServerTest, ::testing::ValuesIn(misbehaviours));

@@ -183,10 +183,14 @@ void IdentityCommunity::getTopHitSonglist() {
                                {"limitToLast", std::to_string(topHitCount)}};
     m_context.database.getPublicData(
         *DatabasePath::of({"TopHitSongs"}), query, *this, [&cache](const RestReply& reply) {
-            if (reply.isError)
+            const auto songs = Database::valueOf(reply);
+            // Only an object of songs, each an object of plays, replaces the list.
+            const auto isSong = [](const auto& member) { return member.second.isObject(); };
+            if (!songs || !songs->is_object() ||
+                !std::ranges::all_of(JsonView(*songs).members(), isSong))
                 return;
             std::vector<std::pair<std::string, std::size_t>> plays;
-            for (const auto& [key, song] : JsonView(Database::valueOf(reply)).members())
+            for (const auto& [key, song] : JsonView(*songs).members())
                 plays.emplace_back(key, song.members().size());
             std::ranges::stable_sort(plays, std::ranges::greater{},
                                      &std::pair<std::string, std::size_t>::second);
