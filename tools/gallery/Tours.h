@@ -21,5 +21,7 @@ std::vector<Tour> shellTours();
 std::vector<Tour> communityTours();
 /// The toolkit's widgets and dialogs that no screen of the app shows.
 std::vector<Tour> toolkitTours();
+/// The toolkit's lists, slides, menus, text field and toasts, and the developer's song list.
+std::vector<Tour> dormantTours();
 
 } // namespace virelle::test

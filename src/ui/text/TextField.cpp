@@ -18,7 +18,10 @@ constexpr double placeholderSize = 14;
 } // namespace
 
 TextField::TextField(const Options& options)
-    : m_textField(add<InputField>({.width = options.width, .height = options.height})),
+    // The text starts where the placeholder does.
+    : m_textField(add<InputField>({.width = options.width - 2 * placeholderInset * dp,
+                                   .height = options.height,
+                                   .fontSize = placeholderSize * dp})),
       m_placeholderGroup(add<Group>()) {
     setPosition({options.x, options.y});
     add<Rectangle>({.width = options.width,

@@ -8,7 +8,8 @@ namespace virelle {
 class Text;
 
 /// A one-line text field with a thin border and a placeholder of its own, which shows while the
-/// field holds nothing but blanks. Every input event of the field is passed on as `userInput`.
+/// field holds nothing but blanks. Its text is set at 14 dp until told otherwise. Every input event
+/// of the field is passed on as `userInput`.
 ///
 /// The placeholder follows the events, not the text: text set in code shows under it until the
 /// next edit or the end of editing.
