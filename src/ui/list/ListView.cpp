@@ -60,19 +60,11 @@ bool ListView::handlePress(const TouchEvent& event) {
     removeExtraMove();
     cancelSnaps();
     tracker().setPosition(contentToLocal(event.position()));
-    touchedItem = {};
-    if (!noItemHandler()) {
-        if (DisplayObject* row = rowAt(event.position()))
-            touchedItem = *row;
-    }
+    pressRow(event);
     touches().setFocus(event.id, inputPlane());
     startDragY = event.y;
     startScroll = getScroll();
     m_isDragging = false;
-    // The list keeps the touch and hands the press to the row, which then acts at a release.
-    TouchEvent forwarded = event;
-    forwarded.skipFocus = true;
-    callRow(touchedItem.get(), &Widget::onPress, forwarded);
     return true;
 }
 
@@ -87,14 +79,8 @@ bool ListView::handleDrag(const TouchEvent& event) {
     }
     m_scrollDirection = signOf(distance);
     setScroll(startScroll + distance, noDeltaScroll());
-    if (std::abs(distance) > dragTolerance() && touchedItem) {
-        dropRowPress(event, inputPlane());
+    if (dragRow(event, distance, inputPlane()))
         touches().setFocus(event.id, inputPlane());
-    } else if (touchedItem) {
-        TouchEvent forwarded = event;
-        forwarded.skipFocus = true;
-        callRow(touchedItem.get(), &Widget::onDrag, forwarded);
-    }
     return holdsTouch(event);
 }
 
@@ -113,11 +99,7 @@ bool ListView::handleRelease(const TouchEvent& event) {
     touches().releaseFocus(event.id);
     released.emit();
     m_measuring.disconnect();
-    if (DisplayObject* row = std::exchange(touchedItem, {}).get()) {
-        TouchEvent forwarded = event;
-        forwarded.skipFocus = true;
-        callRow(row, &Widget::onRelease, forwarded);
-    }
+    releaseRow(event);
     const double scroll = getScroll();
     if (scroll < 0 && scroll > -getMaxScroll()) {
         if (m_vy != 0)

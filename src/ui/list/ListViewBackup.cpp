@@ -87,14 +87,7 @@ void ListViewBackup::checkView() {
 bool ListViewBackup::onPress(const TouchEvent& event) {
     cancelSnaps();
     tracker().setPosition(contentToLocal(event.position()));
-    touchedItem = {};
-    if (!noItemHandler()) {
-        if (DisplayObject* row = rowAt(event.position()))
-            touchedItem = *row;
-    }
-    TouchEvent forwarded = event;
-    forwarded.skipFocus = true;
-    callRow(touchedItem.get(), &Widget::onPress, forwarded);
+    pressRow(event);
     transitions().cancel(m_follower);
     m_follower.y = contentToLocal(event.position()).y;
     gainFocus(event.id);
@@ -113,14 +106,8 @@ bool ListViewBackup::onDrag(const TouchEvent& event) {
     const double distance = event.y - startDragY;
     m_scrollDirection = distance > 0 ? 1 : distance < 0 ? -1 : 0;
     setScroll(startScroll + distance, noDeltaScroll());
-    if (std::abs(distance) > dragTolerance() && touchedItem) {
-        dropRowPress(event, *this);
+    if (dragRow(event, distance, *this))
         gainFocus(event.id);
-    } else if (touchedItem) {
-        TouchEvent forwarded = event;
-        forwarded.skipFocus = true;
-        callRow(touchedItem.get(), &Widget::onDrag, forwarded);
-    }
     return true;
 }
 
@@ -129,11 +116,7 @@ bool ListViewBackup::onRelease(const TouchEvent& event) {
         return false;
     releaseFocus();
     released.emit();
-    if (DisplayObject* row = std::exchange(touchedItem, {}).get()) {
-        TouchEvent forwarded = event;
-        forwarded.skipFocus = true;
-        callRow(row, &Widget::onRelease, forwarded);
-    }
+    releaseRow(event);
     const double scroll = getScroll();
     if (m_indicator.group) {
         if (!isLoading && scroll >= scaled(releasePull)) {

@@ -7,6 +7,7 @@
 #include "ui/layout/Align.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace virelle {
 
@@ -16,6 +17,13 @@ constexpr double defaultTolerance = 10;
 constexpr double trackerSize = 10;
 /// A finger here is outside every row.
 constexpr double farAway = -1000;
+
+/// For a row that must leave the touch with the list.
+TouchEvent forwarded(const TouchEvent& event) {
+    TouchEvent copy = event;
+    copy.skipFocus = true;
+    return copy;
+}
 
 } // namespace
 
@@ -135,6 +143,31 @@ DisplayObject* ScrollList::rowAt(Point point) const {
             return &row;
     }
     return nullptr;
+}
+
+void ScrollList::pressRow(const TouchEvent& event) {
+    touchedItem = {};
+    if (m_noItemHandler)
+        return;
+    if (DisplayObject* row = rowAt(event.position())) {
+        touchedItem = *row;
+        callRow(row, &Widget::onPress, forwarded(event));
+    }
+}
+
+bool ScrollList::dragRow(const TouchEvent& event, double distance, const DisplayObject& keeper) {
+    if (!touchedItem)
+        return false;
+    if (std::abs(distance) <= m_dragTolerance) {
+        callRow(touchedItem.get(), &Widget::onDrag, forwarded(event));
+        return false;
+    }
+    dropRowPress(event, keeper);
+    return true;
+}
+
+void ScrollList::releaseRow(const TouchEvent& event) {
+    callRow(std::exchange(touchedItem, {}).get(), &Widget::onRelease, forwarded(event));
 }
 
 void ScrollList::dropRowPress(const TouchEvent& event, const DisplayObject& keeper) {

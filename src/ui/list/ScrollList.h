@@ -64,8 +64,12 @@ protected:
 
     /// The first row, in stacking order, under the finger.
     DisplayObject* rowAt(Point point) const;
-    /// Makes the pressed row let go without acting, and whoever else holds the touch.
-    void dropRowPress(const TouchEvent& event, const DisplayObject& keeper);
+    /// The row under the finger, unless presses never reach rows, takes the press. The list keeps
+    /// the touch and hands the row its drag and its release.
+    void pressRow(const TouchEvent& event);
+    /// Past the tolerance the row lets go; says whether it did, so the list takes the touch back.
+    bool dragRow(const TouchEvent& event, double distance, const DisplayObject& keeper);
+    void releaseRow(const TouchEvent& event);
     /// Snaps to the nearer end when the rows lie beyond it; says whether it did.
     bool snapBack(Milliseconds time);
     void cancelSnaps();
@@ -75,11 +79,7 @@ protected:
     void removeOldestRow();
     /// Sizes the input plane to the rows as they stand.
     void measureRows();
-    static bool callRow(DisplayObject* row, bool (Widget::*hook)(const TouchEvent&),
-                        const TouchEvent& event);
 
-    double dragTolerance() const { return m_dragTolerance; }
-    bool noItemHandler() const { return m_noItemHandler; }
     bool noDeltaScroll() const { return m_noDeltaScroll; }
     Group& inputPlane() const { return m_inputPlane; }
     Rectangle& tracker() const { return m_tracker; }
@@ -90,6 +90,10 @@ protected:
     std::optional<int> m_scrollDirection;
 
 private:
+    /// Makes the pressed row let go without acting, and whoever else holds the touch.
+    void dropRowPress(const TouchEvent& event, const DisplayObject& keeper);
+    static bool callRow(DisplayObject* row, bool (Widget::*hook)(const TouchEvent&),
+                        const TouchEvent& event);
     void fitInputPlane();
     void placeAt(double scroll);
 
