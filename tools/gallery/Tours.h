@@ -21,5 +21,8 @@ std::vector<Tour> shellTours();
 std::vector<Tour> communityTours();
 /// The toolkit's widgets and dialogs that no screen of the app shows.
 std::vector<Tour> toolkitTours();
+/// The screens that the app builds and no screen of it opens: the drawer, the intro slides, the
+/// Christmas decorations and the older songbook. Several walks share the name "dormant".
+std::vector<Tour> dormantScreenTours();
 
 } // namespace virelle::test
