@@ -11,6 +11,7 @@
 #include "screens/shell/intro/SlideWidget.h"
 #include "screens/shell/seasonal/SantaQuestionBackground.h"
 #include "screens/shell/seasonal/SnowPopupBackground.h"
+#include "screens/songbook/older/Songbook2.h"
 #include "ui/Ui.h"
 #include "ui/layout/Align.h"
 
@@ -86,10 +87,35 @@ void decorations(Visitor& visitor) {
     visitor.quit();
 }
 
+void olderSongbook(Visitor& visitor) {
+    visitor.arriveIn(Player::blankScene);
+    auto& songbook = visitor.view().add<Songbook2>(visitor.services());
+    songbook.initData();
+    songbook.show();
+    visitor.wait(1s);
+    visitor.photograph("dormant-songbook");
+    visitor.tap("Favorite Songs");
+    visitor.photograph("dormant-songbook-favorites");
+    visitor.tap("Search for songs");
+    visitor.type("night");
+    visitor.wait(Player::settleTime);
+    visitor.photograph("dormant-songbook-search");
+    visitor.tap("search_close.png");
+    songbook.hide();
+    visitor.wait(1s);
+    songbook.show(true, {});
+    visitor.wait(1s);
+    visitor.photograph("dormant-songbook-tutorial");
+    visitor.quit();
+}
+
 } // namespace
 
 std::vector<Tour> dormantScreenTours() {
-    return {{"dormant", drawers}, {"dormant", slides}, {"dormant", decorations}};
+    return {{"dormant", drawers},
+            {"dormant", slides},
+            {"dormant", decorations},
+            {"dormant", olderSongbook}};
 }
 
 } // namespace virelle::test

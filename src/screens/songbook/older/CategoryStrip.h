@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/display/Group.h"
+
+#include <optional>
+
+namespace virelle {
+
+class Rectangle;
+class ScrollView;
+class Text;
+
+/// The older songbook's categories, in a row of cells along the bottom edge that scrolls
+/// sideways. Each name is in its category's colour; the chosen cell is filled with it instead.
+/// Its origin is the top-left corner of the cells, under a soft shadow that rises above it.
+class CategoryStrip : public Group {
+public:
+    CategoryStrip(const std::vector<std::string>& names, double width);
+
+    /// A cell was tapped; counts from 0.
+    Signal<std::size_t> chosen;
+
+    /// None clears the choice.
+    void highlight(std::optional<std::size_t> category);
+    double stripHeight() const;
+
+private:
+    struct Cell {
+        Rectangle& fill;
+        Text& name;
+        Color color;
+    };
+
+    std::vector<Cell> m_cells;
+};
+
+} // namespace virelle
