@@ -70,20 +70,23 @@ void slides(Visitor& visitor) {
 
 void decorations(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
-    Group& sheet = addBackdrop(visitor.view());
     const Bounds screen = screenBounds();
-    sheet
-        .add<SnowPopupBackground>(visitor.services().platform.random,
+    Group& snow = addBackdrop(visitor.view());
+    snow.add<SnowPopupBackground>(visitor.services().platform.random,
                                   {.width = 0.9 * screen.width()})
-        .setPosition({screen.center().x, screen.center().y * 0.8});
-    sheet.add<SantaQuestionBackground>({.width = 300 * dp})
-        .setPosition({screen.center().x - 150 * dp, screen.center().y * 1.2});
-    sheet.add<Rectangle>({.x = screen.center().x,
-                          .y = screen.center().y * 1.2,
-                          .width = 300 * dp,
-                          .height = 1 * dp});
+        .setPosition(screen.center());
     visitor.wait(Player::settleTime);
-    visitor.photograph("dormant-christmas");
+    visitor.photograph("dormant-christmas-snow");
+    snow.removeSelf();
+
+    Group& question = addBackdrop(visitor.view());
+    question.add<SantaQuestionBackground>({.width = 300 * dp}).setPosition(screen.center());
+    question.add<Rectangle>({.x = screen.center().x,
+                             .y = 1.2 * screen.center().y,
+                             .width = 300 * dp,
+                             .height = 1 * dp});
+    visitor.wait(Player::settleTime);
+    visitor.photograph("dormant-christmas-question");
     visitor.quit();
 }
 
