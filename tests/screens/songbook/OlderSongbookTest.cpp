@@ -143,6 +143,26 @@ TEST_F(OlderSongbookTest, TheTutorialLeadsToOnePlayButtonAndThenToTheNextTutoria
     EXPECT_FALSE(sees("hand.png"));
 }
 
+TEST_F(OlderSongbookTest, TheStripMakesRoomWhileTheListIsReadDownwards) {
+    open();
+    const double restTop = boxOf("By Authors").top;
+    const double x = boxOf("Silent Night").center().x;
+    press({x, 500});
+    moveTo({x, 300}, 500ms);
+    EXPECT_FALSE(sees("By Authors")) << "pushed below the edge";
+    moveTo({x, 280}, 100ms);
+    moveTo({x, 290}, 100ms);
+    release();
+    wait(settleTime);
+    EXPECT_EQ(boxOf("By Authors").top, restTop) << "the last move went down, so it comes back";
+
+    press({x, 500});
+    moveTo({x, 480}, 300ms);
+    release();
+    wait(settleTime);
+    EXPECT_FALSE(sees("By Authors")) << "part-way, after a move up, it goes on out of view";
+}
+
 TEST_F(OlderSongbookTest, RandomAndTutorialSongsGoStraightToTheHost) {
     open();
     songbook->playRandomSong(true);
