@@ -1,6 +1,7 @@
 #include "screens/songbook/older/CategoryStrip.h"
 
 #include "core/Device.h"
+#include "engine/Runtime.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Text.h"
 #include "engine/views/ScrollView.h"
@@ -69,6 +70,32 @@ void CategoryStrip::highlight(std::optional<std::size_t> category) {
 
 double CategoryStrip::stripHeight() const {
     return sizes::stripHeight * dp;
+}
+
+void CategoryStrip::followDrag(const TouchEvent& event, bool mayMove) {
+    if (event.phase == TouchPhase::Began) {
+        m_lastDragY = event.y;
+    } else if (event.phase == TouchPhase::Moved && mayMove) {
+        const double delta = event.y - std::exchange(m_lastDragY, event.y);
+        if (delta != 0)
+            m_wentDown = delta > 0;
+        y = std::clamp(y - delta, m_restY, hiddenY());
+    } else if (event.isRelease()) {
+        settle();
+    }
+}
+
+double CategoryStrip::hiddenY() const {
+    return m_restY + stripHeight() + sizes::stripShadow * dp;
+}
+
+void CategoryStrip::settle() {
+    constexpr Milliseconds settleTime = 300ms;
+    if (y == m_restY || y == hiddenY())
+        return;
+    transitions().to(
+        *this,
+        {.y = m_wentDown ? m_restY : hiddenY(), .time = settleTime, .easing = Easing::OutQuad});
 }
 
 } // namespace virelle

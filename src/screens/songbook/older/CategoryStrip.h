@@ -24,6 +24,12 @@ public:
     void highlight(std::optional<std::size_t> category);
     double stripHeight() const;
 
+    /// Where it rests; call it once it is placed.
+    void setRestingPlace(double y) { m_restY = y; }
+    /// Follows a finger on the list above, against its direction: reading on pushes the strip out
+    /// of view, going back brings it in. When the finger lifts, the strip completes its move.
+    void followDrag(const TouchEvent& event, bool mayMove);
+
 private:
     struct Cell {
         Rectangle& fill;
@@ -31,7 +37,13 @@ private:
         Color color;
     };
 
+    double hiddenY() const;
+    void settle();
+
     std::vector<Cell> m_cells;
+    double m_restY = 0;
+    double m_lastDragY = 0;
+    bool m_wentDown = false;
 };
 
 } // namespace virelle

@@ -22,6 +22,7 @@
 #include "screens/songbook/older/OlderSearchBar.h"
 #include "screens/songbook/older/OlderSongRow.h"
 #include "screens/songbook/older/OlderSongbookSizes.h"
+#include "screens/songbook/older/SelectSongLayer.h"
 #include "ui/Ui.h"
 #include "ui/button/ActionZoomButton.h"
 #include "ui/layout/Align.h"
@@ -43,7 +44,6 @@ constexpr std::size_t favoritesTab = 1;
 constexpr std::size_t tutorialRow = 3;
 /// A short list gives the strip no reason to make room.
 constexpr std::size_t rowsThatFit = 4;
-constexpr Milliseconds stripTime = 300ms;
 constexpr Milliseconds tutorialDelay = 100ms;
 constexpr Milliseconds nextTutorialDelay = 500ms;
 
@@ -147,8 +147,9 @@ void Songbook2::addStrip(const Bounds& screen) {
     for (const Tab& tab : m_tabs)
         names.push_back(tab.name);
     auto& strip = content().add<CategoryStrip>(names, screen.width());
-    m_stripRest = screen.bottom - strip.stripHeight();
-    strip.setPosition({screen.left, m_stripRest});
+    const double restY = screen.bottom - strip.stripHeight();
+    strip.setPosition({screen.left, restY});
+    strip.setRestingPlace(restY);
     strip.chosen.connect(*this, [this](std::size_t category) {
         if (category != m_selectedCategory)
             selectCategory(category);
@@ -363,34 +364,14 @@ void Songbook2::clearSearch() {
 }
 
 void Songbook2::followDrag(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began) {
-        m_lastDragY = event.y;
-        return;
-    }
     const bool isIpad = m_services.platform.system.model.starts_with("iPad");
-    if (event.phase == TouchPhase::Moved && m_rows.size() > rowsThatFit && !isIpad) {
-        const double delta = event.y - m_lastDragY;
-        m_lastDragY = event.y;
-        if (delta != 0)
-            m_stripWentDown = delta > 0;
-        const double hidden = m_stripRest + m_strip->stripHeight() + sizes::stripShadow * dp;
-        m_strip->y = std::clamp(m_strip->y - delta, m_stripRest, hidden);
-    } else if (event.isRelease()) {
+    m_strip->followDrag(event, m_rows.size() > rowsThatFit && !isIpad);
+    if (event.isRelease()) {
         for (const auto& [index, row] : m_drawn) {
             if (row)
                 row->resetZoom();
         }
-        settleStrip();
     }
-}
-
-void Songbook2::settleStrip() {
-    const double hidden = m_stripRest + m_strip->stripHeight() + sizes::stripShadow * dp;
-    if (m_strip->y == m_stripRest || m_strip->y == hidden)
-        return;
-    transitions().to(*m_strip, {.y = m_stripWentDown ? m_stripRest : hidden,
-                                .time = stripTime,
-                                .easing = Easing::OutQuad});
 }
 
 void Songbook2::playRandomSong(bool isTutorial) {
@@ -432,26 +413,9 @@ void Songbook2::liftPlayButton() {
     OlderSongRow* row = m_drawn[tutorialRow].get();
     if (!row)
         return;
-    const Bounds screen = screenBounds();
-    Group& layer = content().add<Group>();
-    auto& dim = layer.add<Rectangle>({.x = screen.center().x,
-                                      .y = screen.center().y,
-                                      .width = screen.width(),
-                                      .height = screen.height(),
-                                      .color = Color::black(0.5)});
-    dim.touch.connect(*this, [](const TouchEvent&) { return true; });
-    dim.tap.connect(*this, [](const TapEvent&) { return true; });
-
-    // The button stands on the layer where it stood in its row, so the player sees only it.
-    const Point place = layer.contentToLocal(row->localToContent(row->playButtonPosition()));
-    auto& play = layer.add<ActionZoomButton>(
-        {.normal = OlderSongRow::addPlayButtonFace(layer), .x = place.x, .y = place.y});
-    layer.add<Sprite>({.name = "hand.png",
-                       .height = 60 * dp,
-                       .x = place.x,
-                       .y = place.y + 50 * dp,
-                       .anchorY = 0.2});
-    play.performAction.connect(*this, [this] { finishTutorial(); });
+    const Point place = content().contentToLocal(row->localToContent(row->playButtonPosition()));
+    auto& layer = content().add<SelectSongLayer>(place);
+    layer.playTapped.connect(*this, [this] { finishTutorial(); });
     m_tutorialLayer = layer;
 }
 

@@ -93,7 +93,6 @@ private:
     void search(const std::string& text);
     void clearSearch();
     void followDrag(const TouchEvent& event);
-    void settleStrip();
 
     void liftPlayButton();
     void finishTutorial();
@@ -112,9 +111,6 @@ private:
     Handle<TableView> m_list;
     Handle<CategoryStrip> m_strip;
     OlderSearchBar* m_searchBar = nullptr;
-    double m_stripRest = 0;
-    double m_lastDragY = 0;
-    bool m_stripWentDown = false;
 
     std::optional<std::size_t> m_selectedCategory;
     std::optional<std::size_t> m_lastCategory;
