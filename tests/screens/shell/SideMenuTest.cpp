@@ -5,6 +5,7 @@
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
+#include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +14,9 @@ namespace virelle::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 void nameEveryAddress(AppOptions& options) {
     Deployment& deployment = options.platform.deployment;
@@ -219,6 +222,31 @@ TEST_F(SideMenuTest, TheHeaderShowsTheSignedOutPlayerAButtonAndTheSignedInHisNam
     EXPECT_TRUE(sees("Player One"));
     EXPECT_FALSE(sees("Sign in"));
     EXPECT_LT(boxOf("Player One").bottom, boxOf("Level 2").top);
+}
+
+TEST_F(SideMenuTest, SendsTheLogsToTheFileStorageAndSaysHowItWent) {
+    LoopbackServer server;
+    start({.options = [&](AppOptions& options) {
+        options.platform.deployment.storage.url = server.url("/files");
+    }});
+    auto& drawer =
+        view().add<SideMenu>(services(), {.targetView = view(), .mode = DrawerMode::Fun});
+    drawer.init();
+
+    drawer.sendLogs();
+    wait(settleTime);
+    EXPECT_TRUE(sees("An error occurred while sending your request"));
+    tap("OK");
+
+    server.on("/files/", {});
+    drawer.sendLogs();
+    wait(settleTime);
+    EXPECT_TRUE(sees("Your logs were sent successfully"));
+    const auto sent = server.requests().back();
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_THAT(sent.path, StartsWith("/files/Logs/Log_202603"));
+    EXPECT_THAT(sent.body, StartsWith("platformVersion="));
+    EXPECT_THAT(sent.body, HasSubstr("\nmodel="));
 }
 
 } // namespace
