@@ -8,6 +8,7 @@
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/fun/PlayFun.h"
 #include "screens/notes/PlayWithNotes.h"
+#include "screens/prototype/NewChords.h"
 #include "screens/shell/LoadingScene.h"
 #include "screens/shell/carousel/SelectMode.h"
 #include "screens/songbook/library/MidiList.h"
@@ -37,6 +38,7 @@ void defineScenes(Services& services) {
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
+    define<NewChords>(sceneNames::newChords, services);
 }
 
 } // namespace virelle

@@ -75,6 +75,20 @@ struct TranslationParams {
     Action callbackOnHide;
 };
 
+/// For "TestScene", the developer's song list.
+struct TestSceneParams {
+    /// The scene that a chosen song opens, with `HarnessSongParams`.
+    std::string nextScene;
+};
+
+/// For the scene that "TestScene" opens with the chosen song.
+struct HarnessSongParams {
+    /// The file name without ".rmid".
+    std::string name;
+    /// A file of the resource folder "songs".
+    std::string fileName;
+};
+
 /// For the overlay "GlobalLeaderboard".
 struct LeaderboardParams {
     std::string songId;
