@@ -7,6 +7,7 @@
 #include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/fun/PlayFun.h"
+#include "screens/harness/TestScene.h"
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/prototype/NewChords.h"
 #include "screens/shell/LoadingScene.h"
@@ -39,6 +40,7 @@ void defineScenes(Services& services) {
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
     define<NewChords>(sceneNames::newChords, services);
+    define<TestScene>(sceneNames::testScene, services);
 }
 
 } // namespace virelle

@@ -75,17 +75,16 @@ struct TranslationParams {
     Action callbackOnHide;
 };
 
-/// For "TestScene", the developer's song list.
+/// For "TestScene", the developer's list of the built-in songs.
 struct TestSceneParams {
-    /// The scene that a chosen song opens, with `HarnessSongParams`.
+    /// Opened with the song that is tapped.
     std::string nextScene;
 };
 
-/// For the scene that "TestScene" opens with the chosen song.
-struct HarnessSongParams {
-    /// The file name without ".rmid".
+/// What "TestScene" hands the scene that it opens.
+struct PickedSongParams {
+    /// The file name without its ".rmid".
     std::string name;
-    /// A file of the resource folder "songs".
     std::string fileName;
 };
 

@@ -114,7 +114,7 @@ void NewChords::createMenu() {
 void NewChords::sceneWillEnter(const SceneEvent& event) {
     const ApplicationSettings& stored = m_services.core.settings;
     m_newChords->zoom(m_isTablet ? stored.zoomNewChordTab : stored.zoomNewChord);
-    if (const auto* song = event.paramsAs<HarnessSongParams>())
+    if (const auto* song = event.paramsAs<PickedSongParams>())
         m_notesRhythm->loadSong(song->fileName);
 }
 
