@@ -89,7 +89,7 @@ void NotesRhythm2::loadSong(const std::string& fileName) {
                                   [&synth](const SongNote& note) { synth.playNoteOn(note); });
     m_run->sound().noteOff.connect(*this,
                                    [&synth](const SongNote& note) { synth.playNoteOff(note); });
-    placeNotes();
+    m_run->prepare();
 }
 
 void NotesRhythm2::showAlert(const std::string& fileName) {

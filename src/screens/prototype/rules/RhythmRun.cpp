@@ -39,7 +39,10 @@ RhythmRun::RhythmRun(PrototypeSong song, const Setting& setting)
                .longGap = Milliseconds(longGapHeight * setting.deviceScale / setting.speed)}) {
     for (PrototypeStep& step : m_song.melody)
         std::ranges::stable_sort(step.notes, std::greater{}, &PrototypeNote::pitch);
-    if (!m_steps.empty())
+}
+
+void RhythmRun::prepare() {
+    if (!m_steps.empty() && !m_steps[0].rendered)
         createNotesForStep(0, 0);
 }
 

@@ -47,6 +47,8 @@ public:
 
     RhythmRun(PrototypeSong song, const Setting& setting);
     ~RhythmRun() override;
+    /// Makes the first step's note, at the top of the screen, once its listeners are there.
+    void prepare();
 
     const PrototypeSong& song() const { return m_song; }
     const Step& step(std::size_t index) const { return m_steps.at(index); }
