@@ -16,7 +16,9 @@ TEST_P(PrototypeTest, PlaysASongFromTheListToItsEndAndGoesBack) {
     startInList();
     const auto songs = dynamic_cast<TestScene&>(*scenes().currentScene()).getSongList();
     chooseSong(songs[0].name);
-    shot("/tmp/i15p-start" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png"); std::cerr << "steps " << run().stepCount() << "\n";
+    shot("/tmp/i15p-start" + std::to_string(GetParam().width) + "x" +
+         std::to_string(GetParam().height) + ".png");
+    std::cerr << "steps " << run().stepCount() << "\n";
     const std::size_t steps = run().stepCount();
     const auto struck = playToTheEnd();
     EXPECT_EQ(struck.size(), steps);
