@@ -14,20 +14,6 @@ namespace virelle::test {
 
 namespace {
 
-template <typename Wanted>
-Wanted* findIn(const Group& group) {
-    for (std::size_t index = 0; index < group.numChildren(); ++index) {
-        DisplayObject& child = group.child(index);
-        if (auto* found = dynamic_cast<Wanted*>(&child))
-            return found;
-        if (const auto* inner = dynamic_cast<const Group*>(&child)) {
-            if (auto* found = findIn<Wanted>(*inner))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 constexpr Milliseconds holdTime = 100ms;
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Group.h"
 #include "screens/prototype/rules/FretCell.h"
 #include "support/ScreenTest.h"
 
@@ -10,6 +11,21 @@ class RhythmRun;
 } // namespace virelle
 
 namespace virelle::test {
+
+/// The first object of that class in the group, at any depth.
+template <typename Wanted>
+Wanted* findIn(const Group& group) {
+    for (std::size_t index = 0; index < group.numChildren(); ++index) {
+        DisplayObject& child = group.child(index);
+        if (auto* found = dynamic_cast<Wanted*>(&child))
+            return found;
+        if (const auto* inner = dynamic_cast<const Group*>(&child)) {
+            if (auto* found = findIn<Wanted>(*inner))
+                return found;
+        }
+    }
+    return nullptr;
+}
 
 /// Steps that the tests of the fingerboard-rhythm prototype share, on a phone or a tablet.
 class PrototypeFixture : public ScreenTest, public testing::WithParamInterface<ScreenInfo> {
