@@ -68,22 +68,26 @@ void NotesRhythm2::connectEvents() {
 }
 
 void NotesRhythm2::loadSong(const std::string& fileName) {
-    unloadSong();
     const SongLoadResult loaded = m_services.core.songLoader.loadSongFromMIDI({.file = fileName});
     auto song = loaded.song ? toPrototypeSong(*loaded.song) : std::nullopt;
     if (!song) {
         showAlert(fileName);
         return;
     }
-    m_services.sound.soundManager.setMIDITrackChannel(song->tracks_channel);
+    playSong(std::move(*song));
+}
+
+void NotesRhythm2::playSong(PrototypeSong song) {
+    unloadSong();
+    m_services.sound.soundManager.setMIDITrackChannel(song.tracks_channel);
     m_run = std::make_unique<RhythmRun>(
-        std::move(*song), RhythmRun::Setting{.board = m_options.layout,
-                                             .events = *this,
-                                             .speed = m_options.speed,
-                                             .renderRangeInTime = Milliseconds(
-                                                 m_options.renderRange / m_options.speed),
-                                             .deviceScale = deviceScale,
-                                             .fretActive = m_fretActive});
+        std::move(song), RhythmRun::Setting{.board = m_options.layout,
+                                            .events = *this,
+                                            .speed = m_options.speed,
+                                            .renderRangeInTime = Milliseconds(
+                                                m_options.renderRange / m_options.speed),
+                                            .deviceScale = deviceScale,
+                                            .fretActive = m_fretActive});
     ZBFluidSynth& synth = m_services.sound.synth;
     m_run->sound().noteOn.connect(*this,
                                   [&synth](const SongNote& note) { synth.playNoteOn(note); });

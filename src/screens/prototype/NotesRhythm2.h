@@ -2,6 +2,7 @@
 
 #include "engine/display/Group.h"
 #include "screens/prototype/rules/FretCell.h"
+#include "screens/prototype/rules/PrototypeSong.h"
 #include "screens/prototype/rules/RhythmEvents.h"
 
 #include <map>
@@ -35,6 +36,8 @@ public:
 
     /// A song that cannot be played is reported in an alert, and leaves the engine without one.
     void loadSong(const std::string& fileName);
+    /// Prepares a song that has been loaded already.
+    void playSong(PrototypeSong song);
     /// Removes every note of the song, and forgets it.
     void unloadSong();
     /// Null without a song.
