@@ -54,7 +54,9 @@ public:
     /// The step of the first note near the point, which then counts as hit.
     std::optional<std::size_t> checkHit(Point point);
     void removeNote(std::size_t step);
-    Signal<const std::string&> onMiss;
+    /// Reports a miss; the prototype judges nothing, so only a developer would.
+    void onMiss(const std::string& message) { missed.emit(message); }
+    Signal<const std::string&> missed;
 
 protected:
     void willBeRemoved() override { unloadSong(); }

@@ -4,9 +4,11 @@
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongLoader.h"
+#include "screens/SceneParams.h"
 #include "screens/Services.h"
 #include "screens/harness/TestScene.h"
 #include "screens/notes/panels/PlayNoteZoomSetting.h"
+#include "screens/prototype/NewChords.h"
 #include "screens/prototype/NewChordsLayout.h"
 #include "screens/prototype/NotesRhythm2.h"
 #include "screens/prototype/PrototypeFixture.h"
@@ -279,8 +281,36 @@ TEST_P(PrototypeTest, SettingsLeavesForTheSongList) {
     EXPECT_EQ(look().scene, sceneNames::testScene);
 }
 
+TEST_P(PrototypeTest, ASongThatCannotBeLoadedIsReportedOnAnEmptyBoard) {
+    startWith("no_such_song.rmid");
+    wait(settleTime);
+    EXPECT_TRUE(sees("Can not load song from file no_such_song.rmid"));
+    EXPECT_TRUE(sees("Why?"));
+    EXPECT_EQ(engine().run(), nullptr);
+    EXPECT_TRUE(sees(menuButton));
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, PrototypeTest,
                          testing::Values(ScreenInfo::phone(), ScreenInfo::tablet()));
+
+struct ScreenCase {
+    std::optional<double> inches;
+    const char* layout;
+};
+
+class LayoutChoiceTest : public ScreenTest, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(LayoutChoiceTest, ScreensOfSevenInchesOrMoreGetTheTabletLayout) {
+    start({.scene = sceneNames::newChords,
+           .params = PickedSongParams{.name = "ode_to_joy", .fileName = withIntroduction},
+           .screen = {1280, 800, 213, GetParam().inches}});
+    EXPECT_EQ(dynamic_cast<NewChords&>(*scenes().currentScene()).layoutName(), GetParam().layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagonals, LayoutChoiceTest,
+                         testing::Values(ScreenCase{std::nullopt, "NewChord"},
+                                         ScreenCase{6.9, "NewChord"}, ScreenCase{7, "NewChordTab"},
+                                         ScreenCase{10, "NewChordTab"}));
 
 } // namespace
 } // namespace virelle::test
