@@ -62,6 +62,22 @@ protected:
 
     static constexpr Milliseconds soon = 20ms;
 
+    /// Closes what stopped the engine, by `close`, which `closing` reports.
+    void expectResumedWithoutIntroduction(Signal<>& closing, const std::function<void()>& close) {
+        const Milliseconds stopped = run().playTime();
+        const Owner listener;
+        std::optional<Milliseconds> closed;
+        closing.connect(listener, [&closed] { closed = now(); });
+        log();
+        close();
+        ASSERT_TRUE(closed);
+        ASSERT_THAT(openingChord(), testing::SizeIs(testing::Gt(1)));
+        EXPECT_THAT(struckAfter(*closed), testing::Not(testing::IsSupersetOf(openingChord())))
+            << "the introduction does not start again";
+        EXPECT_TRUE(engine().isPlaying());
+        EXPECT_GT(run().playTime(), stopped);
+    }
+
     /// Every key that has been struck more often than released, since the start.
     std::map<std::pair<int, int>, int> stillSounding(const std::vector<LogEvent>& events) const {
         std::map<std::pair<int, int>, int> sounding;
@@ -192,25 +208,12 @@ TEST_P(PrototypeTest, ZoomingInOnATabletHidesTheColumnsOffTheNeck) {
 
 TEST_P(PrototypeTest, ClosingTheMenuByItsDimMovesTheStreamOn) {
     startWith(withIntroduction);
-
     wait(500ms);
     openMenu();
     EXPECT_FALSE(engine().isPlaying());
-    const Milliseconds stopped = run().playTime();
-    Owner listener;
-    std::optional<Milliseconds> closed;
-    findIn<FloatButtonManagerViolin>(view())->closedWithoutChoice.connect(
-        listener, [&closed] { closed = now(); });
-    log();
     // The middle of the screen is dimmed, and holds no button.
-    tap(screenCentre(), 500ms);
-    ASSERT_TRUE(closed);
-
-    ASSERT_THAT(openingChord(), testing::SizeIs(testing::Gt(1)));
-    EXPECT_THAT(struckAfter(*closed), testing::Not(testing::IsSupersetOf(openingChord())))
-        << "the introduction does not start again";
-    EXPECT_TRUE(engine().isPlaying());
-    EXPECT_GT(run().playTime(), stopped);
+    expectResumedWithoutIntroduction(findIn<FloatButtonManagerViolin>(view())->closedWithoutChoice,
+                                     [this] { tap(screenCentre(), 500ms); });
 }
 
 TEST_P(PrototypeTest, TheZoomOverlaysOkMovesTheStreamOn) {
@@ -218,20 +221,10 @@ TEST_P(PrototypeTest, TheZoomOverlaysOkMovesTheStreamOn) {
     wait(500ms);
     openMenu();
     tap("menu_shape_zoom.png");
+    EXPECT_FALSE(findIn<FloatButtonManagerViolin>(view())->isOpened());
     EXPECT_FALSE(engine().isPlaying()) << "the menu closed without starting the engine";
-    const Milliseconds stopped = run().playTime();
-    Owner listener;
-    std::optional<Milliseconds> closed;
-    findIn<PlayNoteZoomSetting>(view())->closeMenu.connect(listener, [&closed] { closed = now(); });
-    log();
-    tap("OK", 500ms);
-    ASSERT_TRUE(closed);
-    ASSERT_THAT(openingChord(), testing::SizeIs(testing::Gt(1)));
-    EXPECT_THAT(struckAfter(*closed), testing::Not(testing::IsSupersetOf(openingChord())))
-        << "the introduction does not start again";
-    EXPECT_TRUE(engine().isPlaying());
-    EXPECT_GT(run().playTime(), stopped);
-    EXPECT_FALSE(sees(menuButton) && sees("Zoom"));
+    expectResumedWithoutIntroduction(findIn<PlayNoteZoomSetting>(view())->closeMenu,
+                                     [this] { tap("OK", 500ms); });
 }
 
 TEST_P(PrototypeTest, HomeLeavesForTheModes) {

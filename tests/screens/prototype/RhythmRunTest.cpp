@@ -41,6 +41,9 @@ PrototypeSong tuneOf(const std::vector<int>& pitches) {
 
 class RhythmRunTest : public testing::Test, public Owner {
 protected:
+    // The run's last notes end as it goes, and are still heard.
+    ~RhythmRunTest() override { run.reset(); }
+
     void play(PrototypeSong song, int fretActive = FretCell::columnCount) {
         run.emplace(std::move(song), RhythmRun::Setting{.board = board,
                                                         .events = events,
@@ -182,6 +185,18 @@ TEST_F(RhythmRunTest, TouchesAfterTheLastStrikeAreIgnoredAndItsEndCompletes) {
     touch(Ended, 69);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(heard(), ElementsAre("+69/89", "-69"));
+}
+
+TEST_F(RhythmRunTest, AFingerThatLiftsWhileStoppedEndsItsNote) {
+    play(tuneOf({69, 71}));
+    waitUntilHalted();
+    touch(Began, 69);
+    run->stop();
+    touch(Ended, 69);
+    EXPECT_FALSE(run->step(0).holding);
+    EXPECT_THAT(heard(), ElementsAre("+69/89", "-69"));
+    touch(Began, 71);
+    EXPECT_THAT(heard(), IsEmpty()) << "a new touch waits for the game";
 }
 
 TEST_F(RhythmRunTest, AnEndedRunLeavesNoFingerSounding) {

@@ -179,7 +179,9 @@ double RhythmRun::getDistanceForNextStep(std::size_t index, std::size_t next) co
 }
 
 void RhythmRun::fingerPress(TouchPhase phase, TouchId finger, std::optional<FretCell> cell) {
-    if (!m_isPlaying)
+    // A finger that lifts while the game stands still must not leave its note sounding.
+    const bool isRelease = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (!m_isPlaying && !isRelease)
         return;
     switch (phase) {
     case TouchPhase::Began: {
@@ -263,7 +265,7 @@ void RhythmRun::release(TouchId finger) {
     }
     if (const auto sounding = m_touchInfo.extract(finger); sounding && sounding.mapped())
         m_sound.release(*sounding.mapped());
-    if (isAllPlayed())
+    if (isAllPlayed() && m_isPlaying)
         m_events.playComplete.emit();
 }
 
