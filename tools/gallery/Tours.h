@@ -21,6 +21,8 @@ std::vector<Tour> shellTours();
 std::vector<Tour> communityTours();
 /// The toolkit's widgets and dialogs that no screen of the app shows.
 std::vector<Tour> toolkitTours();
+/// The toolkit's lists, slides, menus, text field and toasts, and the developer's song list.
+std::vector<Tour> dormantTours();
 /// The fingerboard-rhythm prototype, part of the "dormant" tour: what no screen of the app opens.
 /// Several walks share that name.
 std::vector<Tour> prototypeTours();

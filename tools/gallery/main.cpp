@@ -30,8 +30,8 @@ const std::map<std::string, ScreenInfo> screens{{"1280x720", ScreenInfo::phone()
 /// Walks of the same name run one after the other.
 std::multimap<std::string, Tour> allTours() {
     std::multimap<std::string, Tour> tours;
-    for (const auto& group :
-         {shellTours(), playTours(), communityTours(), toolkitTours(), prototypeTours()}) {
+    for (const auto& group : {shellTours(), playTours(), communityTours(), toolkitTours(),
+                              dormantTours(), prototypeTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }

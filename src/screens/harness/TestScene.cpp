@@ -57,6 +57,10 @@ std::vector<TestScene::SongEntry> TestScene::getSongList() const {
     return songs;
 }
 
+void TestScene::onItemSelect(const SongEntry& song) const {
+    m_services.platform.log.debug("onItemSelect " + song.name + " " + song.file);
+}
+
 void TestScene::sceneCreated(const SceneEvent& event) {
     if (const auto* params = event.paramsAs<TestSceneParams>())
         m_nextScene = params->nextScene;

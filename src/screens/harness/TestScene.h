@@ -21,6 +21,8 @@ public:
 
     /// The songs of the resource folder, or on Android a fixed few.
     std::vector<SongEntry> getSongList() const;
+    /// Only reports the song, in debug mode.
+    void onItemSelect(const SongEntry& song) const;
 
 private:
     void sceneCreated(const SceneEvent& event) override;
