@@ -54,7 +54,8 @@ void prototype(Visitor& visitor) {
     visitor.tap("menu_shape_zoom.png");
     const Point knob = visitor.boxOf("tut_step.png").center();
     visitor.press(knob);
-    visitor.moveTo({knob.x + 600, knob.y}, 300ms);
+    // The tablet zooms in, to hide the columns off the neck; the phone out, to show eleven.
+    visitor.moveTo({knob.x + (visitor.isTablet() ? 600 : -600), knob.y}, 300ms);
     visitor.release();
     visitor.wait(300ms);
     visitor.photograph("dormant-prototype-zoom");
