@@ -9,6 +9,7 @@
 #include "screens/fun/PlayFun.h"
 #include "screens/harness/TestScene.h"
 #include "screens/notes/PlayWithNotes.h"
+#include "screens/prototype/NewChords.h"
 #include "screens/shell/LoadingScene.h"
 #include "screens/shell/carousel/SelectMode.h"
 #include "screens/songbook/library/MidiList.h"
@@ -38,6 +39,7 @@ void defineScenes(Services& services) {
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
+    define<NewChords>(sceneNames::newChords, services);
     define<TestScene>(sceneNames::testScene, services);
 }
 

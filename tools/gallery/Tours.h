@@ -26,5 +26,8 @@ std::vector<Tour> dormantTours();
 /// The screens that the app builds and no screen of it opens: the drawer, the intro slides, the
 /// Christmas decorations and the older songbook. Several walks share the name "dormant".
 std::vector<Tour> dormantScreenTours();
+/// The fingerboard-rhythm prototype, part of the "dormant" tour: what no screen of the app opens.
+/// Several walks share that name.
+std::vector<Tour> prototypeTours();
 
 } // namespace virelle::test

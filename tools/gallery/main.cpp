@@ -31,7 +31,7 @@ const std::map<std::string, ScreenInfo> screens{{"1280x720", ScreenInfo::phone()
 std::multimap<std::string, Tour> allTours() {
     std::multimap<std::string, Tour> tours;
     for (const auto& group : {shellTours(), playTours(), communityTours(), toolkitTours(),
-                              dormantTours(), dormantScreenTours()}) {
+                              dormantTours(), dormantScreenTours(), prototypeTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }
