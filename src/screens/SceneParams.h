@@ -75,6 +75,19 @@ struct TranslationParams {
     Action callbackOnHide;
 };
 
+/// For "TestScene", the developer's list of the built-in songs.
+struct TestSceneParams {
+    /// Opened with the song that is tapped.
+    std::string nextScene;
+};
+
+/// What "TestScene" hands the scene that it opens.
+struct PickedSongParams {
+    /// The file name without its ".rmid".
+    std::string name;
+    std::string fileName;
+};
+
 /// For the overlay "GlobalLeaderboard".
 struct LeaderboardParams {
     std::string songId;
