@@ -73,7 +73,10 @@ export async function startServer({ data, resources, country, now, database }) {
   app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
   const pool = connect(database);
-  app.use('/database', databaseRoutes(pool, keys.databaseSecret));
+  const realtime = databaseRoutes(pool, keys.databaseSecret);
+  // The port, and so the address, may differ from the last run's.
+  await realtime.put(['DownloadLink', 'Soundfont'], origin + soundFontPath);
+  app.use('/database', realtime.router);
   const providers = {
     'google.com': { accessTokens: google.accessTokens, photoOf: googlePhotoOf(origin) },
     'facebook.com': { accessTokens: facebook.accessTokens },
@@ -85,7 +88,7 @@ export async function startServer({ data, resources, country, now, database }) {
   });
   app.use('/identity', identity);
   app.use('/token', tokens);
-  app.use(configRoutes(origin), countryRoutes(country), clockRoutes(clock, keys.masterKey));
+  app.use(configRoutes(), countryRoutes(country), clockRoutes(clock, keys.masterKey));
   app.use((error, request, response, next) => {
     if (!error.status) console.error(`backend: ${request.path}: ${error.stack}`);
     response.sendStatus(error.status ?? 500);

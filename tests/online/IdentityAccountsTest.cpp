@@ -221,6 +221,26 @@ TEST_F(IdentityAccountsTest, ANewAddressSignsInOnlyOnceItIsConfirmed) {
     expectKeptSecret("secret34");
 }
 
+TEST_F(IdentityAccountsTest, AnAccountIsDeletedOnlyByTheHolderOfItsToken) {
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const auto call = [&](const std::string& operation, const Json& body) {
+        return backend.fetch({.method = "POST",
+                              .url = identity.url + "identitytoolkit/v3/relyingparty/" + operation +
+                                     "?key=" + identity.apiKey,
+                              .headers = {{"Content-Type", "application/json"}},
+                              .body = toJsonText(body)});
+    };
+    const Json ann = Json::parse(call("signupNewUser", Json::object()).body);
+    const Json bo = Json::parse(call("signupNewUser", Json::object()).body);
+    const HttpResponse refused =
+        call("deleteAccount", {{"idToken", ann["idToken"]}, {"localId", bo["localId"]}});
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_EQ(call("deleteAccount", {{"localId", bo["localId"]}}).status, 400);
+    EXPECT_TRUE(call("getAccountInfo", {{"idToken", bo["idToken"]}}).isSuccess());
+    EXPECT_TRUE(call("deleteAccount", {{"idToken", bo["idToken"]}}).isSuccess());
+    EXPECT_FALSE(call("getAccountInfo", {{"idToken", bo["idToken"]}}).isSuccess());
+}
+
 TEST_F(IdentityAccountsTest, AForgedProviderTokenGetsNoAccount) {
     for (const char* provider : {"google.com", "facebook.com"}) {
         std::optional<AuthAnswer> answer;

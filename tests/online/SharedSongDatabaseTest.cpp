@@ -86,6 +86,14 @@ TEST_F(SharedSongDatabaseTest, LikesAndPlaysCountOnTheServer) {
     EXPECT_EQ(at("ShareSong/s1/playCount"), 2);
 }
 
+TEST_F(SharedSongDatabaseTest, TheDatabaseNamesTheHighQualitySoundFont) {
+    std::optional<std::string> link;
+    firebase.getLinkSoundfont(app, [&](const auto& url) { link = url; });
+    app.settle();
+    ASSERT_TRUE(link.has_value());
+    EXPECT_TRUE(link->ends_with("/soundfonts/HQSoundfont.sf2")) << *link;
+}
+
 TEST_F(SharedSongDatabaseTest, AnIdThatIsNoKeyNamesNoOtherNode) {
     at("ShareSong/s1", "PUT", {{"likeCount", 5}, {"status", "accept"}});
     app.signIn();

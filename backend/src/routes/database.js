@@ -131,7 +131,10 @@ function shallow(node) {
 
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
-/** The database at `/database`, with `auth` = the secret on every request. */
+/**
+ * The database at `/database`, with `auth` = the secret on every request. `put` writes a value
+ * for the server itself.
+ */
 export function databaseRoutes(pool, secret) {
   const ready = pool.query(`CREATE TABLE IF NOT EXISTS realtime_tree (
       id integer PRIMARY KEY CHECK (id = 1), tree jsonb)`);
@@ -206,5 +209,6 @@ export function databaseRoutes(pool, secret) {
       response.status(error.status).json({ error: error.message });
     }
   });
-  return router;
+  const put = (path, value) => change((tree) => withValue(tree, path, normalised(value)));
+  return { router, put };
 }
