@@ -169,7 +169,8 @@ void IdentityCommunity::setLastTimePlaySong(const std::string& songId) {
     m_context.database.getFilterData(*path, older, *this, [this, path](const RestReply& reply) {
         if (reply.isError)
             return;
-        for (const auto& [play, mark] : JsonView(Database::valueOf(reply)).members()) {
+        const auto plays = Database::valueOf(reply);
+        for (const auto& [play, mark] : JsonView(plays).members()) {
             if (const auto child = DatabasePath::of({path->keys()[0], path->keys()[1], play}))
                 m_context.database.removeData(*child, *this);
         }
@@ -210,7 +211,8 @@ void IdentityCommunity::checkUpdate(const Owner& owner,
     m_context.database.getFilterData(
         *DatabasePath::of({"Versions"}), query, *this, [answer](const RestReply& reply) {
             std::vector<std::pair<int, VersionEntry>> versions;
-            for (const auto& [key, entry] : JsonView(Database::valueOf(reply)).members()) {
+            const auto entries = Database::valueOf(reply);
+            for (const auto& [key, entry] : JsonView(entries).members()) {
                 const int code = entry["versionCode"].integer().value_or(0);
                 versions.push_back({code,
                                     {.versionCode = entry["versionCode"].text().value_or(key),

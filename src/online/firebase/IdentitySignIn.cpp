@@ -41,7 +41,8 @@ IdentitySignIn::IdentitySignIn(const IdentityContext& context, std::function<Aut
 
 void IdentitySignIn::loginGoogle(const LoginCallbacks& callbacks) {
     begin(callbacks);
-    m_context.dialog.showActivityIndicator(pleaseWait);
+    // A closed browser tab tells us nothing, so the player needs a way out of the wait.
+    m_context.dialog.showActivityIndicator(pleaseWait, {*this, [this] { m_cloud.logoutGoogle(); }});
     if (isSimulator())
         return completeWithFixture(Provider::Google);
     m_cloud.loginGoogle(*this, [this](const CloudSignInAnswer& answer) {
@@ -61,7 +62,7 @@ void IdentitySignIn::loginGoogle(const LoginCallbacks& callbacks) {
 
 void IdentitySignIn::loginFacebook(const LoginCallbacks& callbacks) {
     begin(callbacks);
-    m_context.dialog.showActivityIndicator(pleaseWait);
+    m_context.dialog.showActivityIndicator(pleaseWait, {*this, [] {}});
     m_facebook.login(*this, [this](const std::optional<std::string>& token) {
         if (!token) {
             m_context.dialog.hideActivityIndicator();
