@@ -312,6 +312,14 @@ TEST_F(RealBackendTest, TheAppsKeysReachNothingBeyondTheirOwnAccount) {
 
     EXPECT_EQ(status(backend.upload(ann.session, "SharedPictures/" + ann.uid + "/a.png", "x")),
               201);
+    // A guest adds a sharing picture, but replaces none and stores nothing else.
+    const std::string png = "\x89PNG\r\n\x1a\n picture";
+    const std::string guests = "SharedPictures/guests/";
+    const std::string picture = guests + std::string(32, 'a') + ".png";
+    EXPECT_EQ(status(backend.upload("", picture, png)), 201);
+    EXPECT_EQ(status(backend.upload("", picture, png)), 409);
+    EXPECT_EQ(status(backend.upload("", guests + std::string(32, 'b') + ".png", "<svg/>")), 400);
+    EXPECT_EQ(status(backend.upload("", guests + "a.mid", png)) / 100, 4);
     const std::string part = backend.deployment().storage.url + "Songs/" + song + "/" + song;
     EXPECT_TRUE(backend.fetch({.url = part}).isSuccess()) << "the catalogue is still read";
 }

@@ -6,6 +6,7 @@ import express from 'express';
 import { master } from '../cloud/support.js';
 
 const isPlainName = (name) => name !== '' && name !== '.' && name !== '..' && !/[/\0]/.test(name);
+const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
 /**
  * Where a player may store a file: a folder of their own under "SharedSongs/" ("TITLE_UID") or
@@ -17,6 +18,13 @@ function isOwnPlace([folder, owner, file, ...deeper], uid) {
   return folder === 'SharedPictures' && owner === uid;
 }
 
+/** A guest shares a picture of their rank: a new PNG under a random name, which nobody replaces. */
+const isGuestPicture = ([folder, owner, file, ...deeper]) =>
+  folder === 'SharedPictures' &&
+  owner === 'guests' &&
+  /^[0-9a-f]{32}\.png$/.test(file ?? '') &&
+  deeper.length === 0;
+
 /** The user whose session the request bears, if it is a live one. */
 async function sessionUser(request) {
   const token = request.get('X-Parse-Session-Token');
@@ -26,25 +34,43 @@ async function sessionUser(request) {
   return isLive ? session.get('user') : undefined;
 }
 
-/** File storage: anybody may GET a file, and a signed-in player may PUT one in their folders. */
+/** Lets a PUT through to the place that its sender may write, which goes into `locals.file`. */
+const checkPlace = (root) => async (request, response, next) => {
+  const { names } = request.params;
+  if (!names.every(isPlainName)) return response.sendStatus(400);
+  response.locals.file = path.join(root, ...names);
+  if (isGuestPicture(names)) {
+    response.locals.isGuest = true;
+    return next();
+  }
+  const user = await sessionUser(request);
+  if (!user) return response.sendStatus(401);
+  return isOwnPlace(names, user.id) ? next() : response.sendStatus(403);
+};
+
+async function store(request, response) {
+  const { file, isGuest } = response.locals;
+  if (!Buffer.isBuffer(request.body) || request.body.length === 0) return response.sendStatus(400);
+  if (isGuest && !request.body.subarray(0, pngSignature.length).equals(pngSignature))
+    return response.sendStatus(400);
+  await fs.mkdir(path.dirname(file), { recursive: true });
+  try {
+    await fs.writeFile(file, request.body, { flag: isGuest ? 'wx' : 'w' });
+  } catch (error) {
+    if (error.code === 'EEXIST') return response.sendStatus(409);
+    throw error;
+  }
+  response.sendStatus(201);
+}
+
+/**
+ * File storage: anybody may GET a file, a signed-in player may PUT one in their folders, and a
+ * guest may add a sharing picture.
+ */
 export function storageRoutes(root) {
   const body = express.raw({ type: () => true, limit: '10mb' });
   return express
     .Router()
     .use(express.static(root, { dotfiles: 'allow', index: false, redirect: false }))
-    .put('/*names', async (request, response, next) => {
-      const user = await sessionUser(request);
-      if (!user) return response.sendStatus(401);
-      const { names } = request.params;
-      if (!names.every(isPlainName) || !isOwnPlace(names, user.id)) return response.sendStatus(403);
-      response.locals.file = path.join(root, ...names);
-      next();
-    })
-    .put('/*names', body, async (request, response) => {
-      if (!request.body) return response.sendStatus(400);
-      const { file } = response.locals;
-      await fs.mkdir(path.dirname(file), { recursive: true });
-      await fs.writeFile(file, request.body);
-      response.sendStatus(201);
-    });
+    .put('/*names', checkPlace(root), body, store);
 }

@@ -25,7 +25,9 @@ void CloudStorage::uploadSharingPicture(const Path& file, const StorageSession& 
                                         const Owner& owner, OnAnswer onAnswer) {
     constexpr std::size_t nameLength = 32;
     const std::string name = secureRandomHex(nameLength) + file.extension().string();
-    upload(file, {"SharedPictures", session.uid, name}, session, owner,
+    // A guest's picture goes where anybody may add one, and nobody may replace one.
+    const std::string folder = session.uid.empty() ? "guests" : session.uid;
+    upload(file, {"SharedPictures", folder, name}, session, owner,
            [this, onAnswer](const auto& storagePath) {
                onAnswer(storagePath ? getFileURLByPath(*storagePath) : std::nullopt);
            });
@@ -51,15 +53,14 @@ std::optional<std::string> CloudStorage::linkOf(const std::vector<std::string>& 
 
 void CloudStorage::upload(const Path& file, const std::vector<std::string>& names,
                           const StorageSession& session, const Owner& owner, OnAnswer onAnswer) {
-    const auto link = session.token.empty() ? std::nullopt : linkOf(names);
+    const auto link = linkOf(names);
     if (!link) {
         onAnswer(std::nullopt);
         return;
     }
-    const HttpRequest request{.method = "PUT",
-                              .url = *link,
-                              .headers = {{"X-Parse-Session-Token", session.token}},
-                              .carriesKeys = true};
+    HttpRequest request{.method = "PUT", .url = *link, .carriesKeys = true};
+    if (!session.token.empty())
+        request.headers.emplace_back("X-Parse-Session-Token", session.token);
     m_platform.network.upload(
         request, file, owner, [names, onAnswer](const HttpResponse& response) {
             onAnswer(response.isSuccess() ? std::optional(join(names, "/")) : std::nullopt);

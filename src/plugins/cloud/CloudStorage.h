@@ -12,7 +12,7 @@ struct Platform;
 
 /// The storage side of the cloud-services plug-in. A file's link is the storage address followed
 /// by its storage path, and an upload is a PUT to that link with the player's session, into a
-/// folder of theirs.
+/// folder of theirs. Only a guest's sharing picture goes without one.
 class CloudStorage {
 public:
     /// Gets a link or a storage path, or nothing after a failure.
