@@ -275,7 +275,10 @@ TEST_F(RealBackendTest, TheAppsKeysReachNothingBeyondTheirOwnAccount) {
         EXPECT_EQ(as(session, "PUT", "classes/_User/" + bo.uid, {{"displayName", "Hacked"}}) / 100,
                   4);
         EXPECT_EQ(as(session, "POST", "classes/SongRecord", {{"songId", song}}) / 100, 4);
-        EXPECT_EQ(as(session, "POST", "classes/NewClass", {{"a", 1}}) / 100, 4);
+        for (const char* className : {"NewClass", "_Installation", "_Role"})
+            EXPECT_EQ(
+                as(session, "POST", std::string("classes/") + className, {{"name", "a"}}) / 100, 4)
+                << className;
         EXPECT_EQ(status(backend.upload(session, "Songs/" + std::string(song) + "/" + song, "x")) /
                       100,
                   4);
@@ -346,7 +349,7 @@ TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
     const std::string database = allFilesIn(backend.dataFolder() / "database/pg_wal");
     EXPECT_NE(database.find(song), std::string::npos);
     EXPECT_EQ(database.find(token), std::string::npos) << "only the provider's id is kept";
-    EXPECT_EQ(database.find("providerToken"), std::string::npos);
+    EXPECT_EQ(database.find("access_token"), std::string::npos);
 }
 
 } // namespace

@@ -58,5 +58,8 @@ export const schema = {
       revision: number,
     }),
     define('AppVersion', { versionCode: number, changeLogs: text }),
+    // The app uses neither, so nobody but the master key makes them.
+    define('_Installation', {}),
+    define('_Role', {}),
   ],
 };
