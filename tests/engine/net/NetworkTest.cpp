@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/net/Url.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPlatform.h"
 
@@ -86,6 +87,20 @@ TEST_F(NetworkTest, KeysStayOffPlainHttpAndOtherOrigins) {
     EXPECT_FALSE(isHttpsOrLoopback("http://127.0.0.1@example.invalid/"));
     EXPECT_FALSE(isHttpsOrLoopback("http://localhost.example.invalid/"));
     EXPECT_TRUE(isHttpsOrLoopback("https://example.invalid/"));
+}
+
+TEST(Url, AnOriginIsSchemeHostAndPort) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"https://a.example/parse/", "https://a.example/other", true},
+        {"https://a.example/", "https://a.example:443/", true},
+        {"https://a.example/", "http://a.example/", false},
+        {"https://a.example/", "https://a.example:8443/", false},
+        {"https://a.example/", "https://b.a.example/", false},
+        {"https://a.example/", "https://a.example@b.example/", false},
+        {"https://a.example/", "", false},
+    };
+    for (const auto& [url, other, isSame] : cases)
+        EXPECT_EQ(isSameOrigin(url, other), isSame) << url << " " << other;
 }
 
 TEST_F(NetworkTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {

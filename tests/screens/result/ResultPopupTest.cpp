@@ -205,8 +205,8 @@ TEST_F(ResultPopupTest, AnAccountGetsTheRunOnceEvenWhenThePopupHasGone) {
 
 TEST_F(ResultPopupTest, SigningInFromThePromptAddsTheRunToTheAccount) {
     LocalBackend backend(date);
-    const Json account = backend.addPlayer("Veteran");
-    backend.call("updateUserExp", {{"uid", account["objectId"]}, {"amount", 1000}});
+    const LocalBackend::Player account = backend.addPlayer("Veteran");
+    backend.callAs(account.session, "updateUserExp", {{"uid", account.uid}, {"amount", 1000}});
     start({.options = [&](AppOptions& options) {
         options.platform.deployment = backend.deployment();
     }});
@@ -222,7 +222,8 @@ TEST_F(ResultPopupTest, SigningInFromThePromptAddsTheRunToTheAccount) {
     waitFor("Your rank: 1");
     EXPECT_FALSE(sees(prompt));
     EXPECT_EQ(user().getExp(), 1050);
-    EXPECT_EQ(backend.call("updateUserExp", {{"uid", account["objectId"]}, {"amount", 0}})["exp"],
+    EXPECT_EQ(backend.callAs(account.session, "updateUserExp",
+                             {{"uid", account.uid}, {"amount", 0}})["exp"],
               1050);
 }
 
