@@ -86,6 +86,30 @@ TEST(SongLoader, ChoosesTheMelodyTrack) {
     }
 }
 
+TEST(SongLoader, ForcesTheMelodyToThePlayersInstrument) {
+    const struct {
+        const char* what;
+        std::vector<TrackSketch> tracks;
+    } cases[]{
+        {"by its name", {{"melody", 40, 0, {{0}}}, {"Piano", 0, 1, {{0}}}}},
+        {"the only violin", {{"Lead", 40, 0, {{0}}, {{960, PatchChange{0, 40}}}}, {"Piano", 0, 1}}},
+        {"without a program", {{"melody", {}, 0, {{0}}}, {"Piano", 0, 1, {{0}}}}},
+    };
+    for (const auto& [what, tracks] : cases) {
+        SCOPED_TRACE(what);
+        for (const Instrument instrument : allInstruments) {
+            const auto song = load(tracks, {.setViolin = true, .instrument = instrument});
+            const int program = instrumentPrograms[instrument];
+            EXPECT_EQ(std::ranges::find_if(song.track_data,
+                                           [](auto& track) { return track.second.isMelody; })
+                          ->second.id,
+                      program);
+            for (const TimedPatchChange& change : song.patch_change)
+                EXPECT_TRUE(change.channel != 0 || change.program == program);
+        }
+    }
+}
+
 TEST(SongLoader, LosesNoTrackToANamesake) {
     const std::vector<TrackSketch> tracks{{"Piano", 0, 1, {{0, 40}}},
                                           {"Piano", 1, 2, {{0, 50}}},
