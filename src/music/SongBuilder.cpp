@@ -15,6 +15,14 @@ bool playsViolin(const TrackData::value_type& track) {
     return track.second.id == violinProgram;
 }
 
+/// A file plays at the default tempo until its first tempo event.
+std::vector<TempoEvent> tempoList(const MidiFile& notes) {
+    auto changes = tempoChanges(notes);
+    if (changes.empty() || changes.front().tick > 0)
+        changes.insert(changes.begin(), TempoEvent{});
+    return changes;
+}
+
 bool doublesMelody(const SongNote& note, const MelodyStep& step) {
     return std::any_of(step.notes.begin(), step.notes.end(), [&](const SongNote& melody) {
         return melody.pitch == note.pitch && melody.start == note.start &&
@@ -28,8 +36,7 @@ SongLoadResult SongBuilder::build(MidiFile notes, const SongLoadOptions& options
     SongBuilder builder(options);
     LoadedSong& song = builder.m_song;
     song.tick_per_beat = notes.division;
-    if (auto changes = tempoChanges(notes); !changes.empty())
-        song.tempo_events = std::move(changes);
+    song.tempo_events = tempoList(notes);
     SongTracks::numberNamesakes(notes);
     // Each track is let go once read, so the song reuses its memory: fresh pages are what costs.
     for (MidiTrack& track : notes.tracks)

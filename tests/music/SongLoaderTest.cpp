@@ -165,6 +165,13 @@ TEST(SongLoader, KeepsTheLastTempoOfEachTick) {
                 ElementsAre(TempoEvent{0, 3}, TempoEvent{480, 4}, TempoEvent{960, 2}));
 }
 
+TEST(SongLoader, PlaysAtTheDefaultTempoUntilTheFirstTempoEvent) {
+    const auto song = load({{.otherEvents = {{1920, SetTempo{1'000'000}}, {960, SetTempo{7}}}},
+                            {"melody", 40, 0, {{0}}}});
+    EXPECT_THAT(song.tempo_events, ElementsAre(TempoEvent{0, 500'000}, TempoEvent{960, 7},
+                                               TempoEvent{1920, 1'000'000}));
+}
+
 TEST(SongLoader, ListsTracksUnderTheNamesThatLoadThem) {
     // At this tempo a tick lasts half a millisecond.
     const auto bytes =
