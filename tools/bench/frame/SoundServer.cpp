@@ -55,10 +55,15 @@ SoundServer::SoundServer(const Path& folder) : m_folder(folder) {
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    stop();
     throw std::runtime_error("the sound server does not answer");
 }
 
 SoundServer::~SoundServer() {
+    stop();
+}
+
+void SoundServer::stop() {
     kill(m_process, SIGTERM);
     waitpid(m_process, nullptr, 0);
     unsetenv("PULSE_SERVER");

@@ -25,6 +25,8 @@ public:
     int underruns() const;
 
 private:
+    void stop();
+
     Path m_folder;
     pid_t m_process = -1;
 };
