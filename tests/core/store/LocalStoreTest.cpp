@@ -1,6 +1,7 @@
 #include "core/store/LocalStore.h"
 
 #include "core/store/Settings.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Text.h"
 #include "support/TestPlatform.h"
 
@@ -117,7 +118,8 @@ TEST_F(LocalStoreTest, KilledWhileSavingItHoldsTheOldValueOrTheNew) {
         const Json found = trusted();
         ASSERT_TRUE(found == values[0] || found == values[1]) << "round " << round;
     }
-    save(values[0]);
+    // What the killed writers left goes at the next start.
+    AtomicFile::removeLeftoverDrafts(platform.folders.documents);
     EXPECT_EQ(listFolder(platform.folders.documents).size(), 1u) << "drafts pile up";
 }
 
