@@ -16,6 +16,8 @@ constexpr char integrityConstant[] = "ConSordino7";
 constexpr char warning[] =
     "Do not try to modify this data, otherwise it will be discarded by the game!";
 constexpr std::size_t longestEmptyFile = 3;
+/// Far beyond what a player's progress takes; a longer file is damage, and is not read at all.
+constexpr std::uintmax_t largestFile = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -41,10 +43,14 @@ void LocalStore::saveData(const Json& data, const Path& fileName, Protection pro
 
 StoredData LocalStore::loadData(const Path& fileName, Protection protection,
                                 const std::optional<Path>& baseDir) const {
-    const std::string text = readFile(pathOf(fileName, baseDir)).value_or("");
+    const bool isProtected = protection == Protection::Protected;
+    const Path path = pathOf(fileName, baseDir);
+    std::error_code unknownSize;
+    if (isFile(path) && std::filesystem::file_size(path, unknownSize) > largestFile && !unknownSize)
+        return StoredData(Json::object(), isProtected);
+    const std::string text = readFile(path).value_or("");
     if (text.size() <= longestEmptyFile)
         return {};
-    const bool isProtected = protection == Protection::Protected;
     auto content = parseJson(text);
     if (!content)
         return StoredData(Json::object(), isProtected);

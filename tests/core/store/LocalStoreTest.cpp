@@ -65,6 +65,17 @@ TEST_F(LocalStoreTest, TellsDamageFromAbsence) {
     }
 }
 
+// Such files cost no more than reading them, and the player starts afresh.
+TEST_F(LocalStoreTest, AFileTooLongOrTooDeepIsDamage) {
+    for (const std::string& content :
+         {std::string(50'000'000, '['), "[\"" + std::string(17'000'000, 'x') + "\"]"}) {
+        putFile(file, content);
+        const StoredData data = load();
+        EXPECT_EQ(data.value().json(), Json::object());
+        EXPECT_TRUE(data.isTampered());
+    }
+}
+
 TEST_F(LocalStoreTest, AFileFromAnotherDeviceIsTampered) {
     save({{"exp", 150}});
     TestPlatform other([](auto& options) { options.system.deviceId = "another"; });
