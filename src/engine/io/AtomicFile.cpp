@@ -1,11 +1,11 @@
 #include "engine/io/AtomicFile.h"
 
+#include "engine/system/SecureRandom.h"
+
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <optional>
@@ -16,34 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// 128 random bits as hexadecimal text.
-std::string unguessableSuffix() {
-    std::array<unsigned char, 16> bytes{};
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t count = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (count > 0)
-            filled += static_cast<std::size_t>(count);
-        else if (errno != EINTR)
-            return {};
-    }
-    constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
-    return text;
-}
-
 /// Creates a draft that did not exist, and opens it without following a link.
 int createDraft(const Path& folder, Path& draft) {
     constexpr int attempts = 8;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        const std::string suffix = unguessableSuffix();
-        if (suffix.empty())
-            return -1;
-        draft = folder / (std::string(AtomicFile::draftPrefix) + suffix);
+        draft = folder / (std::string(AtomicFile::draftPrefix) + secureRandomHex(32));
         const int descriptor =
             ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (descriptor >= 0 || errno != EEXIST)
@@ -124,6 +101,16 @@ std::error_code AtomicFile::commit() {
 void AtomicFile::check(bool succeeded) {
     if (!succeeded && !m_error)
         m_error = std::error_code(errno ? errno : EIO, std::generic_category());
+}
+
+std::error_code AtomicFile::probe(const Path& folder) {
+    Path draft;
+    const int descriptor = createDraft(folder, draft);
+    if (descriptor < 0)
+        return {errno, std::generic_category()};
+    ::unlink(draft.c_str());
+    ::close(descriptor);
+    return {};
 }
 
 void AtomicFile::removeLeftoverDrafts(const Path& folder) {

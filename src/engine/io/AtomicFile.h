@@ -28,6 +28,8 @@ public:
     /// The bytes written so far.
     std::uintmax_t size() const { return m_size; }
 
+    /// Whether a file can be made in the folder, found by making a draft and dropping it.
+    static std::error_code probe(const Path& folder);
     /// Removes the drafts that killed writers left in a folder and its sub-folders. Only plain
     /// files go, and none is opened; links are not followed.
     static void removeLeftoverDrafts(const Path& folder);

@@ -44,12 +44,13 @@ void Folders::prepare() const {
     std::filesystem::create_directories(documents, error);
     if (!error) {
         AtomicFile::removeLeftoverDrafts(documents);
-        error = AtomicFile(documents / "probe").error();
+        error = AtomicFile::probe(documents);
     }
     if (error)
         throw SetupError("cannot write to the documents folder " + documents.string() + ": " +
                          error.message());
-    createFolder(temporary);
+    if (createFolder(temporary))
+        AtomicFile::removeLeftoverDrafts(temporary);
 }
 
 Path standardDeploymentFile() {

@@ -36,13 +36,16 @@ RunRecords::RunRecords(Services& services, const SongRecord& song, int score)
         m_gain = getScoreGain(static_cast<double>(score) / *maximum);
 }
 
-void RunRecords::store(const std::string& label) const {
+void RunRecords::store(const std::string& label, std::optional<int> exp) const {
     const ApplicationSettings& settings = m_services.core.settings;
-    m_services.online.parseCloud.updateSongRecord(
-        {.songId = m_song.file,
-         .instrument = settings.instrument,
-         .score = m_score,
-         .star = m_gain ? std::optional(m_gain->star) : std::nullopt});
+    const SongResult result{.songId = m_song.file,
+                            .instrument = settings.instrument,
+                            .score = m_score,
+                            .star = m_gain ? std::optional(m_gain->star) : std::nullopt};
+    if (exp)
+        m_services.online.parseCloud.grantPlay(result, *exp);
+    else
+        m_services.online.parseCloud.updateSongRecord(result);
     logCompletion(label);
 
     if (m_song.isDailyFree && settings.dailySongStartedTime) {

@@ -15,9 +15,9 @@ class RunRecords {
 public:
     RunRecords(Services& services, const SongRecord& song, int score);
 
-    /// Keeps the score if it is the best so far, and marks the daily song as played.
-    /// `label` names the song in analytics.
-    void store(const std::string& label) const;
+    /// Keeps the score if it is the best so far, and marks the daily song as played. With `exp`,
+    /// grants that experience in the same step. `label` names the song in analytics.
+    void store(const std::string& label, std::optional<int> exp = {}) const;
     /// Sends the score to the daily challenge, and opens the scene with its standings.
     void enterInChallenge() const;
 

@@ -1,13 +1,15 @@
 #include "core/store/LocalStore.h"
 
 #include "core/store/Settings.h"
+#include "engine/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Text.h"
+#include "support/Frames.h"
+#include "support/FullDisk.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,19 +97,26 @@ TEST_F(LocalStoreTest, FailedWritesAreReportedAndTheNextOneIsMade) {
     EXPECT_FALSE(isFile(platform.root / "a"));
 }
 
-TEST_F(LocalStoreTest, WithAFullDiskTheOldValueStays) {
+TEST_F(LocalStoreTest, WithAFullDiskTheOldValueStaysAndTheNewestIsWrittenOnceThereIsRoom) {
+    Runtime runtime{{}};
+    Scope owner;
+    int failures = 0;
+    store.firstWriteFailed.connect(owner, [&] { ++failures; });
     save("old value");
-    rlimit roomy{};
-    ::getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{.rlim_cur = 1000, .rlim_max = roomy.rlim_max};
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &full);
+    auto disk = std::make_optional<FullDisk>(1000);
     save(std::string(5000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, previous);
-
+    save(std::string(6000, 'y'));
+    runFrames(5s);
     EXPECT_EQ(trusted(), "old value");
     EXPECT_EQ(listFolder(platform.folders.documents).size(), 1u);
+    EXPECT_TRUE(store.hasUnsavedWrites());
+
+    disk.reset();
+    runFrames(3s);
+    EXPECT_FALSE(store.hasUnsavedWrites());
+    const StoredData restarted = LocalStore(platform).loadData("Data", Protection::Protected);
+    EXPECT_EQ(restarted.trusted().json(), std::string(6000, 'y'));
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(LocalStoreTest, KilledWhileSavingItHoldsTheOldValueOrTheNew) {

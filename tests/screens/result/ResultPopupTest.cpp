@@ -7,6 +7,7 @@
 #include "screens/Services.h"
 #include "screens/fun/result/PopupResultPlayFun.h"
 #include "support/BowPlayer.h"
+#include "support/FullDisk.h"
 #include "support/LocalBackend.h"
 #include "support/ScreenTest.h"
 
@@ -95,6 +96,36 @@ TEST_F(ResultPopupTest, EachSongBowedToItsEndEarnsOnceAndLeadsOn) {
     waitFor(prompt);
     tap("Songbook");
     EXPECT_EQ(topPopup(), "Songbook");
+    EXPECT_EQ(user().getExp(), 2 * earned);
+}
+
+TEST_F(ResultPopupTest, AFullDiskIsToldOnceAndWhatWaitedIsSavedWhenThereIsRoom) {
+    start(BowPlayer::funMode(songCollections::tutorialSong()));
+    const auto notices = [this] {
+        return std::ranges::count_if(look().texts(), [](const std::string& text) {
+            return text.find("could not be saved") != std::string::npos;
+        });
+    };
+    int earned = 0;
+    {
+        const FullDisk disk;
+        BowPlayer(*this).playToEnd();
+        earned = user().getExp();
+        EXPECT_EQ(notices(), 1);
+        EXPECT_TRUE(sees("Error"));
+        tap("OK");
+        waitFor("+" + std::to_string(earned) + " EXP");
+        waitFor("Level Up");
+        wait(settleTime);
+        tap("OK");
+        tap("Play again");
+        BowPlayer(*this).playToEnd();
+        waitFor(prompt);
+        EXPECT_EQ(notices(), 0);
+        EXPECT_EQ(user().getExp(), 2 * earned);
+    }
+    wait(3s);
+    restart();
     EXPECT_EQ(user().getExp(), 2 * earned);
 }
 
