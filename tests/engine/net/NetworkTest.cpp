@@ -108,10 +108,12 @@ TEST_F(NetworkTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
 }
 
 TEST_F(NetworkTest, AnAnswerPastItsLimitFailsAndStoresNothing) {
-    server.on("/", {.body = std::string(1000, 'x')});
-    EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 1000}).body.size(), 1000u);
-    EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 999}).errorMessage,
-              "the answer is too long");
+    for (const Fault fault : {Fault::None, Fault::Unannounced}) {
+        server.on("/", {.body = std::string(1000, 'x'), .fault = fault});
+        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 1000}).body.size(), 1000u);
+        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 999}).errorMessage,
+                  "the answer is too long");
+    }
     network.download({.url = server.url(), .sizeLimit = 999}, songs / "a", owner, collect());
     EXPECT_TRUE(awaitResponse().isError);
     EXPECT_TRUE(listFolder(songs).empty());

@@ -69,9 +69,6 @@ void Transfer::send(QNetworkAccessManager& manager) {
                       : manager.sendCustomRequest(toQt(request), request.method.c_str(),
                                                   QByteArray::fromStdString(request.body)));
     QNetworkReply* const reply = m_reply.get();
-    // Qt would otherwise hold all that the server sends until it is read.
-    if (!m_job.target)
-        reply->setReadBufferSize(request.sizeLimit + 1);
     if (!m_job.target)
         QObject::connect(reply, &QNetworkReply::uploadProgress,
                          [this](qint64 sent, qint64 total) { noteProgress(sent, total); });
