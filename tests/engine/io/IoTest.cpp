@@ -36,6 +36,13 @@ TEST(AtomicFile, WritersInOneFolderKeepApartAndAnUnfinishedOneLeavesNothing) {
     EXPECT_EQ(listFolder(folder.path()).size(), 2u);
 }
 
+TEST(Files, AFileLongerThanTheLimitIsNotRead) {
+    TemporaryFolder folder;
+    const Path file = putFile(folder / "a", "1234");
+    EXPECT_EQ(readFile(file, 4), "1234");
+    EXPECT_FALSE(readFile(file, 3));
+}
+
 // Whatever lies at the target's name or at a draft's name is never written through nor opened.
 TEST(AtomicFile, ReplacesALinkRefusesAFolderAndNeverOpensWhatLiesAround) {
     TemporaryFolder folder;
