@@ -62,9 +62,7 @@ void ParseCloud::grantPlay(const SongResult& result, int exp) {
         m_parts->songRecords.applyPlay(result);
         m_parts->context.user.userData.grantId = grant.id;
         m_parts->experience.updateExp(exp);
-        // Kept while a write waits for room, to be settled at the next start.
-        if (!store.hasUnsavedWrites())
-            PlayGrant::remove(store);
+        PlayGrant::settle(store);
     });
 }
 

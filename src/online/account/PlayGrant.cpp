@@ -56,8 +56,10 @@ void PlayGrant::save(LocalStore& store) const {
     store.saveData(json, grantFile, Protection::Protected);
 }
 
-void PlayGrant::remove(LocalStore& store) {
-    store.removeData(grantFile);
+void PlayGrant::settle(LocalStore& store) {
+    // Kept while a write waits for room, to be settled at the next start.
+    if (!store.hasUnsavedWrites())
+        store.removeData(grantFile);
 }
 
 void PlayGrant::settleLeftover(User& user, LocalStore& store) {
@@ -74,7 +76,7 @@ void PlayGrant::settleLeftover(User& user, LocalStore& store) {
         user.userData.grantId = grant->id;
         user.saveUserData();
     }
-    remove(store);
+    settle(store);
 }
 
 } // namespace virelle

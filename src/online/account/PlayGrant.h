@@ -23,10 +23,12 @@ struct PlayGrant {
     /// The grant of a play that did not get through all of its writes, if any.
     static std::optional<PlayGrant> load(const LocalStore& store);
     void save(LocalStore& store) const;
-    static void remove(LocalStore& store);
+    /// Forgets the grant once all that it changed is on the disk.
+    static void settle(LocalStore& store);
 
     /// Gives the player what the grant holds unless the user's file shows that it has, and then
-    /// forgets it. Only the local files change: the account catches up when it is next in step.
+    /// settles it. Only the local files change: the account catches up
+    /// when it is next in step.
     static void settleLeftover(User& user, LocalStore& store);
 };
 
