@@ -291,14 +291,14 @@ void PlayFun::completeSong() {
         .song = played.song};
     if (!played.song.isRecord && !played.song.isShared) {
         const RunRecords records(services(), played.song, m_score.playScore());
+        result.expBefore = services().online.user.getExp();
         if (played.inDailyChallenge && services().online.user.isSignedInUser()) {
-            records.store(songLabel());
+            records.store(songLabel(), records.challengeExp());
             doNotRemoveScene = true;
-            records.enterInChallenge();
+            records.enterInChallenge(result.expBefore);
             addPlayCount();
             return;
         }
-        result.expBefore = services().online.user.getExp();
         records.store(songLabel(),
                       PopupResultPlayFun::gainOf(services().core.maxScores, result).rewardExp);
     }

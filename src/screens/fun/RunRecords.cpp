@@ -64,14 +64,17 @@ void RunRecords::logCompletion(const std::string& label) const {
         "Play Complete", withStars({{"Scene", sceneNames::playFun}, {"Label", label}}, m_gain));
 }
 
-void RunRecords::enterInChallenge() const {
+void RunRecords::enterInChallenge(std::optional<int> expBefore) const {
     const Core& core = m_services.core;
     if (const auto& startedTime = core.settings.dailySongStartedTime)
         m_services.online.parseCloud.updateScoreToDailyChallenge(*startedTime, m_score);
 
     const ScoreGain gain = m_gain.value_or(ScoreGain{});
-    const ChallengeRunResult result{
-        .score = m_score, .star = gain.star, .songId = m_song.file, .rewardExp = gain.rewardExp};
+    const ChallengeRunResult result{.score = m_score,
+                                    .star = gain.star,
+                                    .songId = m_song.file,
+                                    .rewardExp = gain.rewardExp,
+                                    .expBefore = expBefore};
     scenes().openScene(sceneNames::dailyChallengeResult,
                        {.effect = SceneEffect::SlideLeft,
                         .time = 300ms,

@@ -1,11 +1,15 @@
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/score/MaxScores.h"
+#include "engine/Runtime.h"
+#include "engine/scene/SceneAdapter.h"
 #include "music/SongCollections.h"
 #include "music/SongData.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
 #include "screens/fun/result/PopupResultPlayFun.h"
+#include "screens/play/PlayProtocol.h"
 #include "support/BowPlayer.h"
 #include "support/FullDisk.h"
 #include "support/LocalBackend.h"
@@ -127,6 +131,22 @@ TEST_F(ResultPopupTest, AFullDiskIsToldOnceAndWhatWaitedIsSavedWhenThereIsRoom) 
     wait(3s);
     restart();
     EXPECT_EQ(user().getExp(), 2 * earned);
+}
+
+// The run's experience comes with its record, in the grant that survives a kill.
+TEST_F(ResultPopupTest, AChallengeRunEarnsWithItsRecordAndItsSceneGrantsNoMore) {
+    const SongRecord song = songCollections::tutorialSong();
+    start(BowPlayer::funMode(song));
+    services().core.maxScores.setMaxScore(song.file, song);
+    signInAs("u1", 0);
+    scenes().currentAs<PlayProtocol>()->selectSong({.song = song, .inDailyChallenge = true});
+    BowPlayer(*this).playToEnd();
+    const int earned = user().getExp();
+    EXPECT_GT(earned, 0);
+    EXPECT_GT(user().getSongScoreBySongId(song.file), 0);
+    wait(3s);
+    EXPECT_EQ(look().scene, sceneNames::dailyChallengeResult);
+    EXPECT_EQ(user().getExp(), earned);
 }
 
 TEST_F(ResultPopupTest, ExperienceIsKeptOnceWheneverTheAppEnds) {
