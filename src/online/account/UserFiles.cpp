@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/store/LocalStore.h"
 #include "engine/io/Text.h"
+#include "online/account/PlayGrant.h"
 #include "online/account/User.h"
 #include "online/backend/Session.h"
 #include "online/backend/Wire.h"
@@ -47,6 +48,7 @@ void User::load() {
     loadFriendData();
     loadPlayedSongs();
     loadRankData();
+    PlayGrant::settleLeftover(*this, m_core.store);
 }
 
 void User::loadUserData() {

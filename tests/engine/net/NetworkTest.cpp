@@ -122,6 +122,18 @@ TEST_F(NetworkTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
     EXPECT_EQ(listFolder(songs).size(), 1u);
 }
 
+TEST_F(NetworkTest, AnAnswerPastItsLimitFailsAndStoresNothing) {
+    for (const Fault fault : {Fault::None, Fault::Unannounced}) {
+        server.on("/", {.body = std::string(1000, 'x'), .fault = fault});
+        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 1000}).body.size(), 1000u);
+        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 999}).errorMessage,
+                  "the answer is too long");
+    }
+    network.download({.url = server.url(), .sizeLimit = 999}, songs / "a", owner, collect());
+    EXPECT_TRUE(awaitResponse().isError);
+    EXPECT_TRUE(listFolder(songs).empty());
+}
+
 TEST_F(NetworkTest, ADownloadThatCannotBeStoredIsAnError) {
     server.on("/", {.body = "song"});
     putFile(songs, "a file where the folder should be");
