@@ -1,4 +1,7 @@
-/** The deployment file that points the app at this backend. */
+/**
+ * The deployment file that points the app at this backend. It holds only what every copy of the
+ * app may know: the master key stays with the server.
+ */
 export function describeDeployment({ origin, keys }) {
   const signIn = (provider, clientSecret) => ({
     clientId: 'virelle',
@@ -11,9 +14,8 @@ export function describeDeployment({ origin, keys }) {
       url: `${origin}/parse/`,
       applicationId: keys.applicationId,
       restKey: keys.restKey,
-      masterKey: keys.masterKey,
     },
-    storage: { url: `${origin}/storage/`, uploadKey: keys.uploadKey },
+    storage: { url: `${origin}/storage/` },
     remoteConfig: { url: `${origin}/config` },
     database: { url: `${origin}/database/`, secret: keys.databaseSecret },
     identity: {

@@ -37,7 +37,7 @@ struct App::Layers {
                                    options.platform.system.screen.height},
                    .resources = options.platform.folders.resources}),
           platform(std::move(options.platform)),
-          plugins(platform, std::move(options.notification)) {}
+          plugins(platform, std::move(options.credentials), std::move(options.notification)) {}
 
     Runtime runtime;
     Platform platform;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "plugins/credentials/CredentialStore.h"
 #include "plugins/push/PushPayload.h"
+
+#include <memory>
 
 namespace virelle {
 
@@ -10,6 +13,8 @@ struct AppOptions {
     PlatformOptions platform;
     /// The payload of the notification that opened the app.
     std::optional<PushPayload> notification;
+    /// Where the secrets are kept; by default the desktop's credential storage, if it has one.
+    std::shared_ptr<CredentialStore> credentials;
 };
 
 } // namespace virelle

@@ -4,7 +4,9 @@
 #include "core/ErrorGuard.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
+#include "online/account/User.h"
 #include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "online/download/SongDownloads.h"
 #include "online/firebase/Auth.h"
 #include "online/firebase/Database.h"
@@ -27,10 +29,10 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 
 } // namespace
 
-FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client,
-                               CloudAnalytics& analytics, User& user, FacebookV4Manager& facebook,
+FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, User& user,
+                               CloudAnalytics& analytics, FacebookV4Manager& facebook,
                                ChallengeState& challenge)
-    : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics),
+    : m_core(core), m_dialog(dialog), m_client(client), m_user(user), m_analytics(analytics),
       m_downloads(std::make_unique<SongDownloads>(core, dialog)),
       m_database(
           std::make_unique<Database>(core.platform.network, core.platform.deployment.database)),
@@ -80,7 +82,7 @@ void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner,
     guarded(__func__, [&] {
         m_dialog.showActivityIndicator("Uploading...");
         const Callback<const std::optional<std::string>&> answer(owner, onStoragePath);
-        m_core.plugins.cloudStorage.uploadSong(song, *this,
+        m_core.plugins.cloudStorage.uploadSong(song, storageSession(), *this,
                                                [this, answer](const auto& storagePath) {
                                                    m_dialog.hideActivityIndicator();
                                                    answer(storagePath);
@@ -90,8 +92,18 @@ void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner,
 
 void FirebaseBridge::uploadSharingPicture(const Path& file, const Owner& owner,
                                           OnAnswer onDownloadUrl) {
-    guarded(__func__,
-            [&] { m_core.plugins.cloudStorage.uploadSharingPicture(file, owner, onDownloadUrl); });
+    guarded(__func__, [&] {
+        m_core.plugins.cloudStorage.uploadSharingPicture(file, storageSession(), owner,
+                                                         onDownloadUrl);
+    });
+}
+
+StorageSession FirebaseBridge::storageSession() const {
+    const auto uid = m_user.getUid();
+    const auto token = m_client.session().token();
+    if (!uid || !token)
+        return {};
+    return {.uid = *uid, .token = *token};
 }
 
 void FirebaseBridge::uploadFileToParse(const std::string& text, const std::string& fileName,
@@ -101,7 +113,8 @@ void FirebaseBridge::uploadFileToParse(const std::string& text, const std::strin
         if (!isSafePathComponent(fileName) || writeFileAtomically(file, text))
             return onComplete(false);
         m_core.plugins.cloudStorage.uploadLogs(
-            file, fileName, owner, [file, onComplete](const std::optional<std::string>& path) {
+            file, fileName, storageSession(), owner,
+            [file, onComplete](const std::optional<std::string>& path) {
                 removeFile(file);
                 onComplete(path.has_value());
             });

@@ -21,6 +21,7 @@ class FacebookV4Manager;
 class ParseClient;
 class SongDownloads;
 class User;
+struct StorageSession;
 
 /// The screens' one door to the cloud services: file storage, analytics, remote configuration, and
 /// the community's shared songs in the realtime database.
@@ -33,8 +34,9 @@ public:
     using PlayAnswer = SharedSongCommunity::PlayAnswer;
     using OnDone = SharedSongCommunity::OnDone;
 
-    FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics,
-                   User& user, FacebookV4Manager& facebook, ChallengeState& challenge);
+    FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, User& user,
+                   CloudAnalytics& analytics, FacebookV4Manager& facebook,
+                   ChallengeState& challenge);
     ~FirebaseBridge() override;
 
     /// These two download into the documents folder's "songs" under the activity indicator, and
@@ -109,6 +111,8 @@ public:
     Auth& auth();
 
 private:
+    /// The signed-in player's, or an empty one, which storage refuses.
+    StorageSession storageSession() const;
     void getPlayLastModeConfig();
     void getParseServerUrlConfig();
     void guarded(const char* operation, const Action& action);
@@ -116,6 +120,7 @@ private:
     Core& m_core;
     Dialog& m_dialog;
     ParseClient& m_client;
+    const User& m_user;
     CloudAnalytics& m_analytics;
     std::unique_ptr<SongDownloads> m_downloads;
     std::unique_ptr<Database> m_database;

@@ -53,6 +53,9 @@ struct ChallengeRunResult {
     double star = 0;
     std::string songId;
     int rewardExp = 0;
+    /// The player's experience before the run's was granted together with its record. Absent
+    /// when the scene is to grant it.
+    std::optional<int> expBefore;
 };
 
 /// For "DailyChallengeResult".

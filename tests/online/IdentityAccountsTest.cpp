@@ -205,7 +205,7 @@ TEST_F(IdentityAccountsTest, ANewAddressSignsInOnlyOnceItIsConfirmed) {
     const HttpResponse confirmed =
         backend.fetch({.method = "POST",
                        .url = deployment.identity.url + "confirm",
-                       .headers = {{"Authorization", "Bearer " + deployment.backend.masterKey},
+                       .headers = {{"Authorization", "Bearer " + backend.masterKey()},
                                    {"Content-Type", "application/json"}},
                        .body = toJsonText({{"email", email}})});
     ASSERT_TRUE(confirmed.isSuccess()) << confirmed.body;

@@ -27,6 +27,12 @@ public:
         return member.text().value_or("");
     }
 
+    /// A member that must not be there, such as a key that only a server may hold.
+    void refuse(std::string_view key, std::string_view reason) const {
+        if (m_value[key].isPresent())
+            throw SetupError('"' + nameOf(key) + "\" " + std::string(reason));
+    }
+
     std::vector<Section> list(std::string_view key) const {
         const JsonView member = m_value[key];
         if (member.isPresent() && !member.isArray())
@@ -46,15 +52,19 @@ private:
     std::string m_name;
 };
 
+// Whoever copies the app has its deployment, so a key that passes every check stays out of it.
+constexpr std::string_view serverOnly = "stays with the server: a player signs in instead";
+
 Deployment::Backend readBackend(const Section& backend) {
+    backend.refuse("masterKey", serverOnly);
     return {.url = backend.text("url"),
             .applicationId = backend.text("applicationId"),
-            .restKey = backend.text("restKey"),
-            .masterKey = backend.text("masterKey")};
+            .restKey = backend.text("restKey")};
 }
 
 Deployment::Storage readStorage(const Section& storage) {
-    return {.url = storage.text("url"), .uploadKey = storage.text("uploadKey")};
+    storage.refuse("uploadKey", serverOnly);
+    return {.url = storage.text("url")};
 }
 
 Deployment::OAuthClient readClient(const Section& provider) {

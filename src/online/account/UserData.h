@@ -26,6 +26,8 @@ struct UserData : UserProfile {
     std::optional<std::string> firebaseId;
     /// The backend's progress has been merged into the realtime database's account.
     bool mergedFromParse = false;
+    /// The last play whose experience this record holds (see PlayGrant).
+    std::optional<std::string> grantId;
 
     static UserData fromJson(JsonView json);
     Json toJson() const;
