@@ -6,6 +6,7 @@
 #include "screens/chords/PlayWithChords.h"
 #include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
+#include "screens/community/leaderboard/LeaderBoard.h"
 #include "screens/fun/PlayFun.h"
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
@@ -37,6 +38,7 @@ void defineScenes(Services& services) {
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
+    define<LeaderBoard>(sceneNames::leaderBoard, services);
 }
 
 } // namespace virelle

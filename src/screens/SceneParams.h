@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "music/SongRecord.h"
+#include "online/account/User.h"
 
 #include <optional>
 #include <string>
@@ -73,6 +74,15 @@ struct TranslationParams {
     std::string language;
     /// Opens the scene that the player came from.
     Action callbackOnHide;
+};
+
+/// For "LeaderBoard", the ranking of the player's friends.
+struct LeaderBoardParams {
+    std::string title;
+    /// In the order shown.
+    std::vector<RankRow> rankData;
+    /// Where the back button leads. Without one it stays.
+    std::optional<std::string> previousScene;
 };
 
 /// For the overlay "GlobalLeaderboard".
