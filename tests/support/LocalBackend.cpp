@@ -102,6 +102,10 @@ void LocalBackend::setDate(EpochMilliseconds now) {
 }
 
 Json LocalBackend::addPlayer(const std::string& name) {
+    return addSignedInPlayer(name).pointer;
+}
+
+LocalBackend::Session LocalBackend::addSignedInPlayer(const std::string& name) {
     const std::string token = facebookTokenOf(name);
     const HttpResponse me = fetch({.url = joinUrl(m_deployment.facebook.graphUrl, "me"),
                                    .headers = {{"Authorization", "Bearer " + token}}});
@@ -113,7 +117,27 @@ Json LocalBackend::addPlayer(const std::string& name) {
                                {"displayName", name},
                                {"username", id},
                                {"password", token}});
-    return {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.at("objectId")}};
+    return {
+        .pointer = {{"__type", "Pointer"},
+                    {"className", "_User"},
+                    {"objectId", user.at("objectId")}},
+        .username = id,
+        .sessionToken =
+            request("POST", "login", {{"username", id}, {"password", token}}).at("sessionToken")};
+}
+
+Json LocalBackend::callAs(const Session& player, const std::string& function,
+                          const Json& parameters) {
+    const Deployment::Backend& backend = m_deployment.backend;
+    const HttpResponse response =
+        fetch({.method = "POST",
+               .url = backend.url + "functions/" + function,
+               .headers = {{"X-Parse-Application-Id", backend.applicationId},
+                           {"X-Parse-REST-API-Key", backend.restKey},
+                           {"X-Parse-Session-Token", player.sessionToken},
+                           {"Content-Type", "application/json"}},
+               .body = toJsonText(parameters)});
+    return Json::parse(response.body);
 }
 
 Json LocalBackend::call(const std::string& function, const Json& parameters) {

@@ -32,8 +32,19 @@ public:
 
     /// Sets the server's date; past midnight UTC, that turns the daily challenge.
     void setDate(EpochMilliseconds now);
+    /// A signed-in player, as the backend knows them.
+    struct Session {
+        Json pointer;
+        std::string username;
+        std::string sessionToken;
+    };
+
     /// Signs up a Facebook player of this country with no app involved, and gives the user pointer.
     Json addPlayer(const std::string& name);
+    Session addSignedInPlayer(const std::string& name);
+    /// Calls a cloud function in the player's session, with no master key, and gives the whole
+    /// reply: `result`, or `code` and `error`.
+    Json callAs(const Session& player, const std::string& function, const Json& parameters);
     /// Calls a cloud function and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
     /// Any request to the Parse interface, with the master key: ("POST", "classes/AppVersion",

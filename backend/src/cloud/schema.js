@@ -56,5 +56,11 @@ export const schema = {
       revision: number,
     }),
     define('AppVersion', { versionCode: number, changeLogs: text }),
+    define('Translator', { user, name: text, email: text, language: text }),
+    define('Translation', { owner: user, keyName: text, language: text, value: text, like: number }),
+    define('TranslationVote', {
+      translation: { type: 'Pointer', targetClass: 'Translation' },
+      voter: user,
+    }),
   ],
 };

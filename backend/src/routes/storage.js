@@ -5,7 +5,7 @@ import express from 'express';
 
 import { requireKey } from './requireKey.js';
 
-const uploadFolders = ['Songs', 'SharedSongs', 'SharedPictures'];
+const uploadFolders = ['Songs', 'SharedSongs', 'SharedPictures', 'TranslationScreenshots'];
 
 const isPlainName = (name) => name !== '' && name !== '.' && name !== '..' && !/[/\0]/.test(name);
 
