@@ -7,6 +7,9 @@
 #include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/community/leaderboard/LeaderBoard.h"
+#include "screens/community/translation/NewTranslation.h"
+#include "screens/community/translation/TranslationByKeyNLanguage.h"
+#include "screens/community/translation/TranslationByLanguage.h"
 #include "screens/fun/PlayFun.h"
 #include "screens/notes/PlayWithNotes.h"
 #include "screens/shell/LoadingScene.h"
@@ -39,6 +42,9 @@ void defineScenes(Services& services) {
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
     define<LeaderBoard>(sceneNames::leaderBoard, services);
+    define<TranslationByLanguage>(sceneNames::translationByLanguage, services);
+    define<TranslationByKeyNLanguage>(sceneNames::translationByKeyNLanguage, services);
+    define<NewTranslation>(sceneNames::newTranslation, services);
 }
 
 } // namespace virelle

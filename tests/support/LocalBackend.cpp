@@ -102,7 +102,8 @@ void LocalBackend::setDate(EpochMilliseconds now) {
 }
 
 Json LocalBackend::addPlayer(const std::string& name) {
-    return addSignedInPlayer(name).pointer;
+    const std::string objectId = addSignedInPlayer(name).objectId;
+    return {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", objectId}};
 }
 
 LocalBackend::Session LocalBackend::addSignedInPlayer(const std::string& name) {
@@ -118,9 +119,7 @@ LocalBackend::Session LocalBackend::addSignedInPlayer(const std::string& name) {
                                {"username", id},
                                {"password", token}});
     return {
-        .pointer = {{"__type", "Pointer"},
-                    {"className", "_User"},
-                    {"objectId", user.at("objectId")}},
+        .objectId = user.at("objectId"),
         .username = id,
         .sessionToken =
             request("POST", "login", {{"username", id}, {"password", token}}).at("sessionToken")};

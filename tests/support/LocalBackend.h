@@ -34,7 +34,7 @@ public:
     void setDate(EpochMilliseconds now);
     /// A signed-in player, as the backend knows them.
     struct Session {
-        Json pointer;
+        std::string objectId;
         std::string username;
         std::string sessionToken;
     };

@@ -1,6 +1,17 @@
 #include "core/SceneNames.h"
+#include "engine/Runtime.h"
+#include "engine/io/Files.h"
+#include "engine/io/Folders.h"
 #include "gallery/Tours.h"
 #include "gallery/Visitor.h"
+#include "online/Online.h"
+#include "online/account/User.h"
+#include "screens/Services.h"
+#include "screens/community/translation/CommunitySource.h"
+#include "screens/community/translation/PopupRegisterUser.h"
+#include "screens/shell/PopupLanguage.h"
+
+#include <nlohmann/json.hpp>
 
 namespace virelle::test {
 
@@ -28,10 +39,95 @@ void olderLeaderboard(Visitor& visitor) {
     visitor.quit();
 }
 
+constexpr char translator[] = "b3f1c2";
+
+void serveFunction(Visitor& visitor, const std::string& name, const Json& result) {
+    visitor.server.on("/parse/functions/" + name, {.body = Json{{"result", result}}.dump()});
+}
+
+/// Strings of Arabic, with long, right-to-left and Chinese texts among them.
+void serveTranslations(Visitor& visitor) {
+    const Json top = Json::parse(R"([
+        {"keyName": "TITLE_ERROR", "defaultValue": "Error", "translatedValue": "خطأ", "like": 12,
+         "ownerUsername": "b3f1c2", "ownerDisplayName": "ليلى حداد"},
+        {"keyName": "RATE_REMINDER_CONTENT",
+         "defaultValue": "If you enjoy playing, please take a moment to rate it. It will not take more than a minute. Thanks for your support!",
+         "translatedValue": "إذا كنت تستمتع باللعب، يرجى تخصيص لحظة لتقييمه. لن يستغرق الأمر أكثر من دقيقة. شكرا لدعمكم! إذا كنت تستمتع باللعب، يرجى تخصيص لحظة لتقييمه.",
+         "like": 3, "ownerUsername": "77aa01", "ownerName": "山田 花子"},
+        {"keyName": "OPTION_OK", "defaultValue": "OK", "like": 0, "ownerUsername": ""},
+        {"keyName": "BUTTON_PLAY_NOW", "defaultValue": "Play now", "translatedValue": "العب الآن",
+         "like": 1, "ownerUsername": "77aa01", "ownerName": "Maximilian Alexander von Hohenberg"}
+    ])");
+    serveFunction(visitor, "getTopTranslationByLang", top);
+    serveFunction(visitor, "getAllTranslationByKeyNUser",
+                  Json::parse(R"([{"keyName": "TITLE_ERROR", "translation": {"Value": "خطأ"}}])"));
+    serveFunction(visitor, "getAllTranslationByKeyNLang", Json::parse(R"([
+        {"Owner": {"username": "77aa01", "Name": "山田 花子"}, "Like": 5, "Value": "غلط",
+         "Language": "ar", "LanguageKey": {"Key": "TITLE_ERROR", "Value": "Error"}},
+        {"Owner": {"username": "b3f1c2", "displayName": "ليلى حداد"}, "Like": 12, "Value": "خطأ",
+         "Language": "ar", "LanguageKey": {"Key": "TITLE_ERROR", "Value": "Error"}}
+    ])"));
+    const Path picture = Folders::standard().resources / "gfx/images/hd/bkg_mobile.jpg";
+    visitor.server.on("/screens/TITLE_ERROR.jpg", {.body = readFile(picture).value_or("")});
+    serveFunction(visitor, "getKeyImageByKeyName",
+                  {{"Image",
+                    {{"url", visitor.server.url("/screens/TITLE_ERROR.jpg")},
+                     {"name", "TITLE_ERROR-1.jpg"}}}});
+}
+
+void becomeTranslator(Visitor& visitor) {
+    UserData& account = visitor.services().online.user.userData;
+    account.uid = "Ann";
+    account.displayName = "ليلى حداد";
+    account.username = translator;
+    account.userLang = "ar";
+}
+
+void translationCommunity(Visitor& visitor) {
+    visitor.arriveIn(sceneNames::selectMode);
+    serveTranslations(visitor);
+    becomeTranslator(visitor);
+    Services& services = visitor.services();
+    CommunitySource source(services.online);
+    runtime().dispatch([&] {
+        auto& picker = visitor.view().add<PopupLanguage>(services);
+        picker.setFirstTime(true);
+        picker.show();
+        picker.goToTranslateCommunity(source);
+    });
+    visitor.wait(2s);
+    visitor.photograph("translation-strings");
+
+    visitor.tap(visitor.boxOf("translate_icon_more_action.png").center(), 1s);
+    visitor.photograph("translation-actions");
+    visitor.tap(visitor.boxOf("flag_of_ar.png").center(), 1s);
+    visitor.photograph("translation-languages");
+    visitor.tap(visitor.boxOf("flag_of_ar.png").center(), 1s);
+    visitor.tap("More", 1s);
+    visitor.photograph("translation-of-one-string");
+    visitor.tap("Edit", 1s);
+    visitor.wait(1s);
+    visitor.photograph("translation-editor");
+    visitor.quit();
+}
+
+void translatorRegistration(Visitor& visitor) {
+    visitor.arriveIn(sceneNames::translationByLanguage);
+    Services& services = visitor.services();
+    runtime().dispatch([&] { visitor.view().add<PopupRegisterUser>(services, [] {}).show(); });
+    visitor.wait(1s);
+    visitor.photograph("translator-registration");
+    visitor.tap("Target language", 1s);
+    visitor.photograph("translator-languages");
+    visitor.quit();
+}
+
 } // namespace
 
 std::vector<Tour> olderCommunityTours() {
-    return {{"older-leaderboard", olderLeaderboard}};
+    return {{"older-leaderboard", olderLeaderboard},
+            {"translation-community", translationCommunity},
+            {"translator-registration", translatorRegistration}};
 }
 
 } // namespace virelle::test
