@@ -1,7 +1,8 @@
 /** The deployment file that points the app at this backend. */
 export function describeDeployment({ origin, keys }) {
-  const signIn = (provider) => ({
+  const signIn = (provider, clientSecret) => ({
     clientId: 'virelle',
+    ...(clientSecret && { clientSecret }),
     authorizationUrl: `${origin}/${provider}/authorize`,
     tokenUrl: `${origin}/${provider}/token`,
   });
@@ -14,8 +15,19 @@ export function describeDeployment({ origin, keys }) {
     },
     storage: { url: `${origin}/storage/`, uploadKey: keys.uploadKey },
     remoteConfig: { url: `${origin}/config` },
-    database: { url: `${origin}/database/` },
-    google: { ...signIn('google'), profileUrl: `${origin}/google/userinfo` },
+    database: { url: `${origin}/database/`, secret: keys.databaseSecret },
+    identity: {
+      url: `${origin}/identity/`,
+      tokenUrl: `${origin}/token/`,
+      apiKey: keys.identityKey,
+      authHandler: `${origin}/__/auth/handler`,
+    },
+    // The address-finding socket is aimed here; nothing is sent.
+    addressProbe: '127.0.0.1',
+    google: {
+      ...signIn('google', keys.googleClientSecret),
+      profileUrl: `${origin}/google/userinfo`,
+    },
     facebook: {
       ...signIn('facebook'),
       graphUrl: `${origin}/facebook/graph/`,

@@ -20,10 +20,13 @@ import { startParseServer } from './parseServer.js';
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
 import { countryRoutes } from './routes/country.js';
+import { databaseRoutes } from './routes/database.js';
 import { facebookRoutes } from './routes/facebook.js';
-import { googleRoutes } from './routes/google.js';
+import { googlePhotoOf, googleRoutes } from './routes/google.js';
+import { identityRoutes } from './routes/identity.js';
 import { storageRoutes } from './routes/storage.js';
 import { publishSongs } from './songs.js';
+import { connect } from './sql.js';
 
 const newKey = () => randomBytes(20).toString('hex');
 
@@ -46,6 +49,9 @@ export async function startServer({ data, resources, country, now, database }) {
     masterKey: newKey(),
     maintenanceKey: newKey(),
     uploadKey: newKey(),
+    databaseSecret: newKey(),
+    identityKey: newKey(),
+    googleClientSecret: newKey(),
   };
   const storage = path.join(data, 'storage');
   const clock = new Clock(now === undefined ? Date.now() : Number(now));
@@ -66,8 +72,21 @@ export async function startServer({ data, resources, country, now, database }) {
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
   app.use('/parse', turnTheDay, parse.app);
   app.use('/storage', storageRoutes(storage, keys.uploadKey));
-  app.use('/google', googleRoutes(google, origin));
+  app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
+  const pool = connect(database);
+  app.use('/database', databaseRoutes(pool, keys.databaseSecret));
+  const providers = {
+    'google.com': { accessTokens: google.accessTokens, photoOf: googlePhotoOf(origin) },
+    'facebook.com': { accessTokens: facebook.accessTokens },
+  };
+  const { identity, tokens } = identityRoutes(pool, {
+    apiKey: keys.identityKey,
+    masterKey: keys.masterKey,
+    providers,
+  });
+  app.use('/identity', identity);
+  app.use('/token', tokens);
   app.use(configRoutes(origin), countryRoutes(country), clockRoutes(clock, keys.masterKey));
   app.use((error, request, response, next) => {
     if (!error.status) console.error(`backend: ${request.path}: ${error.stack}`);
@@ -80,7 +99,7 @@ export async function startServer({ data, resources, country, now, database }) {
     async stop() {
       server.close();
       server.closeAllConnections();
-      await parse.stop();
+      await Promise.all([parse.stop(), pool.end()]);
     },
   };
 }

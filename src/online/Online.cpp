@@ -45,8 +45,9 @@ struct Online::Parts {
     DownloadManager downloadManager{core};
     RegionHelper regionHelper{core.platform, user, pictureDownloads};
     FacebookV4Manager facebook{core, realOr(core.plugins.facebook, simulatedFacebook)};
-    FirebaseBridge firebase{core, dialog, client,
-                            realOr(core.plugins.cloudAnalytics, simulatedAnalytics)};
+    FirebaseBridge firebase{
+        core, dialog,   client,   realOr(core.plugins.cloudAnalytics, simulatedAnalytics),
+        user, facebook, challenge};
     ParseCloud parseCloud{{core, dialog, client, user, challenge},
                           realOr(core.plugins.google, simulatedGoogle),
                           facebook,

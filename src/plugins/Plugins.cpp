@@ -5,8 +5,10 @@
 #include "plugins/analytics/AnalyticsUploader.h"
 #include "plugins/analytics/CloudAnalytics.h"
 #include "plugins/analytics/CrashReporter.h"
+#include "plugins/cloud/CloudSignIn.h"
 #include "plugins/cloud/CloudStorage.h"
 #include "plugins/cloud/RemoteConfig.h"
+#include "plugins/credentials/CredentialStore.h"
 #include "plugins/push/PushNotifications.h"
 #include "plugins/signin/WebGoogleSignIn.h"
 #include "plugins/social/WebFacebook.h"
@@ -27,6 +29,8 @@ struct Plugins::Parts {
     CloudStorage cloudStorage{platform};
     RemoteConfig remoteConfig{platform, cloudAnalytics};
     WebGoogleSignIn google{platform};
+    MemoryCredentialStore credentials;
+    CloudSignIn cloudSignIn{platform, google};
     WebFacebook facebook{platform};
     PushNotifications push;
     FluidSynthesizer synthesizer{*platform.audio};
@@ -36,7 +40,8 @@ Plugins::Plugins(Platform& platform, std::optional<PushPayload> notification)
     : m_parts(std::make_unique<Parts>(platform, std::move(notification))),
       analytics(m_parts->analytics), crashReporter(m_parts->crashReporter),
       analyticsClient(m_parts->analyticsClient), cloudAnalytics(m_parts->cloudAnalytics),
-      cloudStorage(m_parts->cloudStorage), remoteConfig(m_parts->remoteConfig),
+      cloudStorage(m_parts->cloudStorage), credentials(m_parts->credentials),
+      cloudSignIn(m_parts->cloudSignIn), remoteConfig(m_parts->remoteConfig),
       google(m_parts->google), facebook(m_parts->facebook), push(m_parts->push),
       synthesizer(m_parts->synthesizer) {}
 

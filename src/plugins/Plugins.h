@@ -8,7 +8,9 @@ namespace virelle {
 
 class AnalyticsClient;
 class CloudAnalytics;
+class CloudSignIn;
 class CloudStorage;
+class CredentialStore;
 class CrashReporter;
 class FacebookPlugin;
 class FluidSynthesizer;
@@ -33,6 +35,10 @@ public:
     AnalyticsClient& analyticsClient;
     CloudAnalytics& cloudAnalytics;
     CloudStorage& cloudStorage;
+    /// Where secrets are kept: memory for the run until the desktop's storage is reached.
+    CredentialStore& credentials;
+    /// Sign-ins of the cloud services: Google, e-mail and password, and guests.
+    CloudSignIn& cloudSignIn;
     RemoteConfig& remoteConfig;
     GoogleSignIn& google;
     FacebookPlugin& facebook;

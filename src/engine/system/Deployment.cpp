@@ -104,6 +104,17 @@ Deployment::Links readLinks(const Section& links) {
             .soundFont = links.text("soundFont")};
 }
 
+Deployment::Database readDatabase(const Section& database) {
+    return {.url = database.text("url"), .secret = database.text("secret")};
+}
+
+Deployment::Identity readIdentity(const Section& identity) {
+    return {.url = identity.text("url"),
+            .tokenUrl = identity.text("tokenUrl"),
+            .apiKey = identity.text("apiKey"),
+            .authHandler = identity.text("authHandler")};
+}
+
 std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list,
                                                 const Path& folder) {
     const auto picture = [&](const std::string& name) {
@@ -132,7 +143,9 @@ Deployment readDeployment(const Path& file) {
             .hostedBackend = readBackend(root.section("hostedBackend")),
             .storage = readStorage(root.section("storage")),
             .remoteConfig = {root.section("remoteConfig").text("url")},
-            .database = {root.section("database").text("url")},
+            .database = readDatabase(root.section("database")),
+            .identity = readIdentity(root.section("identity")),
+            .addressProbe = root.text("addressProbe"),
             .google = readGoogle(root.section("google")),
             .facebook = readFacebook(root.section("facebook")),
             .country = readCountry(root.section("country")),

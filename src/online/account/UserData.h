@@ -24,6 +24,8 @@ struct UserData : UserProfile {
     /// A translator's name.
     std::optional<std::string> name;
     std::optional<std::string> firebaseId;
+    /// The backend's progress has been merged into the realtime database's account.
+    bool mergedFromParse = false;
 
     static UserData fromJson(JsonView json);
     Json toJson() const;
