@@ -7,6 +7,7 @@
 #include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/community/leaderboard/LeaderBoard.h"
+#include "screens/community/portal/SharePortal.h"
 #include "screens/community/translation/NewTranslation.h"
 #include "screens/community/translation/TranslationByKeyNLanguage.h"
 #include "screens/community/translation/TranslationByLanguage.h"
@@ -42,6 +43,7 @@ void defineScenes(Services& services) {
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
     define<LeaderBoard>(sceneNames::leaderBoard, services);
+    define<SharePortal>(sceneNames::sharePortal, services);
     define<TranslationByLanguage>(sceneNames::translationByLanguage, services);
     define<TranslationByKeyNLanguage>(sceneNames::translationByKeyNLanguage, services);
     define<NewTranslation>(sceneNames::newTranslation, services);

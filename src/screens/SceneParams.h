@@ -103,6 +103,11 @@ struct NewTranslationParams {
     std::string prevScene;
 };
 
+/// For "SharePortal", the scripted portal.
+struct SharePortalParams {
+    std::string previousScene = "PlayFun";
+};
+
 /// For "LeaderBoard", the ranking of the player's friends.
 struct LeaderBoardParams {
     std::string title;
