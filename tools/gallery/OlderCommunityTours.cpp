@@ -10,6 +10,7 @@
 #include "screens/community/translation/CommunitySource.h"
 #include "screens/community/translation/PopupRegisterUser.h"
 #include "screens/shell/PopupLanguage.h"
+#include "support/MemoryDatabase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,12 +123,80 @@ void translatorRegistration(Visitor& visitor) {
     visitor.quit();
 }
 
+constexpr EpochMilliseconds minute = 60'000;
+constexpr EpochMilliseconds day = 86'400'000;
+
+/// Shared songs of this country and of everywhere, with comments of several ages.
+void seedSharedSongs(MemoryDatabase& database, EpochMilliseconds now) {
+    const auto song = [&](const std::string& id, const std::string& title, const std::string& uid,
+                          int plays, int likes, EpochMilliseconds age) {
+        database.put("ShareSong/" + id, {{"songId", id},
+                                         {"title", title},
+                                         {"songPath", "SharedSongs/" + id + "/song.mid"},
+                                         {"revision", 1},
+                                         {"uid", uid},
+                                         {"countryCode", "POPULAR"},
+                                         {"playCount", plays},
+                                         {"likeCount", likes},
+                                         {"updatedAt", now - age},
+                                         {"status", "accept"}});
+    };
+    song("evening", "Evening Air", "clara", 41, 12, 2 * day);
+    song("waltz", "Little Waltz for a Long Winter Evening by the Fire, Second Version", "layla", 17,
+         3, 40 * day);
+    song("nocturne", "夜想曲 第二番", "hanako", 9, 2, 400 * day);
+    song("maqam", "تقاسيم على مقام الحجاز", "layla", 5, 0, 3 * minute);
+    const auto comment = [&](const std::string& id, const std::string& entry,
+                             const std::string& uid, const std::string& text,
+                             EpochMilliseconds age) {
+        database.put("ShareSong/" + id + "/comment/" + entry,
+                     {{"uid", uid}, {"comment", text}, {"time", now - age}});
+    };
+    comment("evening", "c1", "layla", "جميل جدا! شكرا على المشاركة", 1 * minute);
+    comment("evening", "c2", "hanako", "とても美しい演奏です。", 5 * 60 * minute);
+    comment("evening", "c3", "clara",
+            "Thank you all for listening. I practised the long bows in the middle part for weeks, "
+            "and the last bars are still the hardest for me; any advice is welcome.",
+            3 * day);
+    comment("evening", "c4", "hanako", "Bravo", 800 * day);
+    database.put("ShareSong/evening/lastComment", "جميل جدا! شكرا على المشاركة");
+    for (const auto& [uid, name] : std::vector<std::pair<std::string, std::string>>{
+             {"clara", "Clara Wieck"}, {"layla", "ليلى حداد"}, {"hanako", "山田 花子"}})
+        database.put("Users/" + uid, {{"displayName", name}, {"uid", uid}});
+}
+
+void scriptedPortal(Visitor& visitor) {
+    MemoryDatabase database(visitor.server, "/database/");
+    seedSharedSongs(database, visitor.date);
+    const Path song = Folders::standard().resources / "songs/ode_to_joy.rmid";
+    visitor.server.on("/files/SharedSongs/", {.body = readFile(song).value_or("")});
+    visitor.arriveIn(sceneNames::sharePortal);
+    visitor.wait(1s);
+    visitor.photograph("portal");
+
+    UserData& account = visitor.services().online.user.userData;
+    account.uid = "Ann";
+    account.displayName = "Ann";
+    account.providerId = Provider::Google;
+    account.googleId = "Ann";
+    account.firebaseId = "ann";
+    visitor.tap(visitor.boxOf("LIKE").center(), 1s);
+    visitor.photograph("portal-liked");
+    if (!visitor.isTablet())
+        visitor.tap("MOST PLAYED", 1s);
+    visitor.photograph("portal-most-played");
+    visitor.tap(visitor.boxOf("PLAY").center(), 4s);
+    visitor.photograph("portal-played");
+    visitor.quit();
+}
+
 } // namespace
 
 std::vector<Tour> olderCommunityTours() {
     return {{"older-leaderboard", olderLeaderboard},
             {"translation-community", translationCommunity},
-            {"translator-registration", translatorRegistration}};
+            {"translator-registration", translatorRegistration},
+            {"scripted-portal", scriptedPortal}};
 }
 
 } // namespace virelle::test

@@ -120,18 +120,20 @@ Text& PortalSongRow::addCount(double left, double y, const std::string& icon, in
 void PortalSongRow::addButtons(double y) {
     const Font regular = m_services.core.localizer.getFontConfig().regular;
     const auto make = [&](const char* icon, const char* label, Handle<Sprite>* iconHandle) {
+        // The button places the face at its middle, so the face's content is centred within it.
         auto& face = add<Group>();
-        auto& sprite = face.add<Sprite>(
+        auto& content = face.add<Group>();
+        auto& sprite = content.add<Sprite>(
             {.name = icon, .height = iconSize * dp, .color = Color::grey(0.5), .anchorX = 0});
-        face.add<Text>({.text = label,
-                        .font = regular,
-                        .fontSize = 13 * dp,
-                        .color = Color::grey(0.5),
-                        .x = sprite.boundsInParent().right + iconToNumber * dp,
-                        .anchorX = 0});
+        content.add<Text>({.text = label,
+                           .font = regular,
+                           .fontSize = 13 * dp,
+                           .color = Color::grey(0.5),
+                           .x = sprite.boundsInParent().right + iconToNumber * dp,
+                           .anchorX = 0});
         if (iconHandle)
             *iconHandle = sprite;
-        face.x = -face.localBounds().center().x;
+        content.x = -content.localBounds().center().x;
         return Handle(add<FlatButton>({.object = face,
                                        .height = buttonHeight * dp,
                                        .padding = buttonPadding * dp,

@@ -106,16 +106,18 @@ void SharePortal::addTopBar() {
         });
         m_topBar = bar;
     } else {
+        // The button places the face at its middle, so the face's content is centred within it.
         auto& face = view().add<Group>();
-        auto& icon = face.add<Sprite>(
+        auto& content = face.add<Group>();
+        auto& icon = content.add<Sprite>(
             {.name = "icon_share.png", .height = 24 * dp, .color = Color::white(), .anchorX = 0});
-        face.add<Text>({.text = "Shared Song",
-                        .font = m_services.core.localizer.getFontConfig().bold,
-                        .fontSize = 16 * dp,
-                        .color = Color::white(),
-                        .x = icon.boundsInParent().right + 10 * dp,
-                        .anchorX = 0});
-        face.x = -face.localBounds().center().x;
+        content.add<Text>({.text = "Shared Song",
+                           .font = m_services.core.localizer.getFontConfig().bold,
+                           .fontSize = 16 * dp,
+                           .color = Color::white(),
+                           .x = icon.boundsInParent().right + 10 * dp,
+                           .anchorX = 0});
+        content.x = -content.localBounds().center().x;
         auto& share = view().add<FlatButton>(
             {.object = face, .height = topBarHeight * dp, .padding = 20 * dp, .pressEffect = true});
         share.performAction.connect(*this, [] {
