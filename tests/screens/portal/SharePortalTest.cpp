@@ -113,8 +113,8 @@ TEST(CommentAge, CountsMinutesUpToADayAndThenDaysMonthsAndYears) {
 TEST_F(SharePortalTest, ATabletLikesAndUnlikesASongAndShowsItsCommentsNewestFirst) {
     startPortal(ScreenInfo::tablet());
     EXPECT_TRUE(sees("Shared by Bob"));
-    EXPECT_THAT(fromTheTop({"Newest", "Middle", "Oldest"}),
-                ElementsAre("Newest", "Middle", "Oldest"));
+    EXPECT_THAT(fromTheTop({"Freshest", "Middle", "Oldest"}),
+                ElementsAre("Freshest", "Middle", "Oldest"));
     EXPECT_TRUE(sees("Just now"));
     EXPECT_TRUE(sees("300mins ago"));
     EXPECT_TRUE(sees("2 years ago"));
