@@ -12,7 +12,9 @@
 #include "screens/community/translation/TranslationByKeyNLanguage.h"
 #include "screens/community/translation/TranslationByLanguage.h"
 #include "screens/fun/PlayFun.h"
+#include "screens/harness/TestScene.h"
 #include "screens/notes/PlayWithNotes.h"
+#include "screens/prototype/NewChords.h"
 #include "screens/shell/LoadingScene.h"
 #include "screens/shell/carousel/SelectMode.h"
 #include "screens/songbook/library/MidiList.h"
@@ -47,6 +49,8 @@ void defineScenes(Services& services) {
     define<TranslationByLanguage>(sceneNames::translationByLanguage, services);
     define<TranslationByKeyNLanguage>(sceneNames::translationByKeyNLanguage, services);
     define<NewTranslation>(sceneNames::newTranslation, services);
+    define<NewChords>(sceneNames::newChords, services);
+    define<TestScene>(sceneNames::testScene, services);
 }
 
 } // namespace virelle

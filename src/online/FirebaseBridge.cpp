@@ -94,6 +94,20 @@ void FirebaseBridge::uploadSharingPicture(const Path& file, const Owner& owner,
             [&] { m_core.plugins.cloudStorage.uploadSharingPicture(file, owner, onDownloadUrl); });
 }
 
+void FirebaseBridge::uploadFileToParse(const std::string& text, const std::string& fileName,
+                                       const Owner& owner, std::function<void(bool)> onComplete) {
+    guarded(__func__, [&] {
+        const Path file = m_core.platform.folders.temporary / fileName;
+        if (!isSafePathComponent(fileName) || writeFileAtomically(file, text))
+            return onComplete(false);
+        m_core.plugins.cloudStorage.uploadLogs(
+            file, fileName, owner, [file, onComplete](const std::optional<std::string>& path) {
+                removeFile(file);
+                onComplete(path.has_value());
+            });
+    });
+}
+
 void FirebaseBridge::getLinkSoundfont(const Owner& owner, OnAnswer onUrl) {
     guarded(__func__, [&] {
         const Deployment& deployment = m_core.platform.deployment;

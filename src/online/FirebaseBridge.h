@@ -50,6 +50,9 @@ public:
     /// Uploads under the activity indicator.
     void uploadSong(const SongUpload& song, const Owner& owner, OnAnswer onStoragePath);
     void uploadSharingPicture(const Path& file, const Owner& owner, OnAnswer onDownloadUrl);
+    /// Stores a text as a file of that name for the developers, and says whether it could.
+    void uploadFileToParse(const std::string& text, const std::string& fileName, const Owner& owner,
+                           std::function<void(bool)> onComplete);
     /// The address of the high-quality SoundFont.
     void getLinkSoundfont(const Owner& owner, OnAnswer onUrl);
 

@@ -117,6 +117,19 @@ struct LeaderBoardParams {
     std::optional<std::string> previousScene;
 };
 
+/// For "TestScene", the developer's list of the built-in songs.
+struct TestSceneParams {
+    /// Opened with the song that is tapped.
+    std::string nextScene;
+};
+
+/// What "TestScene" hands the scene that it opens.
+struct PickedSongParams {
+    /// The file name without its ".rmid".
+    std::string name;
+    std::string fileName;
+};
+
 /// For the overlay "GlobalLeaderboard".
 struct LeaderboardParams {
     std::string songId;

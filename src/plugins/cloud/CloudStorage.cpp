@@ -32,6 +32,11 @@ void CloudStorage::uploadToFirebase(const std::string& songId, const std::string
     upload(file, {"Songs", songId, filename}, owner, std::move(onAnswer));
 }
 
+void CloudStorage::uploadLogs(const Path& file, const std::string& filename, const Owner& owner,
+                              OnAnswer onAnswer) {
+    upload(file, {"Logs", filename}, owner, std::move(onAnswer));
+}
+
 std::optional<std::string> CloudStorage::linkOf(const std::vector<std::string>& names) const {
     std::string link = m_platform.deployment.storage.url;
     if (link.empty() || names.empty() || m_platform.system.isSimulator)

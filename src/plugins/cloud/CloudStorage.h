@@ -28,6 +28,9 @@ public:
     /// Stores a part of a catalogue song under its file name, and answers with the storage path.
     void uploadToFirebase(const std::string& songId, const std::string& filename, const Path& file,
                           const Owner& owner, OnAnswer onAnswer);
+    /// Stores a report for the developers under its file name, and answers with the storage path.
+    void uploadLogs(const Path& file, const std::string& filename, const Owner& owner,
+                    OnAnswer onAnswer);
 
 private:
     std::optional<std::string> linkOf(const std::vector<std::string>& names) const;
