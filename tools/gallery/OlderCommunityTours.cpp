@@ -118,7 +118,7 @@ void translatorRegistration(Visitor& visitor) {
     runtime().dispatch([&] { visitor.view().add<PopupRegisterUser>(services, [] {}).show(); });
     visitor.wait(1s);
     visitor.photograph("translator-registration");
-    visitor.tap("Target language", 1s);
+    visitor.tap(visitor.boxOf("translate_input_arrow.png").center(), 1s);
     visitor.photograph("translator-languages");
     visitor.quit();
 }

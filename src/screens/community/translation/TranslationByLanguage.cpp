@@ -61,7 +61,8 @@ void TranslationByLanguage::sceneCreated(const SceneEvent& event) {
         params ? params->language : user.userLang.value_or(m_languages.front().code);
     if (params)
         m_callbackOnHide = params->callbackOnHide;
-    m_activeIndex = std::min(uiLanguages::indexOf(language).value_or(1), m_languages.size()) - 1;
+    const auto shown = std::ranges::find(m_languages, language, &UiLanguage::code);
+    m_activeIndex = shown == m_languages.end() ? 0 : std::size_t(shown - m_languages.begin());
 
     const Bounds screen = screenBounds();
     view().add<Rectangle>({.x = screen.center().x,
