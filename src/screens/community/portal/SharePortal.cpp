@@ -71,16 +71,16 @@ void SharePortal::sceneCreated(const SceneEvent& event) {
     m_topBar->toFront();
 
     if (!community.allSharedSongData.empty())
-        return showSonglistByCatIndex(portalCategories::Featured);
+        return selectFirstCategory();
     community.getAllSharedSongData(*this, [this](bool isError) {
         if (!isError)
-            showSonglistByCatIndex(portalCategories::Featured);
+            selectFirstCategory();
     });
 }
 
 void SharePortal::sceneEntered(const SceneEvent&) {
     m_topBar->showSearchBox();
-    if (m_categoryGroup)
+    if (m_categoryGroup && std::exchange(m_hasMyUploadsRow, false))
         m_categoryGroup->deleteRows({portalCategories::MyUploads}, slideTime);
 }
 
@@ -151,8 +151,9 @@ void SharePortal::addSongList() {
 
 void SharePortal::addCategoryBar() {
     const Bounds screen = screenBounds();
-    m_categoryGroup = view().add<VerticalCategory>(
-        {.width = categoryWidth * dp, .height = screen.height() - topBarHeight * dp});
+    m_categoryGroup = view().add<VerticalCategory>({.width = categoryWidth * dp,
+                                                    .height = screen.height() - topBarHeight * dp,
+                                                    .iconColor = Color::grey(0.45)});
     m_categoryGroup->setPosition({screen.left, screen.top + topBarHeight * dp});
     std::vector<VerticalCategory::Item> items;
     for (const auto& category : portalCategories::all())
@@ -160,7 +161,8 @@ void SharePortal::addCategoryBar() {
     m_categoryGroup->addItems(items);
     m_categoryGroup->selected.connect(*this, [this](std::size_t index) {
         // The rows below "My Uploads" moved up when it went.
-        const std::size_t category = index + (index >= portalCategories::MyUploads ? 1 : 0);
+        const bool isBelowGap = !m_hasMyUploadsRow && index >= portalCategories::MyUploads;
+        const std::size_t category = index + (isBelowGap ? 1 : 0);
         if (auto* tablet = dynamic_cast<TopBarViolinTablet*>(m_topBar.get()))
             tablet->setCategoryLabel(portalCategories::all()[category].name);
         showSonglistByCatIndex(category);
@@ -184,6 +186,12 @@ void SharePortal::addCommentView() {
             addPlayCount(m_shown[*row].songId);
         playSong(song);
     });
+}
+
+void SharePortal::selectFirstCategory() {
+    if (m_categoryGroup)
+        return m_categoryGroup->setSelected(portalCategories::Featured);
+    showSonglistByCatIndex(portalCategories::Featured);
 }
 
 void SharePortal::showSonglistByCatIndex(std::size_t index) {

@@ -47,6 +47,7 @@ private:
     void addSongList();
     void addCategoryBar();
     void addCommentView();
+    void selectFirstCategory();
     void drawRow(TableRow& row);
     void showPopupLogin(Action continuation);
     void likeSignedIn(const std::string& songId, std::size_t rowIndex);
@@ -56,6 +57,7 @@ private:
     Services& m_services;
     std::string m_previousScene;
     bool m_isTablet = false;
+    bool m_hasMyUploadsRow = true;
     /// The songs of each category, built once per visit.
     std::map<std::size_t, std::vector<SharedSongRecord>> m_data;
     std::vector<SharedSongRecord> m_shown;
