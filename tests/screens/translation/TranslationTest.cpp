@@ -128,6 +128,23 @@ TEST_F(TranslationTest, AVoteShowsTheCountThatTheBackendGives) {
     EXPECT_EQ(vote["voterUsername"], "ann");
 }
 
+TEST_F(TranslationTest, OneRowAtATimeHasItsActionsOpen) {
+    startOnline();
+    enterCommunity();
+    const auto tabs = look().all("translate_icon_more_action.png");
+    ASSERT_EQ(tabs.size(), 2u);
+    tap(tabs[0].box.center(), 1s);
+    EXPECT_EQ(look().all("Vote").size(), 1u);
+    tap(tabs[1].box.center(), 1s);
+    EXPECT_EQ(look().all("Vote").size(), 1u);
+    // The first row's translation is back in place, the second's has moved aside.
+    EXPECT_TRUE(sees("Fehler"));
+    EXPECT_FALSE(sees(std::string(139, 'a') + "..."));
+    // A touch that ends on the list closes the open actions.
+    tap(boxOf("Not translated").center(), 1s);
+    EXPECT_EQ(look().all("Vote").size(), 0u);
+}
+
 TEST_F(TranslationTest, AFailedSaveStaysInTheEditorWithItsTextAndALaterOneReloadsTheList) {
     startOnline();
     enterCommunity();
