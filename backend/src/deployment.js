@@ -36,5 +36,6 @@ export function describeDeployment({ origin, keys }) {
       dialogUrl: `${origin}/facebook/dialog/`,
     },
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
+    translation: { usernamePrefix: 'v', usernameSuffix: '~' },
   };
 }

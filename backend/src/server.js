@@ -15,6 +15,7 @@ import { Challenges } from './cloud/Challenges.js';
 import { defineRecords } from './cloud/records.js';
 import { defineReleases } from './cloud/releases.js';
 import { defineSharedSongs } from './cloud/sharedSongs.js';
+import { defineTranslations } from './cloud/translations.js';
 import { startParseServer } from './parseServer.js';
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
@@ -62,6 +63,7 @@ export async function startServer({ data, resources, country, now, database }) {
     defineRecords();
     defineReleases(origin + soundFontPath);
     defineSharedSongs();
+    defineTranslations(resources, storage, origin);
     challenges.define();
   };
   const auth = authAdapters({ google, facebook });

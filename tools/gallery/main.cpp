@@ -30,8 +30,9 @@ const std::map<std::string, ScreenInfo> screens{{"1280x720", ScreenInfo::phone()
 /// Walks of the same name run one after the other.
 std::multimap<std::string, Tour> allTours() {
     std::multimap<std::string, Tour> tours;
-    for (const auto& group : {shellTours(), playTours(), communityTours(), toolkitTours(),
-                              dormantTours(), dormantScreenTours(), prototypeTours()}) {
+    for (const auto& group :
+         {shellTours(), playTours(), communityTours(), olderCommunityTours(), toolkitTours(),
+          dormantTours(), dormantScreenTours(), prototypeTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }

@@ -162,7 +162,9 @@ Deployment readDeployment(const Path& file) {
             .analytics = readAnalytics(root.section("analytics")),
             .publisher = readPublisher(root.section("publisher")),
             .links = readLinks(root.section("links")),
-            .otherApps = readOtherApps(root.list("otherApps"), file.parent_path())};
+            .otherApps = readOtherApps(root.list("otherApps"), file.parent_path()),
+            .translation = {root.section("translation").text("usernamePrefix"),
+                            root.section("translation").text("usernameSuffix")}};
 }
 
 } // namespace

@@ -106,6 +106,11 @@ struct Deployment {
     Publisher publisher;
     Links links;
     std::vector<OtherApp> otherApps;
+    /// The characters around a translator's e-mail address in the user name derived from it.
+    struct Translation {
+        std::string usernamePrefix;
+        std::string usernameSuffix;
+    } translation;
 
     /// Throws SetupError when the file cannot be read or is malformed.
     static Deployment load(const Path& file);

@@ -35,10 +35,18 @@ void SharedSongCommunity::loadCaches() {
 }
 
 void SharedSongCommunity::saveCaches() {
+    saveSharedSongs();
+    saveFirebaseUsers();
+}
+
+void SharedSongCommunity::saveSharedSongs() {
     Json songs = Json::array();
     for (const SharedSongRecord& song : allSharedSongData)
         songs.push_back(song.toJson());
     m_cache.saveAllSharedSongData(songs);
+}
+
+void SharedSongCommunity::saveFirebaseUsers() {
     Json users = Json::object();
     for (const auto& [id, profile] : firebaseUsers.value_or(std::map<std::string, UserProfile>{}))
         users[id] = profile.toJson();

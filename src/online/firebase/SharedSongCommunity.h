@@ -39,6 +39,8 @@ public:
 
     void loadCaches();
     void saveCaches();
+    void saveSharedSongs();
+    void saveFirebaseUsers();
 
     /// Replaces the list with the accepted songs; a failure keeps the list as it was.
     void getAllSharedSongData(const Owner& owner, OnDone onDone = {});
