@@ -1,7 +1,10 @@
 #include "online/social/FacebookManager.h"
 
+#include "engine/Runtime.h"
 #include "plugins/credentials/CredentialStore.h"
-#include "support/TestCore.h"
+#include "support/TestUi.h"
+#include "ui/dialog/Toast.h"
+#include "ui/dialog/ToastView.h"
 
 #include <gmock/gmock.h>
 
@@ -28,7 +31,7 @@ struct RecordingPlugin : FacebookPlugin {
     NameValuePairs dialogFields;
 };
 
-struct FacebookManagerTest : ::testing::Test, TestCore, Owner {
+struct FacebookManagerTest : ::testing::Test, TestUi, Owner {
     auto keep(const std::string& name) {
         return [this, name](const FacebookManager::RequestAnswer& answer) {
             heard.push_back(name + (answer.success ? " " : " failed ") + answer.tag);
@@ -37,8 +40,9 @@ struct FacebookManagerTest : ::testing::Test, TestCore, Owner {
 
     RecordingPlugin plugin;
     MemoryCredentialStore credentials;
+    Toast toast;
     FacebookManager facebook{
-        plugin, credentials, platform.deployment, {.objectIds = {{"help", "object-7"}}}};
+        plugin, credentials, toast, platform.deployment, {.objectIds = {{"help", "object-7"}}}};
     std::vector<std::string> heard;
 };
 
@@ -103,6 +107,23 @@ TEST_F(FacebookManagerTest, AppRequestsNameTheirObjectAndFriends) {
     facebook.postToWall({.name = "n"}, *this, {});
     EXPECT_EQ(field("picture"), "absent");
     EXPECT_EQ(field("link"), platform.deployment.links.storePage);
+}
+
+TEST_F(FacebookManagerTest, APostOnTheOwnWallIsToldOnlyWhenItWentOut) {
+    const auto toasts = [] {
+        std::size_t count = 0;
+        for (std::size_t index = 0; index < stage().numChildren(); ++index)
+            count += dynamic_cast<ToastView*>(&stage().child(index)) != nullptr;
+        return count;
+    };
+    int answers = 0;
+    facebook.postToMyWall({.name = "n"}, *this, [&](const auto&) { ++answers; });
+    plugin.dialogEnded.emit(false);
+    EXPECT_EQ(toasts(), 0U);
+    facebook.postToMyWall({.name = "n"}, *this, [&](const auto&) { ++answers; });
+    plugin.dialogEnded.emit(true);
+    EXPECT_EQ(toasts(), 1U);
+    EXPECT_EQ(answers, 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/io/Text.h"
 #include "engine/system/Deployment.h"
 #include "plugins/credentials/CredentialStore.h"
+#include "ui/dialog/Toast.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,9 +20,10 @@ constexpr char requestInvitableFriends[] = "requestInvitableFriends";
 
 } // namespace
 
-FacebookManager::FacebookManager(FacebookPlugin& plugin, CredentialStore& credentials,
+FacebookManager::FacebookManager(FacebookPlugin& plugin, CredentialStore& credentials, Toast& toast,
                                  const Deployment& deployment, const Settings& settings)
-    : m_plugin(plugin), m_credentials(credentials), m_deployment(deployment), m_settings(settings) {
+    : m_plugin(plugin), m_credentials(credentials), m_toast(toast), m_deployment(deployment),
+      m_settings(settings) {
     m_plugin.sessionChanged.connect(*this, [this](auto phase) { onSession(phase); });
     m_plugin.dialogEnded.connect(*this, [this](bool wasShown) {
         std::exchange(m_onDialog, {})({.didComplete = wasShown, .isError = !wasShown});
@@ -66,7 +68,12 @@ void FacebookManager::postToMyWall(const MyWallPost& post, const Owner& owner, O
     const std::string link = post.link.empty() ? m_deployment.links.storePage : post.link;
     showDialog(FacebookPlugin::DialogKind::Link,
                {{"name", post.name}, {"link", link}, {"description", post.description}}, owner,
-               std::move(onAnswer));
+               [this, onAnswer](const DialogAnswer& answer) {
+                   if (answer.didComplete && !answer.isError)
+                       m_toast.show("Successfully posted on your wall ");
+                   if (onAnswer)
+                       onAnswer(answer);
+               });
 }
 
 void FacebookManager::requestHelp(const AppRequest& request, const Owner& owner,

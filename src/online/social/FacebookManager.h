@@ -8,6 +8,7 @@
 namespace virelle {
 
 class CredentialStore;
+class Toast;
 struct Deployment;
 
 /// An older way to the social network: sign-in that resumes a saved token, the profile and
@@ -59,7 +60,7 @@ public:
     /// The token of the last sign-in, in the credential storage.
     static constexpr char savedTokenName[] = "facebook.savedToken";
 
-    FacebookManager(FacebookPlugin& plugin, CredentialStore& credentials,
+    FacebookManager(FacebookPlugin& plugin, CredentialStore& credentials, Toast& toast,
                     const Deployment& deployment, const Settings& settings = {});
 
     void login(const Owner& owner, Action onSuccess, Action onFail);
@@ -67,6 +68,7 @@ public:
     void getFriendList(const Owner& owner, OnRequest onAnswer);
     void getInvitableFriendList(const Owner& owner, OnRequest onAnswer);
     void postToWall(const WallPost& post, const Owner& owner, OnDialog onAnswer);
+    /// Tells the player in a toast when the post has gone out.
     void postToMyWall(const MyWallPost& post, const Owner& owner, OnDialog onAnswer);
     void requestHelp(const AppRequest& request, const Owner& owner, OnDialog onAnswer);
     void sendHelp(const AppRequest& request, const Owner& owner, OnDialog onAnswer);
@@ -85,6 +87,7 @@ private:
 
     FacebookPlugin& m_plugin;
     CredentialStore& m_credentials;
+    Toast& m_toast;
     const Deployment& m_deployment;
     Settings m_settings;
     Callback<> m_onSuccess;
