@@ -22,5 +22,6 @@ export function describeDeployment({ origin, keys }) {
       dialogUrl: `${origin}/facebook/dialog/`,
     },
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
+    harness: { probeUrl: `${origin}/parse/`, masterKey: keys.masterKey },
   };
 }

@@ -2,12 +2,15 @@
 
 #include "engine/Platform.h"
 #include "plugins/push/PushPayload.h"
+#include "screens/harness/HarnessOptions.h"
 
 namespace virelle {
 
 /// What one run of the app is started with.
 struct AppOptions {
     PlatformOptions platform;
+    /// Starts the developer harness in place of the loading scene.
+    std::optional<HarnessOptions> harness;
     /// The payload of the notification that opened the app.
     std::optional<PushPayload> notification;
 };

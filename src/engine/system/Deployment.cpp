@@ -120,6 +120,13 @@ std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list
     return apps;
 }
 
+Deployment::Harness readHarness(const Section& harness) {
+    return {.probeUrl = harness.text("probeUrl"),
+            .masterKey = harness.text("masterKey"),
+            .feedbackSite = harness.text("feedbackSite"),
+            .forumId = harness.text("forumId")};
+}
+
 Deployment readDeployment(const Path& file) {
     const auto text = readFile(file);
     if (!text)
@@ -139,7 +146,8 @@ Deployment readDeployment(const Path& file) {
             .analytics = readAnalytics(root.section("analytics")),
             .publisher = readPublisher(root.section("publisher")),
             .links = readLinks(root.section("links")),
-            .otherApps = readOtherApps(root.list("otherApps"), file.parent_path())};
+            .otherApps = readOtherApps(root.list("otherApps"), file.parent_path()),
+            .harness = readHarness(root.section("harness"))};
 }
 
 } // namespace

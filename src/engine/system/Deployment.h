@@ -76,6 +76,16 @@ struct Deployment {
         Path banner;
     };
 
+    /// What only the developer harness uses.
+    struct Harness {
+        /// A second server of the backend, probed at each start of the harness.
+        std::string probeUrl;
+        /// The own backend's master key, which the probe sends only to the own backend.
+        std::string masterKey;
+        std::string feedbackSite;
+        std::string forumId;
+    };
+
     Backend backend;
     /// The hosted backend service, which has keys of its own.
     Backend hostedBackend;
@@ -90,6 +100,7 @@ struct Deployment {
     Publisher publisher;
     Links links;
     std::vector<OtherApp> otherApps;
+    Harness harness;
 
     /// Throws SetupError when the file cannot be read or is malformed.
     static Deployment load(const Path& file);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace virelle {
+
+class Harness;
+
+/// One thing that a developer can open or run by name from the harness.
+struct Launcher {
+    std::string_view name;
+    void (*run)(Harness&);
+};
+
+/// Those that open popups, scenes, widgets, and the small checks.
+std::vector<Launcher> popupLaunchers();
+std::vector<Launcher> sceneLaunchers();
+std::vector<Launcher> widgetLaunchers();
+std::vector<Launcher> checkLaunchers();
+
+/// All of them, in that order.
+std::span<const Launcher> launchers();
+const Launcher* findLauncher(std::string_view name);
+
+} // namespace virelle

@@ -1,0 +1,86 @@
+#include "core/Device.h"
+#include "engine/Runtime.h"
+#include "engine/display/Rectangle.h"
+#include "screens/harness/Harness.h"
+#include "screens/harness/Launchers.h"
+#include "ui/button/FlatButton.h"
+#include "ui/floating/FloatButtonManagerViolin.h"
+#include "ui/sprite/Sprite.h"
+
+namespace virelle {
+
+namespace {
+
+constexpr Milliseconds reenableTime = 2000ms;
+
+Point centre() {
+    const Size size = runtime().contentSize();
+    return {size.width / 2, size.height / 2};
+}
+
+void gradient(Harness& harness) {
+    const Size size = runtime().contentSize();
+    harness.view().add<Rectangle>(
+        {.x = size.width / 2,
+         .y = size.height / 2,
+         .width = size.width,
+         .height = size.height,
+         .gradient = Gradient{.from = {0.8, 0, 0.2, 1}, .to = {0.2, 0.2, 0.2, 1}}});
+}
+
+void tintedSprites(Harness& harness) {
+    const Size size = runtime().contentSize();
+    const std::pair<double, Color> sprites[] = {{0.25, Color::rgb(78, 107, 163)},
+                                                {0.75, Color::rgb(222, 75, 57)}};
+    for (const auto& [across, tint] : sprites) {
+        auto& sprite = harness.view().add<Sprite>({.name = "icon_background.png"});
+        sprite.setPosition({size.width * across, size.height / 2});
+        sprite.tint = tint;
+    }
+}
+
+void flatButton(Harness& harness) {
+    auto& button = harness.view().add<FlatButton>({.text = "DISAGREE",
+                                                   .textColor = Color::rgb(60, 143, 237),
+                                                   .pressEffect = true,
+                                                   .x = centre().x,
+                                                   .y = centre().y});
+    button.setEnabled(false);
+    timers().after(reenableTime, button, [&button] { button.setEnabled(true); });
+}
+
+void floatingMenu(Harness& harness) {
+    const auto icon = [](const char* name, double size) {
+        return Sprite::Options{.name = name, .height = size * dp};
+    };
+    const auto say = [&harness](const char* action) {
+        return [&harness, action] { harness.print(action); };
+    };
+    harness.addBackdrop().add<FloatButtonManagerViolin>(
+        {.x = centre().x,
+         .y = centre().y,
+         .yDirection = -1,
+         .buttons = {{.normalIcon = icon("float_btn_add.png", 16),
+                      .actionIcon = icon("icon_record.png", 28),
+                      .backgroundColor = Color::rgb(38, 159, 58),
+                      .label = "Record new song",
+                      .action = say("recordNewSong")},
+                     {.normalIcon = icon("result_shape_songbook.png", 24),
+                      .backgroundColor = Color::rgb(245, 166, 35),
+                      .iconXOffset = -2 * dp,
+                      .label = "Open MIDI file",
+                      .action = say("openMIDI")}}});
+}
+
+} // namespace
+
+std::vector<Launcher> widgetLaunchers() {
+    return {
+        {"gradient", gradient},
+        {"tinted-sprites", tintedSprites},
+        {"flat-button", flatButton},
+        {"floating-menu", floatingMenu},
+    };
+}
+
+} // namespace virelle

@@ -1,0 +1,135 @@
+#include "screens/harness/Harness.h"
+
+#include "core/Core.h"
+#include "core/settings/ApplicationSettings.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+#include "engine/scene/SceneAdapter.h"
+#include "screens/harness/Launchers.h"
+#include "support/LoopbackServer.h"
+#include "support/ScreenTest.h"
+#include "support/SourceTree.h"
+
+namespace virelle::test {
+namespace {
+
+using namespace ::testing;
+
+/// The harness on a copy of the language files, which it rewrites at each start.
+class HarnessTest : public ScreenTest {
+protected:
+    HarnessTest() { std::filesystem::copy(sourceTree() / "assets" / "lang", languages); }
+
+    void startHarness(std::vector<std::string> launchers = {},
+                      ScreenInfo screen = ScreenInfo::phone()) {
+        start({.scene = "",
+               .screen = screen,
+               .options =
+                   [this, launchers](AppOptions& options) {
+                       options.platform.debugMode = true;
+                       options.platform.deployment = deployment;
+                       options.harness = {.launchers = launchers, .languageFolder = languages};
+                   },
+               .prepare =
+                   [this](Services& services) {
+                       services.platform.log.printed.connect(
+                           listening, [this](std::string_view line) { prints.emplace_back(line); });
+                   }});
+        waitUntil([] { return !scenes().currentSceneName().empty() && !scenes().isChanging(); });
+    }
+
+    bool printed(const std::string& part) const {
+        return std::ranges::any_of(
+            prints, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    TemporaryFolder folder;
+    Path languages = folder / "lang";
+    Deployment deployment;
+    Owner listening;
+    std::vector<std::string> prints;
+};
+
+TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
+    LoopbackServer backend;
+    backend.on("/parse/functions/checkServerAlive", {.body = R"({"result":true})"});
+    deployment.backend = {
+        .url = backend.url("/parse/"), .applicationId = "APP-ID", .restKey = "REST-KEY"};
+    deployment.harness = {.probeUrl = backend.url("/parse/"), .masterKey = "MASTER-KEY"};
+    startHarness();
+    wait(1s);
+    EXPECT_EQ(scenes().currentSceneName(), Harness::sceneName);
+    EXPECT_TRUE(printed("edited 15 lines"));
+    EXPECT_TRUE(printed("Sending Request to:\tfunctions/checkServerAlive"));
+    EXPECT_TRUE(printed("{\"result\":true}"));
+    for (const std::string& line : prints) {
+        for (const std::string secret : {"APP-ID", "REST-KEY", "MASTER-KEY", "127.0.0.1"})
+            EXPECT_THAT(line, Not(HasSubstr(secret)));
+    }
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_EQ(requests[0].headers.at("x-parse-application-id"), "APP-ID");
+    EXPECT_EQ(requests[0].headers.at("x-parse-rest-api-key"), "REST-KEY");
+    EXPECT_EQ(requests[0].headers.at("x-parse-master-key"), "MASTER-KEY");
+    EXPECT_EQ(requests[0].headers.at("content-type"), "application/json");
+}
+
+TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
+    LoopbackServer own;
+    LoopbackServer other;
+    deployment.backend = {.url = own.url("/parse/"), .applicationId = "APP-ID", .restKey = "KEY"};
+    deployment.harness = {.probeUrl = other.url("/violin/"), .masterKey = "MASTER-KEY"};
+    startHarness();
+    wait(1s);
+    const auto requests = other.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/violin/functions/checkServerAlive");
+    EXPECT_THAT(requests[0].headers, AllOf(Not(Contains(testing::Key("x-parse-application-id"))),
+                                           Not(Contains(testing::Key("x-parse-rest-api-key"))),
+                                           Not(Contains(testing::Key("x-parse-master-key")))));
+}
+
+TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
+    startHarness();
+    EXPECT_TRUE(printed("the probe is not sent"));
+    EXPECT_TRUE(printed("edited 15 lines"));
+}
+
+/// Every launcher, as phone and as tablet: each shows its screen, and no error is reported.
+class EveryLauncher : public HarnessTest,
+                      public WithParamInterface<std::tuple<std::string_view, bool>> {};
+
+TEST_P(EveryLauncher, ShowsItsScreen) {
+    const auto [name, isTablet] = GetParam();
+    startHarness({std::string(name)}, isTablet ? ScreenInfo::tablet() : ScreenInfo::phone());
+    wait(3s);
+    EXPECT_TRUE(printed("launch\t" + std::string(name)));
+    const auto checks = checkLaunchers();
+    const bool draws =
+        std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
+    if (draws) {
+        const bool showsSomething =
+            scenes().currentScene()->view().numChildren() > 0 || !look().objects.empty();
+        EXPECT_TRUE(showsSomething) << name << " shows nothing";
+    }
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+std::vector<std::string_view> launcherNames() {
+    std::vector<std::string_view> names;
+    for (const Launcher& launcher : launchers())
+        names.push_back(launcher.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Harness, EveryLauncher, Combine(ValuesIn(launcherNames()), Bool()),
+                         [](const auto& info) {
+                             std::string name(std::get<0>(info.param));
+                             std::ranges::replace(name, '-', '_');
+                             return name + (std::get<1>(info.param) ? "_tablet" : "_phone");
+                         });
+
+} // namespace
+} // namespace virelle::test
