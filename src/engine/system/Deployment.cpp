@@ -152,6 +152,30 @@ Deployment readDeployment(const Path& file) {
 
 } // namespace
 
+std::vector<std::string> Deployment::values() const {
+    const auto clientValues = [](const OAuthClient& client) {
+        return std::vector{client.clientId, client.clientSecret, client.authorizationUrl,
+                           client.tokenUrl};
+    };
+    std::vector<std::string> all{backend.url,           backend.applicationId,
+                                 backend.restKey,       backend.masterKey,
+                                 hostedBackend.url,     hostedBackend.applicationId,
+                                 hostedBackend.restKey, hostedBackend.masterKey,
+                                 storage.url,           storage.uploadKey,
+                                 remoteConfig.url,      database.url,
+                                 google.profileUrl,     facebook.graphUrl,
+                                 facebook.dialogUrl,    facebook.rankPictureUrl,
+                                 country.locationUrl,   country.namesUrl,
+                                 country.flagsUrl,      analytics.url,
+                                 analytics.trackingId,  harness.probeUrl,
+                                 harness.masterKey,     harness.feedbackSite,
+                                 harness.forumId};
+    for (const OAuthClient* client : {&google.client, &facebook.client})
+        std::ranges::copy(clientValues(*client), std::back_inserter(all));
+    std::erase_if(all, [](const std::string& value) { return value.empty(); });
+    return all;
+}
+
 Deployment Deployment::load(const Path& file) {
     try {
         return readDeployment(file);

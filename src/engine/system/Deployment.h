@@ -102,6 +102,9 @@ struct Deployment {
     std::vector<OtherApp> otherApps;
     Harness harness;
 
+    /// Every address, id and key that the file gave, for a log that must show none of them.
+    std::vector<std::string> values() const;
+
     /// Throws SetupError when the file cannot be read or is malformed.
     static Deployment load(const Path& file);
 };
