@@ -14,6 +14,7 @@
 #include "screens/fun/result/PopupResultPlayFun.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/PermissionRationale.h"
 #include "screens/notes/panels/PlayNoteScalesSetting.h"
 #include "screens/notes/panels/PlayNoteZoomSetting.h"
 #include "screens/notes/panels/PopupResultPlayNotes.h"
@@ -96,6 +97,12 @@ void assistantHelp(Harness& harness) {
     harness.view().add<HelpAssistant>(harness.services().ui).show();
 }
 
+void permissionRationale(Harness& harness) {
+    harness.view()
+        .add<PermissionRationale>(harness.services().ui)
+        .show("android.permission.INTERNET");
+}
+
 void dialogAndIndicator(Harness& harness) {
     Ui& ui = harness.services().ui;
     const std::string filler =
@@ -165,6 +172,7 @@ std::vector<Launcher> popupLaunchers() {
         {"play-notes-result", playNotesResult},
         {"chord-picker", chordPicker},
         {"assistant-help", assistantHelp},
+        {"permission-rationale", permissionRationale},
         {"dialog", dialogAndIndicator},
         {"quit-dialog", quitDialog},
         {"sign-in", signIn},
