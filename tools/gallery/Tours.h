@@ -21,5 +21,7 @@ std::vector<Tour> shellTours();
 std::vector<Tour> communityTours();
 /// The toolkit's widgets and dialogs that no screen of the app shows.
 std::vector<Tour> toolkitTours();
+/// What the developer harness opens.
+std::vector<Tour> harnessTours();
 
 } // namespace virelle::test

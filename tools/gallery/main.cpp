@@ -29,7 +29,8 @@ const std::map<std::string, ScreenInfo> screens{{"1280x720", ScreenInfo::phone()
 
 std::map<std::string, Tour> allTours() {
     std::map<std::string, Tour> tours;
-    for (const auto& group : {shellTours(), playTours(), communityTours(), toolkitTours()}) {
+    for (const auto& group :
+         {shellTours(), playTours(), communityTours(), toolkitTours(), harnessTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }
