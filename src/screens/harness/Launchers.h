@@ -14,11 +14,12 @@ struct Launcher {
     void (*run)(Harness&);
 };
 
-/// Those that open popups, scenes, widgets, and the small checks.
+/// Those that open popups, scenes, widgets, the small checks and the catalogue's checks.
 std::vector<Launcher> popupLaunchers();
 std::vector<Launcher> sceneLaunchers();
 std::vector<Launcher> widgetLaunchers();
 std::vector<Launcher> checkLaunchers();
+std::vector<Launcher> catalogueLaunchers();
 
 /// All of them, in that order.
 std::span<const Launcher> launchers();

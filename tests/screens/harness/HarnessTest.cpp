@@ -91,6 +91,14 @@ TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
                                            Not(Contains(testing::Key("x-parse-master-key")))));
 }
 
+TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) {
+    startHarness({"level-estimate", "old-songs-sort"});
+    EXPECT_TRUE(printed("\tlevel=\t"));
+    EXPECT_FALSE(printed("song error"));
+    EXPECT_TRUE(printed("no oldsongs folder: nothing sorted"));
+    EXPECT_FALSE(printed("create directory"));
+}
+
 TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
     startHarness();
     EXPECT_TRUE(printed("the probe is not sent"));
@@ -106,7 +114,8 @@ TEST_P(EveryLauncher, ShowsItsScreen) {
     startHarness({std::string(name)}, isTablet ? ScreenInfo::tablet() : ScreenInfo::phone());
     wait(3s);
     EXPECT_TRUE(printed("launch\t" + std::string(name)));
-    const auto checks = checkLaunchers();
+    auto checks = checkLaunchers();
+    std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
     const bool draws =
         std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
     if (draws) {
