@@ -1,4 +1,7 @@
-/** The deployment file that points the app at this backend. */
+/**
+ * The deployment file that points the app at this backend. It holds only what every copy of the
+ * app may know: the master key stays with the server.
+ */
 export function describeDeployment({ origin, keys }) {
   const signIn = (provider) => ({
     clientId: 'virelle',
@@ -10,9 +13,8 @@ export function describeDeployment({ origin, keys }) {
       url: `${origin}/parse/`,
       applicationId: keys.applicationId,
       restKey: keys.restKey,
-      masterKey: keys.masterKey,
     },
-    storage: { url: `${origin}/storage/`, uploadKey: keys.uploadKey },
+    storage: { url: `${origin}/storage/` },
     remoteConfig: { url: `${origin}/config` },
     database: { url: `${origin}/database/` },
     google: { ...signIn('google'), profileUrl: `${origin}/google/userinfo` },
@@ -22,6 +24,6 @@ export function describeDeployment({ origin, keys }) {
       dialogUrl: `${origin}/facebook/dialog/`,
     },
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
-    harness: { probeUrl: `${origin}/parse/`, masterKey: keys.masterKey },
+    harness: { probeUrl: `${origin}/parse/` },
   };
 }

@@ -13,6 +13,7 @@ const usage = `Usage: backend/start [options] [-- PROGRAM ARGUMENTS...]
 Runs the local backend, on loopback only, with fresh keys.
 With a program: runs it with "--deployment FILE" added, and stops when it ends.
 Without: prints the path of the deployment file, and stops at the end of input or on a signal.
+The master key is in "server-keys.json" beside the deployment file, for the operator only.
 
   --data DIR       where accounts, records and uploads are kept (default ${defaultDataFolder()})
   --resources DIR  the app's resource folder, whose songs are served (default build/resources)
@@ -65,6 +66,7 @@ async function main() {
   }
   fs.mkdirSync(options.data, { recursive: true });
   const deploymentFile = path.join(options.data, 'deployment.json');
+  const keysFile = path.join(options.data, 'server-keys.json');
   // Loading the server takes about as long as starting the database.
   const [database, { startServer }] = await Promise.all([
     startDatabase(path.join(options.data, 'database')),
@@ -72,14 +74,16 @@ async function main() {
   ]);
   try {
     const server = await startServer({ ...options, database });
-    fs.writeFileSync(deploymentFile, JSON.stringify(describeDeployment(server), null, 2), {
-      mode: 0o600,
-    });
+    const writePrivately = (file, content) =>
+      fs.writeFileSync(file, JSON.stringify(content, null, 2), { mode: 0o600 });
+    writePrivately(keysFile, { masterKey: server.keys.masterKey });
+    writePrivately(deploymentFile, describeDeployment(server));
     const status = await serveUntilDone(options.program, deploymentFile);
     await server.stop();
     return status;
   } finally {
     fs.rmSync(deploymentFile, { force: true });
+    fs.rmSync(keysFile, { force: true });
     await database.stop();
   }
 }

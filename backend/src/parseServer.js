@@ -12,8 +12,11 @@ const { FilesAdapter } = require(`${adapters}/Files/FilesAdapter`);
 const { PostgresStorageAdapter } = require(`${adapters}/Storage/Postgres/PostgresStorageAdapter`);
 require('parse-server/lib/logger').setLogger({ warn() {}, error: console.error });
 
-/** Starts the Parse server on the database. `cloud` defines the cloud functions. */
-export async function startParseServer({ origin, keys, database, cloud }) {
+/**
+ * Starts the Parse server on the database. `cloud` defines the cloud functions; `auth` holds the
+ * adapters of the sign-in providers.
+ */
+export async function startParseServer({ origin, keys, database, cloud, auth }) {
   const databaseAdapter = new PostgresStorageAdapter({
     uri: database.uri,
     databaseOptions: { host: database.socketFolder },
@@ -29,6 +32,12 @@ export async function startParseServer({ origin, keys, database, cloud }) {
     filesAdapter: new FilesAdapter(),
     schema,
     cloud,
+    // A player is a Google or Facebook account, signed in through `authData`.
+    auth,
+    enableAnonymousUsers: false,
+    allowClientClassCreation: false,
+    // What the app stores is small: a bigger request is an attack on the database.
+    maxUploadSize: '1mb',
     loggerAdapter: { log() {} },
   });
   await server.start();

@@ -10,7 +10,7 @@ import express from 'express';
 
 import { Clock } from './Clock.js';
 import { Provider } from './Provider.js';
-import { defineAccounts } from './cloud/accounts.js';
+import { authAdapters, defineAccounts } from './cloud/accounts.js';
 import { Challenges } from './cloud/Challenges.js';
 import { defineRecords } from './cloud/records.js';
 import { defineReleases } from './cloud/releases.js';
@@ -44,7 +44,6 @@ export async function startServer({ data, resources, country, now, database }) {
     restKey: newKey(),
     masterKey: newKey(),
     maintenanceKey: newKey(),
-    uploadKey: newKey(),
   };
   const storage = path.join(data, 'storage');
   const clock = new Clock(now === undefined ? Date.now() : Number(now));
@@ -53,17 +52,18 @@ export async function startServer({ data, resources, country, now, database }) {
   const challenges = new Challenges(clock, publishSongs(resources, storage));
 
   const cloud = () => {
-    defineAccounts({ google, facebook }, country);
+    defineAccounts(country);
     defineRecords();
     defineReleases(origin + soundFontPath);
     defineSharedSongs();
     challenges.define();
   };
-  const parse = await startParseServer({ origin, keys, database, cloud });
+  const auth = authAdapters({ google, facebook });
+  const parse = await startParseServer({ origin, keys, database, cloud, auth });
 
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
   app.use('/parse', turnTheDay, parse.app);
-  app.use('/storage', storageRoutes(storage, keys.uploadKey));
+  app.use('/storage', storageRoutes(storage));
   app.use('/google', googleRoutes(google, origin));
   app.use('/facebook', facebookRoutes(facebook));
   app.use(configRoutes(origin), countryRoutes(country), clockRoutes(clock, keys.masterKey));

@@ -38,7 +38,7 @@ struct App::Layers {
                                    options.platform.system.screen.height},
                    .resources = options.platform.folders.resources}),
           harnessOptions(std::move(options.harness)), platform(std::move(options.platform)),
-          plugins(platform, std::move(options.notification)) {}
+          plugins(platform, std::move(options.credentials), std::move(options.notification)) {}
 
     Runtime runtime;
     std::optional<HarnessOptions> harnessOptions;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "plugins/credentials/CredentialStore.h"
 #include "plugins/push/PushPayload.h"
 #include "screens/harness/HarnessOptions.h"
+
+#include <memory>
 
 namespace virelle {
 
@@ -13,6 +16,8 @@ struct AppOptions {
     std::optional<HarnessOptions> harness;
     /// The payload of the notification that opened the app.
     std::optional<PushPayload> notification;
+    /// Where the secrets are kept; by default the desktop's credential storage, if it has one.
+    std::shared_ptr<CredentialStore> credentials;
 };
 
 } // namespace virelle

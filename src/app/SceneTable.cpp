@@ -7,7 +7,9 @@
 #include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
 #include "screens/fun/PlayFun.h"
+#include "screens/harness/TestScene.h"
 #include "screens/notes/PlayWithNotes.h"
+#include "screens/prototype/NewChords.h"
 #include "screens/shell/LoadingScene.h"
 #include "screens/shell/carousel/SelectMode.h"
 #include "screens/songbook/library/MidiList.h"
@@ -37,6 +39,8 @@ void defineScenes(Services& services) {
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
+    define<NewChords>(sceneNames::newChords, services);
+    define<TestScene>(sceneNames::testScene, services);
 }
 
 } // namespace virelle

@@ -15,6 +15,14 @@ bool playsViolin(const TrackData::value_type& track) {
     return track.second.id == violinProgram;
 }
 
+/// A file plays at the default tempo until its first tempo event.
+std::vector<TempoEvent> tempoList(const MidiFile& notes) {
+    auto changes = tempoChanges(notes);
+    if (changes.empty() || changes.front().tick > 0)
+        changes.insert(changes.begin(), TempoEvent{});
+    return changes;
+}
+
 bool doublesMelody(const SongNote& note, const MelodyStep& step) {
     return std::any_of(step.notes.begin(), step.notes.end(), [&](const SongNote& melody) {
         return melody.pitch == note.pitch && melody.start == note.start &&
@@ -28,8 +36,7 @@ SongLoadResult SongBuilder::build(MidiFile notes, const SongLoadOptions& options
     SongBuilder builder(options);
     LoadedSong& song = builder.m_song;
     song.tick_per_beat = notes.division;
-    if (auto changes = tempoChanges(notes); !changes.empty())
-        song.tempo_events = std::move(changes);
+    song.tempo_events = tempoList(notes);
     SongTracks::numberNamesakes(notes);
     // Each track is let go once read, so the song reuses its memory: fresh pages are what costs.
     for (MidiTrack& track : notes.tracks)
@@ -43,7 +50,7 @@ SongLoadResult SongBuilder::build(MidiFile notes, const SongLoadOptions& options
     if (options.setViolin)
         builder.forceViolin(*melodyName);
     builder.tidyPatchChanges();
-    builder.addMissingEntries();
+    builder.addMissingEntries(*melodyName);
 
     song.track_data.at(*melodyName).isMelody = true;
     song.melody = groupIntoSteps(builder.m_tracks.find(*melodyName)->notes);
@@ -85,7 +92,7 @@ void SongBuilder::addTrack(const MidiTrack& track) {
     if (!name || !entry)
         return;
     if (m_options.setViolin && matches(*name)) {
-        m_song.track_data[*name] = {.id = violinProgram, .channel = entry->channel};
+        m_song.track_data[*name] = {.id = forcedProgram(), .channel = entry->channel};
         m_song.patch_change.clear();
     } else {
         m_song.track_data.try_emplace(*name, *entry);
@@ -147,13 +154,25 @@ void SongBuilder::forceViolin(const std::string& melodyName) {
     const auto entry = m_song.track_data.find(melodyName);
     if (entry == m_song.track_data.end()) {
         // Its channel gets its program from another track, which must not undo the violin.
-        const int channel = m_tracks.find(melodyName)->notes.front().channel;
-        std::erase_if(m_song.patch_change,
-                      [&](const TimedPatchChange& change) { return change.channel == channel; });
+        dropPatchChanges(m_tracks.find(melodyName)->notes.front().channel);
     } else if (m_song.track_data.size() == 1) {
-        entry->second.id = violinProgram;
+        entry->second.id = forcedProgram();
         m_song.patch_change.clear();
+    } else if (entry->second.id != forcedProgram()) {
+        // The file's only violin track, played on the viola or the cello: its own program changes
+        // would bring the violin back.
+        entry->second.id = forcedProgram();
+        dropPatchChanges(entry->second.channel);
     }
+}
+
+void SongBuilder::dropPatchChanges(int channel) {
+    std::erase_if(m_song.patch_change,
+                  [&](const TimedPatchChange& change) { return change.channel == channel; });
+}
+
+int SongBuilder::forcedProgram() const {
+    return instrumentPrograms[m_options.instrument];
 }
 
 void SongBuilder::tidyPatchChanges() {
@@ -163,10 +182,16 @@ void SongBuilder::tidyPatchChanges() {
                      [](const auto& a, const auto& b) { return a.tick < b.tick; });
 }
 
-void SongBuilder::addMissingEntries() {
+/// A track without a program of its own plays the violin, or the forced program if it is the
+/// melody.
+void SongBuilder::addMissingEntries(const std::string& melodyName) {
     for (const auto& [name, notes] : m_tracks.all()) {
-        if (!notes.empty())
-            m_song.track_data.try_emplace(name, TrackEntry{violinProgram, notes.front().channel});
+        const bool isForced = m_options.setViolin && name == melodyName;
+        if (!notes.empty()) {
+            m_song.track_data.try_emplace(
+                name,
+                TrackEntry{isForced ? forcedProgram() : violinProgram, notes.front().channel});
+        }
     }
 }
 

@@ -26,9 +26,12 @@ private:
     bool isChosenByName() const;
     std::optional<std::string> findMatchingTrack() const;
     void forceViolin(const std::string& melodyName);
+    /// What `setViolin` gives the melody.
+    int forcedProgram() const;
+    void dropPatchChanges(int channel);
 
     void tidyPatchChanges();
-    void addMissingEntries();
+    void addMissingEntries(const std::string& melodyName);
     void addAccompaniment(const SongTracks::Track& track);
 
     const SongLoadOptions& m_options;

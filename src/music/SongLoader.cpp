@@ -49,7 +49,9 @@ std::optional<Path> SongLoader::findSongFile(const SongRecord& song) const {
 
 std::optional<std::string> SongLoader::openSongFile(const SongRecord& song) const {
     const auto path = findSongFile(song);
-    return path ? readFile(*path) : std::nullopt;
+    // Far beyond any song; a longer file is no MIDI file that the app could play.
+    constexpr std::uintmax_t largestSongFile = 16 * 1024 * 1024;
+    return path ? readFile(*path, largestSongFile) : std::nullopt;
 }
 
 SongLoadResult SongLoader::loadSongFromBytes(std::string_view bytes,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "music/Instrument.h"
 #include "music/LoadedSong.h"
 #include "music/SongRecord.h"
 
@@ -16,8 +17,10 @@ namespace virelle {
 struct SongLoadOptions {
     /// Names the melody track, wholly or in part; "melody" when absent.
     std::optional<std::string> trackName;
-    /// Makes the melody track play the violin.
+    /// Makes the melody track play the player's instrument, the violin unless `instrument` says
+    /// otherwise.
     bool setViolin = false;
+    Instrument instrument = Instrument::Violin;
 };
 
 struct SongLoadResult {

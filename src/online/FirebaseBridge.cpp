@@ -4,7 +4,9 @@
 #include "core/ErrorGuard.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
+#include "online/account/User.h"
 #include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "online/download/SongDownloads.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CloudAnalytics.h"
@@ -24,9 +26,9 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 
 } // namespace
 
-FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client,
+FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, const User& user,
                                CloudAnalytics& analytics)
-    : m_core(core), m_dialog(dialog), m_client(client), m_analytics(analytics),
+    : m_core(core), m_dialog(dialog), m_client(client), m_user(user), m_analytics(analytics),
       m_downloads(std::make_unique<SongDownloads>(core, dialog)) {}
 
 FirebaseBridge::~FirebaseBridge() = default;
@@ -59,7 +61,7 @@ void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner,
     guarded(__func__, [&] {
         m_dialog.showActivityIndicator("Uploading...");
         const Callback<const std::optional<std::string>&> answer(owner, onStoragePath);
-        m_core.plugins.cloudStorage.uploadSong(song, *this,
+        m_core.plugins.cloudStorage.uploadSong(song, storageSession(), *this,
                                                [this, answer](const auto& storagePath) {
                                                    m_dialog.hideActivityIndicator();
                                                    answer(storagePath);
@@ -69,8 +71,33 @@ void FirebaseBridge::uploadSong(const SongUpload& song, const Owner& owner,
 
 void FirebaseBridge::uploadSharingPicture(const Path& file, const Owner& owner,
                                           OnAnswer onDownloadUrl) {
-    guarded(__func__,
-            [&] { m_core.plugins.cloudStorage.uploadSharingPicture(file, owner, onDownloadUrl); });
+    guarded(__func__, [&] {
+        m_core.plugins.cloudStorage.uploadSharingPicture(file, storageSession(), owner,
+                                                         onDownloadUrl);
+    });
+}
+
+StorageSession FirebaseBridge::storageSession() const {
+    const auto uid = m_user.getUid();
+    const auto token = m_client.session().token();
+    if (!uid || !token)
+        return {};
+    return {.uid = *uid, .token = *token};
+}
+
+void FirebaseBridge::uploadFileToParse(const std::string& text, const std::string& fileName,
+                                       const Owner& owner, std::function<void(bool)> onComplete) {
+    guarded(__func__, [&] {
+        const Path file = m_core.platform.folders.temporary / fileName;
+        if (!isSafePathComponent(fileName) || writeFileAtomically(file, text))
+            return onComplete(false);
+        m_core.plugins.cloudStorage.uploadLogs(
+            file, fileName, storageSession(), owner,
+            [file, onComplete](const std::optional<std::string>& path) {
+                removeFile(file);
+                onComplete(path.has_value());
+            });
+    });
 }
 
 void FirebaseBridge::getLinkSoundfont(const Owner& owner, OnAnswer onUrl) {

@@ -12,6 +12,8 @@ class Core;
 class Dialog;
 class ParseClient;
 class SongDownloads;
+class User;
+struct StorageSession;
 
 /// The screens' one door to the cloud services: file storage, analytics, remote configuration.
 class FirebaseBridge : Owner {
@@ -19,7 +21,8 @@ public:
     /// Gets nothing after a failure, which is the caller's to show.
     using OnAnswer = std::function<void(const std::optional<std::string>&)>;
 
-    FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, CloudAnalytics& analytics);
+    FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, const User& user,
+                   CloudAnalytics& analytics);
     ~FirebaseBridge() override;
 
     /// These two download into the documents folder's "songs" under the activity indicator, and
@@ -35,6 +38,9 @@ public:
     /// Uploads under the activity indicator.
     void uploadSong(const SongUpload& song, const Owner& owner, OnAnswer onStoragePath);
     void uploadSharingPicture(const Path& file, const Owner& owner, OnAnswer onDownloadUrl);
+    /// Stores a text as a file of that name for the developers, and says whether it could.
+    void uploadFileToParse(const std::string& text, const std::string& fileName, const Owner& owner,
+                           std::function<void(bool)> onComplete);
     /// The address of the high-quality SoundFont.
     void getLinkSoundfont(const Owner& owner, OnAnswer onUrl);
 
@@ -51,6 +57,8 @@ public:
     void getConfigDataFromRemoteConfig();
 
 private:
+    /// The signed-in player's, or an empty one, which storage refuses.
+    StorageSession storageSession() const;
     void getPlayLastModeConfig();
     void getParseServerUrlConfig();
     void guarded(const char* operation, const Action& action);
@@ -58,6 +66,7 @@ private:
     Core& m_core;
     Dialog& m_dialog;
     ParseClient& m_client;
+    const User& m_user;
     CloudAnalytics& m_analytics;
     std::unique_ptr<SongDownloads> m_downloads;
 };

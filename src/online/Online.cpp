@@ -8,6 +8,7 @@
 #include "online/account/User.h"
 #include "online/backend/BackendContext.h"
 #include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "online/country/RegionHelper.h"
 #include "online/download/DownloadManager.h"
 #include "online/download/PictureDownloads.h"
@@ -38,12 +39,13 @@ struct Online::Parts {
 
     User user{core};
     ChallengeState challenge;
-    ParseClient client{core.platform, core.settings};
+    Session session{core.plugins.credentials};
+    ParseClient client{core.platform, core.settings, session};
     PictureDownloads pictureDownloads{core.platform};
     DownloadManager downloadManager{core};
     RegionHelper regionHelper{core.platform, user, pictureDownloads};
     FacebookV4Manager facebook{core, realOr(core.plugins.facebook, simulatedFacebook)};
-    FirebaseBridge firebase{core, dialog, client,
+    FirebaseBridge firebase{core, dialog, client, user,
                             realOr(core.plugins.cloudAnalytics, simulatedAnalytics)};
     ParseCloud parseCloud{{core, dialog, client, user, challenge},
                           realOr(core.plugins.google, simulatedGoogle),

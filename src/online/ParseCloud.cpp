@@ -2,10 +2,13 @@
 
 #include "core/Core.h"
 #include "core/ErrorGuard.h"
+#include "core/store/LocalStore.h"
 #include "online/account/AccountSync.h"
 #include "online/account/Experience.h"
+#include "online/account/PlayGrant.h"
 #include "online/account/SignIn.h"
 #include "online/account/SongRecords.h"
+#include "online/account/User.h"
 #include "online/backend/Releases.h"
 #include "online/community/Charts.h"
 #include "online/community/DailyChallengeSync.h"
@@ -49,6 +52,18 @@ void ParseCloud::updateExp(int amount, const Owner& owner, std::function<void(bo
 
 void ParseCloud::updateSongRecord(const SongResult& result) {
     guarded(__func__, [&] { m_parts->songRecords.applyPlay(result); });
+}
+
+void ParseCloud::grantPlay(const SongResult& result, int exp) {
+    guarded(__func__, [&] {
+        LocalStore& store = m_parts->context.core.store;
+        const PlayGrant grant = PlayGrant::of(result, exp);
+        grant.save(store);
+        m_parts->songRecords.applyPlay(result);
+        m_parts->context.user.userData.grantId = grant.id;
+        m_parts->experience.updateExp(exp);
+        PlayGrant::settle(store);
+    });
 }
 
 void ParseCloud::loginGoogle(const LoginCallbacks& callbacks) {

@@ -36,6 +36,9 @@ public:
     void updateExp(int amount, const Owner& owner, std::function<void(bool isError)> onReply);
     /// Keeps a new best score and reports it.
     void updateSongRecord(const SongResult& result);
+    /// Both of the above for a finished play, so that however the app ends the player has the
+    /// play's experience exactly once.
+    void grantPlay(const SongResult& result, int exp);
 
     /// A failure shows the error dialog. Screens open PopupLogin, which calls these two.
     void loginGoogle(const LoginCallbacks& callbacks);

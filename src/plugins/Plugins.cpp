@@ -7,6 +7,7 @@
 #include "plugins/analytics/CrashReporter.h"
 #include "plugins/cloud/CloudStorage.h"
 #include "plugins/cloud/RemoteConfig.h"
+#include "plugins/credentials/SecretServiceStore.h"
 #include "plugins/push/PushNotifications.h"
 #include "plugins/signin/WebGoogleSignIn.h"
 #include "plugins/social/WebFacebook.h"
@@ -15,10 +16,14 @@
 namespace virelle {
 
 struct Plugins::Parts {
-    Parts(Platform& platform, std::optional<PushPayload> notification)
-        : platform(platform), push(std::move(notification)) {}
+    Parts(Platform& platform, std::shared_ptr<CredentialStore> credentials,
+          std::optional<PushPayload> notification)
+        : platform(platform),
+          credentials(credentials ? std::move(credentials) : makeCredentialStore()),
+          push(std::move(notification)) {}
 
     Platform& platform;
+    std::shared_ptr<CredentialStore> credentials;
     Analytics analytics;
     AnalyticsUploader analyticsUploader{platform, analytics};
     CrashReporter crashReporter{analytics, platform.system.isSimulator};
@@ -32,13 +37,14 @@ struct Plugins::Parts {
     FluidSynthesizer synthesizer{*platform.audio};
 };
 
-Plugins::Plugins(Platform& platform, std::optional<PushPayload> notification)
-    : m_parts(std::make_unique<Parts>(platform, std::move(notification))),
-      analytics(m_parts->analytics), crashReporter(m_parts->crashReporter),
-      analyticsClient(m_parts->analyticsClient), cloudAnalytics(m_parts->cloudAnalytics),
-      cloudStorage(m_parts->cloudStorage), remoteConfig(m_parts->remoteConfig),
-      google(m_parts->google), facebook(m_parts->facebook), push(m_parts->push),
-      synthesizer(m_parts->synthesizer) {}
+Plugins::Plugins(Platform& platform, std::shared_ptr<CredentialStore> credentials,
+                 std::optional<PushPayload> notification)
+    : m_parts(std::make_unique<Parts>(platform, std::move(credentials), std::move(notification))),
+      credentials(*m_parts->credentials), analytics(m_parts->analytics),
+      crashReporter(m_parts->crashReporter), analyticsClient(m_parts->analyticsClient),
+      cloudAnalytics(m_parts->cloudAnalytics), cloudStorage(m_parts->cloudStorage),
+      remoteConfig(m_parts->remoteConfig), google(m_parts->google), facebook(m_parts->facebook),
+      push(m_parts->push), synthesizer(m_parts->synthesizer) {}
 
 Plugins::~Plugins() = default;
 

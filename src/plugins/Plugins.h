@@ -9,6 +9,7 @@ namespace virelle {
 class AnalyticsClient;
 class CloudAnalytics;
 class CloudStorage;
+class CredentialStore;
 class CrashReporter;
 class FacebookPlugin;
 class FluidSynthesizer;
@@ -24,10 +25,14 @@ class Plugins {
     std::unique_ptr<Parts> m_parts;
 
 public:
-    /// `notification` is the payload of the notification that opened the app.
-    explicit Plugins(Platform& platform, std::optional<PushPayload> notification = {});
+    /// Without `credentials` the secrets go to the desktop's credential storage where there is
+    /// one. `notification` is the payload of the notification that opened the app.
+    Plugins(Platform& platform, std::shared_ptr<CredentialStore> credentials,
+            std::optional<PushPayload> notification = {});
     ~Plugins();
 
+    /// The session and refresh tokens: never in a file of the app, nor in a log.
+    CredentialStore& credentials;
     Analytics& analytics;
     CrashReporter& crashReporter;
     AnalyticsClient& analyticsClient;

@@ -53,6 +53,9 @@ struct ChallengeRunResult {
     double star = 0;
     std::string songId;
     int rewardExp = 0;
+    /// The player's experience before the run's was granted together with its record. Absent
+    /// when the scene is to grant it.
+    std::optional<int> expBefore;
 };
 
 /// For "DailyChallengeResult".
@@ -73,6 +76,19 @@ struct TranslationParams {
     std::string language;
     /// Opens the scene that the player came from.
     Action callbackOnHide;
+};
+
+/// For "TestScene", the developer's list of the built-in songs.
+struct TestSceneParams {
+    /// Opened with the song that is tapped.
+    std::string nextScene;
+};
+
+/// What "TestScene" hands the scene that it opens.
+struct PickedSongParams {
+    /// The file name without its ".rmid".
+    std::string name;
+    std::string fileName;
 };
 
 /// For the overlay "GlobalLeaderboard".

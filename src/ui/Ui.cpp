@@ -5,7 +5,9 @@
 #include "core/files/FileCopier.h"
 #include "core/files/FileHandler.h"
 #include "core/language/Localizer.h"
+#include "core/store/LocalStore.h"
 #include "engine/Platform.h"
+#include "engine/Runtime.h"
 
 namespace virelle {
 
@@ -31,6 +33,14 @@ Ui::Ui(Core& core)
     core.guard.hideActivityIndicator.connect(*this, [this] { dialog.hideActivityIndicator(); });
     for (auto* prompt : {&core.fileHandler.prompt, &core.fileCopier.prompt})
         prompt->connect(*this, [this](const Prompt& question) { ask(*this, question); });
+
+    // Once a run: the store goes on trying, and the player goes on playing.
+    const auto tellNotSaved = [this] {
+        dialog.tell(StringKey::TITLE_ERROR, getString(StringKey::MESSAGE_SAVE_ERROR));
+    };
+    core.store.firstWriteFailed.connect(*this, tellNotSaved);
+    if (core.store.hasFailedWrites())
+        timers().after(0ms, *this, tellNotSaved);
 }
 
 std::string Ui::getString(StringKey key) const {

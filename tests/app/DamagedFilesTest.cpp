@@ -18,6 +18,7 @@
 #include "support/ScreenTest.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace virelle::test {
 namespace {
@@ -175,6 +176,47 @@ TEST_P(DamagedFileTest, TheAppStartsAndTheOtherFilesKeepTheirContents) {
             }
         }
     }
+}
+
+using HostileFilesTest = DamagedFileTest;
+
+// Someone with access to the documents folder lays traps at the names that the app writes.
+TEST_F(HostileFilesTest, WhatLiesAtTheAppsNamesIsNeverWrittenThroughNorWaitedOn) {
+    storeEverything();
+    useTheApp();
+    const TemporaryFolder outside;
+    const Path secret = putFile(outside / "secret", "kept");
+    std::vector<std::string> names{"sharing_picture.png", "Grant.data"};
+    for (const auto& [name, content] : storedFiles())
+        names.push_back(name);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const Path at = documents() / names[index];
+        std::filesystem::remove(at);
+        if (index % 3 == 0)
+            std::filesystem::create_symlink(secret, at);
+        else if (index % 3 == 1)
+            std::filesystem::create_directory(at);
+        else
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0) << at;
+    }
+    std::filesystem::create_directory(documents() / ".draft-0");
+    ASSERT_EQ(::mkfifo((documents() / ".draft-1").c_str(), 0600), 0);
+    std::filesystem::create_symlink(secret, documents() / ".draft-2");
+    putFile(documents() / "leaderboard" / ".draft-3", "left by a killed run");
+
+    start({.scene = "", .isFirstLaunch = true});
+    waitUntil([this] { return topPopup() == "AndroidDialog"; });
+    EXPECT_TRUE(
+        sees("Your progress could not be saved yet. The game will keep trying while it runs."));
+    tap("OK", 1s);
+    tap("GET STARTED");
+    waitForFirstScene();
+    EXPECT_EQ(look().scene, sceneNames::playFun);
+    quit();
+    EXPECT_EQ(readFile(secret), "kept");
+    EXPECT_EQ(listFolder(outside.path()).size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(documents() / ".draft-1"));
+    EXPECT_FALSE(std::filesystem::exists(documents() / "leaderboard" / ".draft-3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

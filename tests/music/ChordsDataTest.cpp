@@ -1,5 +1,7 @@
 #include "music/chords/ChordsData.h"
 
+#include "music/Tuning.h"
+
 #include <gmock/gmock.h>
 
 #include <map>
@@ -22,13 +24,14 @@ const std::map<std::string, std::vector<std::string>> spellings{
     {"Sus4", {"C", "F", "G"}},       {"b5", {"C", "E", "F#"}},
     {"dim", {"C", "D#", "F#"}},      {"aug", {"C", "E", "G#"}}};
 
-/// The names of the tones that a voicing sounds, once its root is moved to C.
-std::set<std::string> tonesOnC(const ChordNotes& notes, int root) {
-    constexpr std::array openStrings{55, 62, 69, 76};
+/// The names of the tones that a voicing sounds on an instrument, once its root is moved to C.
+std::set<std::string> tonesOnC(Instrument instrument, const ChordNotes& notes, int root) {
     std::set<std::string> tones;
     for (std::size_t string = 0; string < notes.size(); ++string) {
-        if (notes[string])
-            tones.insert(chordsData::root()[(openStrings[string] + *notes[string] - root) % 12]);
+        if (notes[string]) {
+            const int pitch = stoppedPitch(instrument, string, *notes[string]);
+            tones.insert(chordsData::root()[(pitch - root) % 12]);
+        }
     }
     return tones;
 }
@@ -42,19 +45,49 @@ void expectWithinOneHand(const ChordNotes& notes) {
 }
 
 TEST(ChordsDataTest, EveryVoicingSoundsItsWholeChordAndNothingElseWithinOneHand) {
-    for (int type = 0; type < ChordRecord::typeCount; ++type) {
-        const auto& spelling = spellings.at(chordsData::shortName(type));
-        for (int root = 0; root < ChordRecord::rootCount; ++root) {
-            const auto voicings = chordsData::voicings(root, type);
-            SCOPED_TRACE(chordsData::root()[root] + " " + chordsData::type()[type] + ": " +
-                         testing::PrintToString(voicings));
-            EXPECT_GE(voicings.size(), 2U);
-            EXPECT_EQ(std::set(voicings.begin(), voicings.end()).size(), voicings.size());
-            for (const ChordNotes& notes : voicings) {
-                EXPECT_THAT(tonesOnC(notes, root), testing::UnorderedElementsAreArray(spelling));
-                expectWithinOneHand(notes);
+    for (const Instrument instrument : allInstruments) {
+        for (int type = 0; type < ChordRecord::typeCount; ++type) {
+            const auto& spelling = spellings.at(chordsData::shortName(type));
+            for (int root = 0; root < ChordRecord::rootCount; ++root) {
+                const auto voicings = chordsData::voicings(instrument, root, type);
+                SCOPED_TRACE(std::to_string(instrumentNumber(instrument)) + " " +
+                             chordsData::root()[root] + " " + chordsData::type()[type] + ": " +
+                             testing::PrintToString(voicings));
+                EXPECT_EQ(voicings.size(),
+                          chordsData::voicings(Instrument::Violin, root, type).size());
+                EXPECT_GE(voicings.size(), 2U);
+                EXPECT_EQ(std::set(voicings.begin(), voicings.end()).size(), voicings.size());
+                for (const ChordNotes& notes : voicings) {
+                    EXPECT_THAT(tonesOnC(instrument, notes, root),
+                                testing::UnorderedElementsAreArray(spelling));
+                    expectWithinOneHand(notes);
+                }
             }
         }
+    }
+}
+
+TEST(ChordsDataTest, TheLowerInstrumentsFingerAChordAsTheViolinFingersTheOneAFifthAbove) {
+    constexpr int d = 2, a = 9, minor = 1, major7th = 2;
+    const ChordRecord dMajor7th = chordsData::record(d, major7th, 1);
+    for (const Instrument instrument : {Instrument::Viola, Instrument::Cello}) {
+        EXPECT_EQ(chordsData::notesOn(instrument, dMajor7th),
+                  chordsData::voicings(Instrument::Violin, a, major7th).at(1));
+        EXPECT_EQ(chordsData::voicings(instrument, a, minor),
+                  chordsData::voicings(Instrument::Violin, a + 7 - 12, minor));
+    }
+}
+
+TEST(ChordsDataTest, TheViolinPlaysTheStoredFingeringAndTheOthersTheStoredPosition) {
+    ChordRecord kept = chordsData::record(0, 0, 2);
+    kept.notes = {0, 2, 3, std::nullopt};
+    EXPECT_EQ(chordsData::notesOn(Instrument::Violin, kept), kept.notes);
+    EXPECT_EQ(chordsData::notesOn(Instrument::Viola, kept),
+              chordsData::voicings(Instrument::Viola, 0, 0).at(2));
+
+    for (const ChordRecord& unknown : {ChordRecord{.chordIndex = 99}, ChordRecord{.rootIndex = -1},
+                                       ChordRecord{.typeIndex = 20}}) {
+        EXPECT_EQ(chordsData::notesOn(Instrument::Cello, unknown), ChordNotes{});
     }
 }
 
@@ -73,8 +106,8 @@ TEST(ChordsDataTest, TheDefaultChordsHaveTheFingeringsThatViolinistsKnow) {
 
 TEST(ChordsDataTest, ATriadHasMoreVoicingsThanANinth) {
     constexpr int a = 9;
-    EXPECT_EQ(chordsData::voicings(a, 1).size(), 8U);
-    EXPECT_EQ(chordsData::voicings(a, 13).size(), 2U);
+    EXPECT_EQ(chordsData::voicings(Instrument::Violin, a, 1).size(), 8U);
+    EXPECT_EQ(chordsData::voicings(Instrument::Violin, a, 13).size(), 2U);
 }
 
 } // namespace

@@ -86,6 +86,30 @@ TEST(SongLoader, ChoosesTheMelodyTrack) {
     }
 }
 
+TEST(SongLoader, ForcesTheMelodyToThePlayersInstrument) {
+    const struct {
+        const char* what;
+        std::vector<TrackSketch> tracks;
+    } cases[]{
+        {"by its name", {{"melody", 40, 0, {{0}}}, {"Piano", 0, 1, {{0}}}}},
+        {"the only violin", {{"Lead", 40, 0, {{0}}, {{960, PatchChange{0, 40}}}}, {"Piano", 0, 1}}},
+        {"without a program", {{"melody", {}, 0, {{0}}}, {"Piano", 0, 1, {{0}}}}},
+    };
+    for (const auto& [what, tracks] : cases) {
+        SCOPED_TRACE(what);
+        for (const Instrument instrument : allInstruments) {
+            const auto song = load(tracks, {.setViolin = true, .instrument = instrument});
+            const int program = instrumentPrograms[instrument];
+            EXPECT_EQ(std::ranges::find_if(song.track_data,
+                                           [](auto& track) { return track.second.isMelody; })
+                          ->second.id,
+                      program);
+            for (const TimedPatchChange& change : song.patch_change)
+                EXPECT_TRUE(change.channel != 0 || change.program == program);
+        }
+    }
+}
+
 TEST(SongLoader, LosesNoTrackToANamesake) {
     const std::vector<TrackSketch> tracks{{"Piano", 0, 1, {{0, 40}}},
                                           {"Piano", 1, 2, {{0, 50}}},
@@ -139,6 +163,13 @@ TEST(SongLoader, KeepsTheLastTempoOfEachTick) {
                             {"melody", 40, 0, {}, {{0, SetTempo{3}}, {480, SetTempo{4}}}}});
     EXPECT_THAT(song.tempo_events,
                 ElementsAre(TempoEvent{0, 3}, TempoEvent{480, 4}, TempoEvent{960, 2}));
+}
+
+TEST(SongLoader, PlaysAtTheDefaultTempoUntilTheFirstTempoEvent) {
+    const auto song = load({{.otherEvents = {{1920, SetTempo{1'000'000}}, {960, SetTempo{7}}}},
+                            {"melody", 40, 0, {{0}}}});
+    EXPECT_THAT(song.tempo_events, ElementsAre(TempoEvent{0, 500'000}, TempoEvent{960, 7},
+                                               TempoEvent{1920, 1'000'000}));
 }
 
 TEST(SongLoader, ListsTracksUnderTheNamesThatLoadThem) {

@@ -15,7 +15,9 @@ struct BrowserSignInTest : OnlineTest {
     BrowserSignInTest() : OnlineTest([](PlatformOptions& options) { options.debugMode = true; }) {
         serve("/token", {{"access_token", "secret-token"}, {"server_code", "secret-server-code"}});
         serve("/userinfo", {{"sub", "1"}, {"name", "Ann"}});
-        serve("/parse/users", {{"objectId", "new"}, {"sessionToken", "secret-session"}});
+        server.on(
+            "/parse/users",
+            {.status = 201, .body = R"({"objectId": "new", "sessionToken": "secret-session"})"});
     }
 
     void comeBackFromBrowser(const std::string& openedUrl) {
@@ -65,14 +67,15 @@ TEST_F(BrowserSignInTest, NothingOfGooglesCredentialsReachesALogOrAFile) {
     comeBackFromBrowser(platform.openedUrls.at(0));
     ASSERT_TRUE(user.isGoogleUser());
     const Json signUp = Json::parse(requestsTo("/parse/users").at(0).body);
-    EXPECT_EQ(signUp.at("providerToken"), "secret-server-code");
+    EXPECT_EQ(signUp.at("authData"),
+              (Json{{"google", {{"id", "1"}, {"code", "secret-server-code"}}}}));
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(platform.root.path()))
         kept += readFile(entry).value_or("");
-    EXPECT_THAT(kept, HasSubstr("checkUserExist"));
+    EXPECT_THAT(kept, HasSubstr("POST users"));
     EXPECT_THAT(kept, HasSubstr("Ann"));
     EXPECT_THAT(kept, Not(HasSubstr("secret-")));
-    EXPECT_THAT(kept, Not(HasSubstr(signUp.at("password").get<std::string>())));
+    EXPECT_EQ(plugins.credentials.load("backend.session"), "secret-session");
 }
 
 } // namespace

@@ -21,8 +21,8 @@ OnlineFixture::OnlineFixture(const TestPlatform::Adjust& adjust)
 Deployment OnlineFixture::deploymentAt(const std::string& url) {
     const Deployment::OAuthClient client{
         .clientId = "client", .authorizationUrl = url + "authorize", .tokenUrl = url + "token"};
-    return {.backend = {url + "parse/", "app-id", "rest-key", "master-key"},
-            .storage = {url + "storage/", "upload-key"},
+    return {.backend = {url + "parse/", "app-id", "rest-key"},
+            .storage = {url + "storage/"},
             .remoteConfig = {url + "config"},
             .database = {url + "database/"},
             .google = {client, url + "userinfo"},

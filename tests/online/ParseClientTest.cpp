@@ -2,6 +2,7 @@
 
 #include "core/settings/ApplicationSettings.h"
 #include "online/OnlineFixture.h"
+#include "online/backend/Session.h"
 
 namespace virelle::test {
 namespace {
@@ -10,33 +11,40 @@ using ParseClientTest = OnlineTest;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-TEST(ParseClient, SendsTheKeysThatAreConfiguredAndNoBodyWithoutParameters) {
-    OnlineFixture app([](PlatformOptions& options) { options.deployment.backend.masterKey = ""; });
-    app.cloud.getTopHitSonglist();
-    app.cloud.getNowChallengeHighScore();
-    app.settle();
+TEST_F(ParseClientTest, SendsTheKeysAndThePlayersSessionAndNoBodyWithoutParameters) {
+    cloud.getTopHitSonglist();
+    settle();
+    online.parseClient.session().start("r:session");
+    cloud.getNowChallengeHighScore();
+    settle();
 
-    const auto call = app.requestsTo("/parse/functions/getTopHitSongList").at(0);
+    const auto call = requestsTo("/parse/functions/getTopHitSongList").at(0);
     EXPECT_EQ(call.method, "POST");
     EXPECT_EQ(call.body, "");
     EXPECT_EQ(call.headers.at("content-type"), "application/json");
     EXPECT_EQ(call.headers.at("x-parse-application-id"), "app-id");
     EXPECT_EQ(call.headers.at("x-parse-rest-api-key"), "rest-key");
-    EXPECT_FALSE(call.headers.contains("x-parse-master-key"));
-    const auto read = app.requestsTo("/parse/classes/ChallengeSong").at(0);
+    EXPECT_FALSE(call.headers.contains("x-parse-session-token"));
+    const auto read = requestsTo("/parse/classes/ChallengeSong").at(0);
     EXPECT_EQ(read.method, "GET");
     EXPECT_FALSE(read.headers.contains("content-type"));
+    EXPECT_EQ(read.headers.at("x-parse-session-token"), "r:session");
+    EXPECT_EQ(plugins.credentials.load(Session::credentialName), "r:session");
 }
 
-TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenItIsSafeAndAnswers) {
+TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenTheDeploymentNamesItAndItAnswers) {
     LoopbackServer other;
     other.on("/", {.status = 500});
-    // Reaches this machine, but is neither HTTPS nor a loopback address.
-    const std::string inTheClear = other.url().replace(7, std::strlen("127.0.0.1"), "0.0.0.0");
+    LoopbackServer hosted;
+    hosted.on("/", {.status = 500});
+    // The keys and the sessions would go to whoever controls the remote configuration.
     const std::pair<std::string, bool> cases[] = {
-        {inTheClear, false}, {LoopbackServer::refusingUrl(), false}, {other.url(), true}};
+        {other.url(), false}, {LoopbackServer::refusingUrl(), false}, {hosted.url(), true}};
     for (const auto& [candidate, isAdopted] : cases) {
-        OnlineFixture app;
+        OnlineFixture app([&, candidate](PlatformOptions& options) {
+            if (candidate != other.url())
+                options.deployment.hostedBackend.url = candidate;
+        });
         app.serve("/config", {{"parse_server_url", candidate}, {"play_last_mode", true}});
         app.online.firebase.getConfigDataFromRemoteConfig();
         app.settle();
@@ -45,8 +53,9 @@ TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenItIsSafeAndAnswers) {
         EXPECT_EQ(app.online.parseClient.getBaseUrl() == candidate, isAdopted) << candidate;
         EXPECT_EQ(app.core.settings.parseServerUrl.has_value(), isAdopted);
         EXPECT_EQ(app.core.settings.playLastMode, true);
-        EXPECT_THAT(other.requests(), SizeIs(isAdopted ? 1 : 0));
+        EXPECT_THAT(hosted.requests(), SizeIs(isAdopted ? 1 : 0));
     }
+    EXPECT_THAT(other.requests(), IsEmpty());
 }
 
 TEST_F(ParseClientTest, SavesARemoteAddressThatIsAlreadyCurrentWithoutProbing) {

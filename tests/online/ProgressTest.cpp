@@ -3,7 +3,10 @@
 #include "online/OnlineFixture.h"
 
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 namespace virelle::test {
 namespace {
@@ -155,6 +158,66 @@ TEST_F(ProgressTest, AClaimAndItsRewardReachTheDiskInOneWrite) {
     EXPECT_EQ(events.find(target), events.rfind(target));
     EXPECT_EQ(stored().getExp(), 200);
     EXPECT_FALSE(stored().canClaimChallengeSongReward(ChallengeStandings{{}, "a.rmid", 1}));
+}
+
+/// The n-th play of the test below: its record and its experience.
+std::pair<SongResult, int> nthPlay(int n) {
+    return {{n % 3 == 0 ? "a.rmid" : "b.rmid", Instrument::Violin, 100 + n, 1}, 10 + n % 7 * 5};
+}
+
+TEST_F(ProgressTest, KilledAtAnyMomentEachFinishedPlayIsGrantedOnce) {
+    int granted = 0;
+    int completedAtStart = 0;
+    for (int round = 0; round < 300; ++round) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t player = ::fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            ::close(channel[0]);
+            user.load();
+            const int ready = -1;
+            ::write(channel[1], &ready, sizeof ready);
+            for (int n = granted;; ++n) {
+                const auto [record, exp] = nthPlay(n);
+                cloud.grantPlay(record, exp);
+                ::write(channel[1], &n, sizeof n);
+            }
+        }
+        ::close(channel[1]);
+        int reported = granted;
+        // Some plays go through whole, and then the kill falls anywhere in the next one's writes.
+        for (int news = core.platform.random.integer(0, 2), n = 0;
+             news >= 0 && ::read(channel[0], &n, sizeof n) == sizeof n; --news)
+            reported = std::max(reported, n + 1);
+        ::usleep(static_cast<useconds_t>(core.platform.random.integer(0, 3000)));
+        ::kill(player, SIGKILL);
+        ::waitpid(player, nullptr, 0);
+        for (int n = 0; ::read(channel[0], &n, sizeof n) == sizeof n;)
+            reported = std::max(reported, n + 1);
+        ::close(channel[0]);
+
+        // The kill may have come after a play's first write and before the player told of it.
+        const User restarted = stored();
+        int exp = 0;
+        std::map<std::string, int> best;
+        for (int n = 0; n < reported; ++n) {
+            exp += nthPlay(n).second;
+            best[nthPlay(n).first.songId] = nthPlay(n).first.score;
+        }
+        if (restarted.getExp() != exp) {
+            exp += nthPlay(reported).second;
+            best[nthPlay(reported).first.songId] = nthPlay(reported).first.score;
+            ++reported;
+            ++completedAtStart;
+        }
+        ASSERT_EQ(restarted.getExp(), exp) << "round " << round << ", " << reported << " plays";
+        for (const auto& [songId, score] : best)
+            ASSERT_EQ(restarted.getSongScoreBySongId(songId), score) << "round " << round;
+        granted = reported;
+    }
+    EXPECT_GT(completedAtStart, 0) << "no kill fell inside a play's writes";
+    EXPECT_GT(granted, completedAtStart) << "no play got through all of its writes";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
+#include "online/backend/Session.h"
 #include "online/country/RegionHelper.h"
 #include "online/social/FacebookV4Manager.h"
 #include "online/widgets/AvatarFromNetwork.h"
@@ -24,6 +25,8 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr char google[] = "Sign In Using G+";
 constexpr char facebook[] = "Facebook Connect";
@@ -36,6 +39,7 @@ struct RealBackendTest : ScreenTest, Owner {
     void startOnNewDevice() {
         quit();
         std::filesystem::remove_all(documents());
+        credentials().erase(Session::credentialName);
         start({.options = [this](AppOptions& options) {
             options.platform.deployment = backend.deployment();
             options.platform.debugMode = isDebugMode;
@@ -163,10 +167,11 @@ TEST_F(RealBackendTest, AMissingPartDownloadsAndARecordingIsPublished) {
     signIn(google, "Ann");
     FirebaseBridge& firebase = online().firebase;
     firebase.downloadSongBySongId(song, Instrument::Viola, *this, {});
+    const std::string folder = "Étude_#1_" + online().user.getUid().value();
     firebase.uploadSong(
-        {shipped, "Étude_#1.mid", "Étude #1", "Étude_#1_uid"}, *this, [this](const auto& path) {
+        {shipped, "Étude_#1.mid", "Étude #1", folder}, *this, [this, folder](const auto& path) {
             online().parseCloud.insertNewSharedSongData(
-                {.songId = "Étude_#1_uid", .title = "Étude #1", .violinFile = path.value()});
+                {.songId = folder, .title = "Étude #1", .violinFile = path.value()});
         });
     finishRequests();
     EXPECT_EQ(readFile(documents() / "songs/viola_ode_to_joy.rmid"), readFile(shipped));
@@ -184,18 +189,142 @@ TEST_F(RealBackendTest, AMissingPartDownloadsAndARecordingIsPublished) {
 TEST_F(RealBackendTest, WithoutTheProvidersWordThereIsNoAccount) {
     backend.addPlayer("Ann");
     const Json annsId = backend.request("GET", "classes/_User", {})["results"][0]["facebookId"];
-    EXPECT_EQ(backend.call("checkUserExist", {{"facebookId", annsId}, {"providerToken", "forged"}}),
-              nullptr);
-    for (const char* path : {"users", "classes/_User"})
-        backend.request(
-            "POST", path,
-            {{"googleId", "1"}, {"providerToken", "forged"}, {"username", "u"}, {"password", "p"}});
+    const Json forgeries[] = {
+        {{"authData", {{"facebook", {{"id", annsId}, {"access_token", "forged"}}}}}},
+        {{"authData", {{"google", {{"id", "1"}, {"code", "forged"}}}}}},
+        {{"authData", {{"anonymous", {{"id", "1"}}}}}},
+        {{"username", "u"}, {"password", "p"}},
+    };
+    for (const Json& forgery : forgeries) {
+        const HttpResponse reply = backend.requestAs("", "POST", "users", forgery);
+        EXPECT_EQ(reply.status / 100, 4) << forgery;
+        EXPECT_THAT(reply.body, Not(HasSubstr("sessionToken")));
+    }
 
     startOnNewDevice();
     backend.declineSignIn(chooseProvider(google));
     waitFor("An error occurred while processing your request");
     EXPECT_FALSE(online().user.isSignedInUser());
     EXPECT_EQ(backend.request("GET", "classes/_User", {})["results"].size(), 1u);
+}
+
+TEST_F(RealBackendTest, APlayersSessionChangesTheirOwnProgressAndNobodyElses) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const LocalBackend::Player bo = backend.addPlayer("Bo");
+    const Json startedTime = backend.callAs(ann.session, "getChallengeSong", {})["startedTime"];
+    const auto writesFor = [&](const LocalBackend::Player& owner) {
+        const std::string folder = "Tune_" + owner.uid;
+        return std::vector<std::pair<std::string, Json>>{
+            {"updateUserExp", {{"uid", owner.uid}, {"amount", 1'000'000}}},
+            {"updateSongRecord",
+             {{"user", owner.pointer},
+              {"songId", song},
+              {"scoreType", "scoreViolin"},
+              {"score", 99'999'999},
+              {"star", 3}}},
+            {"updateUserCountryCode",
+             {{"uid", owner.uid}, {"countryCode", "FR"}, {"countryName", "France"}}},
+            {"updateScoreToDailyChallenge",
+             {{"user", owner.pointer}, {"startedTime", startedTime}, {"score", 640}}},
+            {"setChallengeRewardClaimedTime",
+             {{"uid", owner.uid}, {"time", startedTime}, {"songId", song}}},
+            {"insertNewSharedSongData",
+             {{"owner", owner.pointer},
+              {"songId", folder},
+              {"title", "Tune"},
+              {"violinFile", "SharedSongs/" + folder + "/tune.mid"}}},
+            {"getAllUserInfo", {{"uid", owner.uid}}}};
+    };
+    for (const auto& [function, parameters] : writesFor(bo)) {
+        EXPECT_EQ(backend.callAs(ann.session, function, parameters), nullptr) << function;
+        EXPECT_EQ(backend.callAs("", function, parameters), nullptr) << function;
+    }
+    for (const auto& [function, parameters] : writesFor(ann))
+        EXPECT_NE(backend.callAs(ann.session, function, parameters), nullptr) << function;
+
+    const Json bosAccount = backend.callAs(bo.session, "getAllUserInfo", {{"uid", bo.uid}});
+    EXPECT_EQ(bosAccount["user"], (Json{{"displayName", "Bo"}, {"countryCode", "DE"}}));
+    EXPECT_THAT(bosAccount["records"], IsEmpty());
+    const Json standings =
+        backend.callAs(bo.session, "getChallengeRecord", {{"startedTime", startedTime}});
+    ASSERT_EQ(standings.size(), 1u);
+    EXPECT_EQ(standings[0]["user"]["displayName"], "Ann");
+    const Json shared = backend.callAs(bo.session, "getSharedSongs", {});
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0]["owner"]["displayName"], "Ann");
+}
+
+TEST_F(RealBackendTest, TheAppsKeysReachNothingBeyondTheirOwnAccount) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const LocalBackend::Player bo = backend.addPlayer("Bo");
+    backend.callAs(
+        bo.session, "updateSongRecord",
+        {{"user", bo.pointer}, {"songId", song}, {"scoreType", "scoreViolin"}, {"score", 9}});
+    const auto status = [](const HttpResponse& reply) { return reply.status; };
+    const auto as = [&](const std::string& session, const std::string& method,
+                        const std::string& path, const Json& body = {}) {
+        return status(backend.requestAs(session, method, path, body));
+    };
+
+    for (const std::string& session : {std::string(), ann.session}) {
+        SCOPED_TRACE(session.empty() ? "without a session" : "with Ann's session");
+        for (const std::string& path : std::vector<std::string>{
+                 "classes/_User", "classes/_User/" + bo.uid, "classes/SongRecord",
+                 "classes/ChallengeRecord", "classes/SharedSong", "classes/AppVersion", "schemas"})
+            EXPECT_EQ(as(session, "GET", path) / 100, 4) << path;
+        EXPECT_EQ(as(session, "PUT", "classes/_User/" + bo.uid, {{"displayName", "Hacked"}}) / 100,
+                  4);
+        EXPECT_EQ(as(session, "POST", "classes/SongRecord", {{"songId", song}}) / 100, 4);
+        for (const char* className : {"NewClass", "_Installation", "_Role"})
+            EXPECT_EQ(
+                as(session, "POST", std::string("classes/") + className, {{"name", "a"}}) / 100, 4)
+                << className;
+        EXPECT_EQ(status(backend.upload(session, "Songs/" + std::string(song) + "/" + song, "x")) /
+                      100,
+                  4);
+        EXPECT_EQ(status(backend.upload(session, "SharedSongs/Tune_" + bo.uid + "/tune.mid", "x")) /
+                      100,
+                  4);
+        EXPECT_EQ(status(backend.upload(session, "SharedPictures/" + bo.uid + "/a.png", "x")) / 100,
+                  4);
+    }
+    const Json sessions =
+        Json::parse(backend.requestAs(ann.session, "GET", "classes/_Session", {}).body);
+    for (const Json& row : sessions.value("results", Json::array()))
+        EXPECT_EQ(row["user"]["objectId"], ann.uid);
+
+    // Her own user takes the sign-in fields, of their kind and size; the rest is the server's.
+    EXPECT_EQ(as(ann.session, "PUT", "classes/_User/" + ann.uid, {{"displayName", "Annie"}}), 200);
+    const Json refusedChanges[] = {{{"exp", 1'000'000}},
+                                   {{"countryCode", "FR"}},
+                                   {{"facebookId", "1"}},
+                                   {{"displayName", std::string(10'000, 'A')}}};
+    for (const Json& change : refusedChanges)
+        EXPECT_EQ(as(ann.session, "PUT", "classes/_User/" + ann.uid, change) / 100, 4) << change;
+    const Json badKinds[] = {
+        {{"uid", ann.uid}, {"countryCode", "DEU"}},
+        {{"uid", ann.uid}, {"countryCode", "DE"}, {"countryName", std::string(1'000, 'x')}},
+        {{"uid", ann.uid}, {"countryCode", 49}}};
+    for (const Json& parameters : badKinds)
+        EXPECT_EQ(backend.callAs(ann.session, "updateUserCountryCode", parameters), nullptr)
+            << parameters;
+    EXPECT_EQ(backend.callAs(ann.session, "updateUserExp", {{"uid", ann.uid}, {"amount", -5}}),
+              nullptr);
+    EXPECT_EQ(backend.callAs(ann.session, "getAllUserInfo", {{"uid", ann.uid}})["user"],
+              (Json{{"displayName", "Annie"}, {"countryCode", "DE"}}));
+
+    EXPECT_EQ(status(backend.upload(ann.session, "SharedPictures/" + ann.uid + "/a.png", "x")),
+              201);
+    // A guest adds a sharing picture, but replaces none and stores nothing else.
+    const std::string png = "\x89PNG\r\n\x1a\n picture";
+    const std::string guests = "SharedPictures/guests/";
+    const std::string picture = guests + std::string(32, 'a') + ".png";
+    EXPECT_EQ(status(backend.upload("", picture, png)), 201);
+    EXPECT_EQ(status(backend.upload("", picture, png)), 409);
+    EXPECT_EQ(status(backend.upload("", guests + std::string(32, 'b') + ".png", "<svg/>")), 400);
+    EXPECT_EQ(status(backend.upload("", guests + "a.mid", png)) / 100, 4);
+    const std::string part = backend.deployment().storage.url + "Songs/" + song + "/" + song;
+    EXPECT_TRUE(backend.fetch({.url = part}).isSuccess()) << "the catalogue is still read";
 }
 
 TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
@@ -211,13 +340,16 @@ TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {
 
     EXPECT_THAT(onDevice, HasSubstr("updateUserExp")) << "debug mode logs the requests";
     const Deployment& keys = backend.deployment();
-    for (const std::string& secret : {token, keys.backend.applicationId, keys.backend.restKey,
-                                      keys.backend.masterKey, std::string("password")})
+    const std::string session = credentials().load(Session::credentialName).value();
+    for (const std::string& secret :
+         {token, session, keys.backend.applicationId, keys.backend.restKey, backend.masterKey(),
+          std::string("password")})
         EXPECT_EQ(onDevice.find(secret), std::string::npos);
+    EXPECT_THAT(readFile(backend.deploymentFile()).value(), Not(HasSubstr(backend.masterKey())));
     const std::string database = allFilesIn(backend.dataFolder() / "database/pg_wal");
     EXPECT_NE(database.find(song), std::string::npos);
-    EXPECT_EQ(database.find(token), std::string::npos);
-    EXPECT_EQ(database.find("providerToken"), std::string::npos);
+    EXPECT_EQ(database.find(token), std::string::npos) << "only the provider's id is kept";
+    EXPECT_EQ(database.find("access_token"), std::string::npos);
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "engine/io/Encoding.h"
 #include "online/OnlineFixture.h"
 #include "online/account/FriendRecords.h"
+#include "online/backend/Session.h"
 #include "online/simulator/DebugData.h"
 #include "plugins/push/PushNotifications.h"
+#include "support/Frames.h"
 
 namespace virelle::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::MatchesRegex;
 using ::testing::SizeIs;
 
 /// In a simulator the providers answer at once, which leaves the backend's side to look at.
@@ -27,15 +28,18 @@ struct SignInTest : OnlineTest {
 TEST_F(SignInTest, ANewPlayerIsSignedUpAndReplacesTheRecord) {
     user.userData.exp = 300;
     user.playedSongs["a.rmid"].violin = {10, 1};
-    serve("/parse/users", {{"objectId", "new"}});
+    server.on("/parse/users",
+              {.status = 201, .body = R"({"objectId": "new", "sessionToken": "r:new"})"});
     cloud.loginGoogle(callbacks);
     EXPECT_TRUE(ui.dialog.indicatorInFocus());
     settle();
 
     const Json signUp = Json::parse(requestsTo("/parse/users").at(0).body);
-    EXPECT_THAT(signUp.at("password").get<std::string>(), MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(signUp.at("username"), username);
     const Json& account = fixtures["googleUser"];
+    EXPECT_EQ(signUp.at("authData")["google"]["id"], account["googleId"]);
+    EXPECT_FALSE(signUp.contains("password"));
+    EXPECT_EQ(signUp.at("username"), username);
+    EXPECT_EQ(plugins.credentials.load(Session::credentialName), "r:new");
     EXPECT_EQ(stored().userData.toJson(), (Json{{"uid", "new"},
                                                 {"providerId", "google.com"},
                                                 {"googleId", account["googleId"]},
@@ -52,8 +56,10 @@ TEST_F(SignInTest, ANewPlayerIsSignedUpAndReplacesTheRecord) {
 TEST_F(SignInTest, AReturningPlayerIsRewrittenOnlyAsFarAsNeeded) {
     answer("getAllUserInfo", {{"user", Json::object()}});
     const auto signInAs = [&](const std::string& storedUsername, const Json& storedName) {
-        answer("checkUserExist",
-               {{"objectId", "old"}, {"username", storedUsername}, {"displayName", storedName}});
+        serve("/parse/users", {{"objectId", "old"},
+                               {"username", storedUsername},
+                               {"displayName", storedName},
+                               {"sessionToken", "r:old"}});
         cloud.loginGoogle(callbacks);
         settle();
     };
@@ -69,19 +75,30 @@ TEST_F(SignInTest, AReturningPlayerIsRewrittenOnlyAsFarAsNeeded) {
     EXPECT_EQ(Json::parse(rewrites[0].body), (Json{{"displayName", name}}));
     const Json full = Json::parse(rewrites[1].body);
     EXPECT_EQ(full.at("username"), username);
-    EXPECT_TRUE(full.contains("password"));
-    EXPECT_FALSE(full.contains("providerToken"));
+    EXPECT_FALSE(full.contains("password"));
+    EXPECT_FALSE(full.contains("authData"));
+    for (const auto& rewrite : rewrites)
+        EXPECT_EQ(rewrite.headers.at("x-parse-session-token"), "r:old");
 }
 
-TEST_F(SignInTest, ARefusedSignUpShowsTheErrorAndChangesNothing) {
+TEST_F(SignInTest, ARefusedSignInShowsTheErrorAndChangesNothing) {
     user.userData.exp = 300;
-    server.on("/parse/users", {.status = 400, .body = R"({"code": 202})"});
-    cloud.loginGoogle(callbacks);
-    settle();
-    EXPECT_TRUE(shows("An error occurred while processing your request"));
-    EXPECT_FALSE(ui.dialog.indicatorInFocus());
-    EXPECT_FALSE(user.isSignedInUser());
+    const LoopbackServer::Reply refusals[] = {
+        {.status = 400, .body = R"({"code": 101})"},
+        {.status = 201, .body = R"({"objectId": "new"})"},
+        {.status = 202, .body = R"({"objectId": "new", "sessionToken": "r:new"})"}};
+    for (const auto& refusal : refusals) {
+        server.on("/parse/users", refusal);
+        cloud.loginGoogle(callbacks);
+        settle();
+        EXPECT_TRUE(shows("An error occurred while processing your request")) << refusal.body;
+        ui.showPopup.handleBackKey();
+        runFrames(1s);
+        EXPECT_FALSE(ui.dialog.indicatorInFocus());
+        EXPECT_FALSE(user.isSignedInUser());
+    }
     EXPECT_EQ(user.getExp(), 300);
+    EXPECT_EQ(plugins.credentials.load(Session::credentialName), std::nullopt);
     EXPECT_THAT(heard, IsEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "core/store/LocalStore.h"
 #include "music/SongData.h"
 #include "online/OnlineFixture.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 
 namespace virelle::test {
 namespace {
@@ -41,6 +43,7 @@ TEST_F(UserTest, OlderRecordsAreBroughtUpToDate) {
          R"({"uid": "u", "providerId": "password", "photoUrl": "p"})"},
         {R"({"uid": "123456789012", "exp": "5"})", R"({"uid": "123456789012", "exp": 5})"},
         {R"({"uid": "1234567890123", "exp": 5})", "{}"},
+        {R"({"uid": "u", "exp": 5, "sessionToken": "r:old"})", R"({"uid": "u", "exp": 5})"},
     };
     for (const auto& [before, after] : cases) {
         Json record = Json::parse(before);
@@ -51,6 +54,7 @@ TEST_F(UserTest, OlderRecordsAreBroughtUpToDate) {
         EXPECT_EQ(file.trusted().json(), Json::parse(after)) << before;
         EXPECT_TRUE(user.hasViolinScore(before));
     }
+    EXPECT_EQ(online.parseClient.session().token(), "r:old") << "moved to the credential storage";
 }
 
 TEST_F(UserTest, RanksTheCatalogueOnlyForSomebodySignedIn) {

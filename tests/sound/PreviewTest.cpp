@@ -2,6 +2,7 @@
 #include "sound/SongPreview.h"
 #include "sound/TrackPreview.h"
 #include "support/MidiSketch.h"
+#include "support/OutsideReader.h"
 
 namespace virelle::test {
 namespace {
@@ -88,6 +89,24 @@ TEST_F(PreviewTest, ATrackPlaysAloneThroughATempoChangeAndRingsOutAfterStop) {
             ends.push_back(times[index]);
     }
     EXPECT_THAT(ends, testing::Pointwise(testing::DoubleNear(11), {500, 1130, 1500}));
+}
+
+TEST_F(PreviewTest, ATrackPlaysAtTheDefaultTempoUntilTheFileSetsItsOwn) {
+    const Path file = putFile(songs / "late.mid", lateTempoSong());
+    ASSERT_TRUE(sound.trackPreview.init({.localPath = file}, "melody"));
+    const double start = now().count();
+    sound.trackPreview.play();
+    runFrames(2500ms);
+    sound.trackPreview.stop();
+
+    std::vector<double> starts;
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        if (events[index].type == Type::NoteOn)
+            starts.push_back(times[index] - start);
+    }
+    // The preview looks at the clock once a frame.
+    EXPECT_THAT(starts,
+                testing::Pointwise(testing::DoubleNear(17), noteStartsByOutsideReader(file)));
 }
 
 } // namespace

@@ -61,6 +61,8 @@ LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country) : 
         throw std::runtime_error("the backend did not start");
     }
     m_deployment = Deployment::load(m_deploymentFile);
+    const auto keys = parseJson(readFile(dataFolder() / "server-keys.json").value_or(""));
+    m_masterKey = JsonView(keys)["masterKey"].text().value_or("");
 }
 
 LocalBackend::~LocalBackend() {
@@ -96,28 +98,38 @@ void LocalBackend::declineSignIn(const std::string& openedUrl) {
 void LocalBackend::setDate(EpochMilliseconds now) {
     fetch({.method = "PUT",
            .url = joinUrl(m_deployment.country.locationUrl, "clock"),
-           .headers = {{"Authorization", "Bearer " + m_deployment.backend.masterKey},
+           .headers = {{"Authorization", "Bearer " + m_masterKey},
                        {"Content-Type", "application/json"}},
            .body = toJsonText({{"now", now}})});
 }
 
-Json LocalBackend::addPlayer(const std::string& name) {
+LocalBackend::Player LocalBackend::addPlayer(const std::string& name) {
     const std::string token = facebookTokenOf(name);
     const HttpResponse me = fetch({.url = joinUrl(m_deployment.facebook.graphUrl, "me"),
                                    .headers = {{"Authorization", "Bearer " + token}}});
     const Json id = Json::parse(me.body).at("id");
-    const Json user = request("POST", "users",
-                              {{"facebookId", id},
-                               {"providerId", "facebook.com"},
-                               {"providerToken", token},
-                               {"displayName", name},
-                               {"username", id},
-                               {"password", token}});
-    return {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", user.at("objectId")}};
+    const Json authData{{"facebook", {{"id", id}, {"access_token", token}}}};
+    const HttpResponse signedIn = requestAs("", "POST", "users",
+                                            {{"authData", authData},
+                                             {"facebookId", id},
+                                             {"providerId", "facebook.com"},
+                                             {"displayName", name},
+                                             {"username", id}});
+    const Json user = Json::parse(signedIn.body);
+    const std::string uid = user.at("objectId");
+    return {.pointer = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", uid}},
+            .uid = uid,
+            .session = user.at("sessionToken")};
 }
 
 Json LocalBackend::call(const std::string& function, const Json& parameters) {
     return request("POST", "functions/" + function, parameters).value("result", Json());
+}
+
+Json LocalBackend::callAs(const std::string& session, const std::string& function,
+                          const Json& parameters) {
+    const HttpResponse response = requestAs(session, "POST", "functions/" + function, parameters);
+    return parseJson(response.body).value_or(Json()).value("result", Json());
 }
 
 Json LocalBackend::request(const std::string& method, const std::string& path, const Json& body) {
@@ -126,10 +138,35 @@ Json LocalBackend::request(const std::string& method, const std::string& path, c
         fetch({.method = method,
                .url = backend.url + path,
                .headers = {{"X-Parse-Application-Id", backend.applicationId},
-                           {"X-Parse-Master-Key", backend.masterKey},
+                           {"X-Parse-Master-Key", m_masterKey},
                            {"Content-Type", "application/json"}},
                .body = body.is_null() ? "" : toJsonText(body)});
     return Json::parse(response.body);
+}
+
+HttpResponse LocalBackend::requestAs(const std::string& session, const std::string& method,
+                                     const std::string& path, const Json& body) {
+    const Deployment::Backend& backend = m_deployment.backend;
+    HttpRequest request{.method = method,
+                        .url = backend.url + path,
+                        .headers = {{"X-Parse-Application-Id", backend.applicationId},
+                                    {"X-Parse-REST-API-Key", backend.restKey},
+                                    {"Content-Type", "application/json"}},
+                        .body = body.is_null() ? "" : toJsonText(body)};
+    if (!session.empty())
+        request.headers.emplace_back("X-Parse-Session-Token", session);
+    return fetch(request);
+}
+
+HttpResponse LocalBackend::upload(const std::string& session, const std::string& storagePath,
+                                  const std::string& content) {
+    std::string url = m_deployment.storage.url;
+    for (const Path& name : Path(storagePath))
+        url = joinUrl(url, percentEncode(name.string()));
+    HttpRequest request{.method = "PUT", .url = url, .body = content};
+    if (!session.empty())
+        request.headers.emplace_back("X-Parse-Session-Token", session);
+    return fetch(request);
 }
 
 HttpResponse LocalBackend::fetch(const HttpRequest& request) {

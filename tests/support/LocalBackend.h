@@ -6,6 +6,8 @@
 #include "engine/system/Deployment.h"
 #include "support/TemporaryFolder.h"
 
+#include <nlohmann/json.hpp>
+
 namespace virelle::test {
 
 /// The real backend, with an empty database of its own, for the length of one test. It takes a
@@ -17,6 +19,14 @@ namespace virelle::test {
 ///     // Let the app run on.
 class LocalBackend {
 public:
+    /// A player signed in with the app's keys alone, as the app signs in.
+    struct Player {
+        /// A pointer to the backend user, as cloud functions take it.
+        Json pointer;
+        std::string uid;
+        std::string session;
+    };
+
     /// `now` is the server's date at start; `country` is where every player is.
     explicit LocalBackend(EpochMilliseconds now, const std::string& country = "DE");
     ~LocalBackend();
@@ -32,20 +42,31 @@ public:
 
     /// Sets the server's date; past midnight UTC, that turns the daily challenge.
     void setDate(EpochMilliseconds now);
-    /// Signs up a Facebook player of this country with no app involved, and gives the user pointer.
-    Json addPlayer(const std::string& name);
-    /// Calls a cloud function and gives its `result`.
+    /// Signs in a Facebook player of this country with no app involved.
+    Player addPlayer(const std::string& name);
+    /// Calls a cloud function with the master key and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
+    /// Calls a cloud function as the player whose session it is.
+    Json callAs(const std::string& session, const std::string& function, const Json& parameters);
     /// Any request to the Parse interface, with the master key: ("POST", "classes/AppVersion",
     /// row).
     Json request(const std::string& method, const std::string& path, const Json& body);
+    /// Any request to the Parse interface with the app's keys, and the session when there is one.
+    HttpResponse requestAs(const std::string& session, const std::string& method,
+                           const std::string& path, const Json& body);
+    /// Stores a file in storage under the path, as the player whose session it is.
+    HttpResponse upload(const std::string& session, const std::string& storagePath,
+                        const std::string& content);
     HttpResponse fetch(const HttpRequest& request);
+    /// The operator's key, which no app holds.
+    const std::string& masterKey() const { return m_masterKey; }
 
 private:
     void start(EpochMilliseconds now);
     void stop();
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
     std::string facebookTokenOf(const std::string& name);
+    std::string m_masterKey;
 
     TemporaryFolder m_root;
     std::string m_country;

@@ -70,9 +70,12 @@ void answer(int connection, const Reply& reply) {
     std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n";
     for (const auto& [name, value] : reply.headers)
         text += name + ": " + value + "\r\n";
-    text += "Connection: close\r\nContent-Length: " + std::to_string(reply.body.size());
-    text += "\r\n\r\n";
-    text += reply.fault == Fault::None ? reply.body : reply.body.substr(0, reply.body.size() / 2);
+    text += "Connection: close\r\n";
+    if (reply.fault != Fault::Unannounced)
+        text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    text += "\r\n";
+    const bool isWhole = reply.fault == Fault::None || reply.fault == Fault::Unannounced;
+    text += isWhole ? reply.body : reply.body.substr(0, reply.body.size() / 2);
     ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
 }
 

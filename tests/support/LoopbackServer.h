@@ -38,6 +38,8 @@ public:
         CutShort,
         /// Sends half of the announced body and then nothing.
         StallHalfway,
+        /// Sends the whole body without announcing its length, and closes.
+        Unannounced,
     };
 
     struct Reply {

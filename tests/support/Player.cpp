@@ -61,6 +61,7 @@ void Player::quit() {
 
 void Player::launch(std::function<void(Services&)> prepare) {
     Driver::Options options{.app = optionsIn(m_root.path(), m_launch.screen), .now = date};
+    options.app.credentials = m_credentials;
     if (m_launch.options)
         m_launch.options(options.app);
     options.beforeStart = [&](Services& services) {

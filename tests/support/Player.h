@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "plugins/credentials/CredentialStore.h"
 #include "screens/Services.h"
 #include "support/TemporaryFolder.h"
 
@@ -88,6 +89,8 @@ public:
     Group& view() const;
     Path documents() const { return m_root / "documents"; }
     Path storage() const { return m_root / "storage"; }
+    /// The device's credential storage, which outlives a restart as the documents do.
+    MemoryCredentialStore& credentials() const { return *m_credentials; }
 
     static constexpr Milliseconds settleTime = 600ms;
 
@@ -97,6 +100,8 @@ private:
     [[noreturn]] void giveUp(const std::string& reason) const;
 
     TemporaryFolder m_root;
+    std::shared_ptr<MemoryCredentialStore> m_credentials =
+        std::make_shared<MemoryCredentialStore>();
     Launch m_launch;
     Scope m_listening;
     std::vector<std::string> m_appErrors;

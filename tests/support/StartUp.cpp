@@ -14,7 +14,8 @@ AppOptions optionsIn(const Path& root, const ScreenInfo& screen) {
                                      .documents = root / "documents",
                                      .temporary = root / "temporary",
                                      .storage = root / "storage"},
-                         .system = {.screen = screen, .deviceId = "test device"}}};
+                         .system = {.screen = screen, .deviceId = "test device"}},
+            .credentials = std::make_shared<MemoryCredentialStore>()};
 }
 
 void endStartUpIn(Services& services, const std::string& scene, const std::any& params) {

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "plugins/Plugins.h"
+#include "plugins/credentials/CredentialStore.h"
 #include "support/TestPlatform.h"
 
 namespace virelle::test {
@@ -11,7 +12,7 @@ struct TestCore {
     explicit TestCore(const TestPlatform::Adjust& adjust = {}) : platform(adjust) {}
 
     TestPlatform platform;
-    Plugins plugins{platform};
+    Plugins plugins{platform, std::make_shared<MemoryCredentialStore>()};
     Core core{platform, plugins};
 };
 

@@ -102,6 +102,13 @@ void chordsMode(Visitor& visitor) {
     bow.letGo();
     visitor.chooseFromMenu("menu_shape_chord.png");
     visitor.photograph("chords-picker");
+
+    // The cello fingers the same chords in its own tuning.
+    visitor.arriveIn(sceneNames::playWithChords, {},
+                     [](SettingValues& settings) { settings.instrument = Instrument::Cello; });
+    visitor.photograph("chords-cello");
+    visitor.chooseFromMenu("menu_shape_chord.png");
+    visitor.photograph("chords-cello-picker");
 }
 
 SongRecord storeDuet(const Path& file) {

@@ -27,10 +27,12 @@ const std::map<std::string, ScreenInfo> screens{{"1280x720", ScreenInfo::phone()
                                                 {"1280x800", ScreenInfo::tablet()},
                                                 {"2048x1536", {2048, 1536, 264, 9.7}}};
 
-std::map<std::string, Tour> allTours() {
-    std::map<std::string, Tour> tours;
+/// Walks of the same name run one after the other.
+std::multimap<std::string, Tour> allTours() {
+    std::multimap<std::string, Tour> tours;
     for (const auto& group :
-         {shellTours(), playTours(), communityTours(), toolkitTours(), harnessTours()}) {
+         {shellTours(), playTours(), communityTours(), toolkitTours(), dormantTours(),
+          dormantScreenTours(), prototypeTours(), harnessTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }
@@ -58,8 +60,11 @@ std::optional<Request> parse(const std::vector<std::string>& words) {
 void printUsage() {
     std::cerr << "Usage: screenshots [FOLDER] [--tour NAME]... [--size WxH]... [--language CODE]";
     std::cerr << "\nTours:";
-    for (const auto& [name, tour] : allTours())
-        std::cerr << ' ' << name;
+    std::string previous;
+    for (const auto& [name, tour] : allTours()) {
+        if (name != std::exchange(previous, name))
+            std::cerr << ' ' << name;
+    }
     std::cerr << "\nSizes:";
     for (const auto& [size, screen] : screens)
         std::cerr << ' ' << size;

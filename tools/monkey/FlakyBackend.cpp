@@ -83,17 +83,27 @@ void FlakyBackend::visit(const std::string& url) {
 
 /// A player with a record in the first song, who has published one.
 void FlakyBackend::addRival(const std::string& name) {
-    const Json user = m_backend.addPlayer(name);
+    const LocalBackend::Player rival = m_backend.addPlayer(name);
     const std::string song = songCollections::tutorialSong().file;
-    m_backend.call("updateSongRecord", {{"user", user},
-                                        {"songId", song},
-                                        {"scoreType", "scoreViolin"},
-                                        {"score", m_chance.integer(1, 900)},
-                                        {"star", 1}});
-    m_backend.call("insertNewSharedSongData", {{"owner", user},
-                                               {"songId", user.at("objectId")},
-                                               {"title", "Played by " + name},
-                                               {"violinFile", "Songs/" + song + "/" + song}});
+    m_backend.callAs(rival.session, "updateSongRecord",
+                     {{"user", rival.pointer},
+                      {"songId", song},
+                      {"scoreType", "scoreViolin"},
+                      {"score", m_chance.integer(1, 900)},
+                      {"star", 1}});
+    // A player publishes from a folder of their own.
+    const std::string title = "Played by " + name;
+    std::string songId = title + "_" + rival.uid;
+    std::ranges::replace(songId, ' ', '_');
+    const std::string violinFile = "SharedSongs/" + songId + "/" + song;
+    const std::string part = "Songs/" + song + "/" + song;
+    m_backend.upload(rival.session, violinFile,
+                     m_backend.fetch({.url = m_backend.deployment().storage.url + part}).body);
+    m_backend.callAs(rival.session, "insertNewSharedSongData",
+                     {{"owner", rival.pointer},
+                      {"songId", songId},
+                      {"title", title},
+                      {"violinFile", violinFile}});
 }
 
 Reply FlakyBackend::relay(const LoopbackServer::Request& request) {

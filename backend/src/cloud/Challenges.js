@@ -1,6 +1,9 @@
 import {
   boardSize,
+  count,
+  idOf,
   master,
+  ownUser,
   pick,
   publicUser,
   refusal,
@@ -79,15 +82,17 @@ export class Challenges {
 
     Parse.Cloud.define(
       'updateScoreToDailyChallenge',
-      async ({ params: { user, startedTime, score } }) => {
+      async (request) => {
+        const { user, startedTime, score } = request.params;
+        const player = ownUser(request, idOf(user));
         const current = await currentChallenge();
         if (current?.get('startTime') !== startedTime) throw refusal('That challenge is over.');
-        await upsert('ChallengeRecord', { user: await userOf(user), startedTime }, (row) =>
+        await upsert('ChallengeRecord', { user: player, startedTime }, (row) =>
           row.set('scoreViolin', Math.max(score, row.get('scoreViolin') ?? 0)),
         );
         return true;
       },
-      { fields: { user: requiredObject, startedTime: requiredNumber, score: requiredNumber } },
+      { fields: { user: requiredObject, startedTime: count, score: count } },
     );
   }
 }

@@ -1,14 +1,16 @@
-// Finding and creating users, and what is kept on the user itself.
+// Signing in, and what is kept on the user itself.
 
 import { Grants } from '../Provider.js';
 import { recordsOf } from './records.js';
 import {
+  count,
+  countryCodeField,
   master,
+  nameLength,
+  ownUser,
   pick,
   refusal,
-  requiredNumber,
-  requiredText,
-  rowsWhere,
+  textUpTo,
   userById,
 } from './support.js';
 
@@ -21,78 +23,112 @@ const ownFields = [
   'songIdRewarded',
 ];
 
-/** Makes the check that every id claimed belongs to the holder of the provider's token. */
-function credentialCheck({ google, facebook }) {
-  // Google's code is good for one use, but comes with the lookup and again with the sign-up.
+/** What a player may write on their own user; the rest changes through the cloud functions. */
+const playerFields = ['username', 'displayName', 'photoUrl', 'providerId', 'googleId', 'facebookId'];
+const fieldLengths = { username: 64, displayName: nameLength, photoUrl: 1000, providerId: 32 };
+const idFields = { google: 'googleId', facebook: 'facebookId' };
+
+const notVouched = () =>
+  new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'The provider does not vouch for this account.');
+
+/**
+ * Parse's sign-in with `authData`: each provider is asked whether the id belongs to the holder of
+ * the credential. Only the id is stored, never the credential.
+ */
+export function authAdapters({ google, facebook }) {
+  // Google's code is good for one use; the server may look at it more than once in a request.
   const redeemed = new Grants();
   const googleAccount = (code) => {
     const account = google.serverCodes.take(code);
     if (account) redeemed.add(account, code);
     return redeemed.find(code);
   };
-  return ({ googleId, facebookId, providerToken }) => {
-    if (googleId && !facebookId && googleAccount(providerToken)?.id === googleId)
-      return { googleId };
-    if (facebookId && !googleId && facebook.accessTokens.find(providerToken)?.id === facebookId) {
-      return { facebookId };
-    }
-    throw refusal('The provider does not vouch for this account.');
+  const adapter = (accountOf) => ({
+    validateOptions() {},
+    validateAppId() {},
+    async validateAuthData(authData) {
+      const id = authData?.id;
+      if (typeof id !== 'string' || accountOf(authData)?.id !== id) throw notVouched();
+      return { save: { id } };
+    },
+  });
+  return {
+    google: adapter(({ code }) => typeof code === 'string' && googleAccount(code)),
+    facebook: adapter(
+      ({ access_token: token }) => typeof token === 'string' && facebook.accessTokens.find(token),
+    ),
   };
 }
 
-async function changeUser(uid, fields) {
-  await (await userById(uid)).save(fields, master);
-  return true;
+/** A player writes only the sign-in fields of their own user, and only ids that are theirs. */
+function checkPlayersChange({ object, original }) {
+  const allowed = original ? playerFields : [...playerFields, 'authData', 'ACL'];
+  const refused = object.dirtyKeys().filter((key) => !allowed.includes(key));
+  if (refused.length > 0) throw refusal(`A player cannot set ${refused.join(', ')}.`);
+  for (const [field, longest] of Object.entries(fieldLengths)) {
+    const value = object.get(field);
+    if (value !== undefined && (typeof value !== 'string' || value.length > longest))
+      throw refusal(`That is no ${field}.`);
+  }
+  const authData = object.get('authData') ?? {};
+  for (const [provider, field] of Object.entries(idFields)) {
+    if (!object.dirty(field)) continue;
+    const id = original ? original.get(field) : authData[provider]?.id;
+    if (object.get(field) !== id) throw notVouched();
+  }
+  if (!original && !authData.google && !authData.facebook) throw notVouched();
 }
 
-export function defineAccounts(providers, country) {
-  const verifiedId = credentialCheck(providers);
-
-  Parse.Cloud.define('checkUserExist', async ({ params }) => {
-    const user = await rowsWhere(Parse.User, verifiedId(params)).first(master);
-    return user && { objectId: user.id, ...pick(user, ['username', 'displayName']) };
-  });
-
-  Parse.Cloud.beforeSave(Parse.User, ({ object, original }) => {
-    if (!original) {
-      verifiedId(object.attributes);
-      // The app reports a new user's country only at its next start.
-      object.set('countryCode', country.toUpperCase());
-    }
-    object.revert('providerToken');
+export function defineAccounts(country) {
+  Parse.Cloud.beforeSave(Parse.User, (request) => {
+    if (!request.master) checkPlayersChange(request);
+    // The app reports a new user's country only at its next start.
+    if (!request.original) request.object.set('countryCode', country.toUpperCase());
   });
 
   Parse.Cloud.define(
     'getAllUserInfo',
-    async ({ params }) => {
-      const user = await userById(params.uid);
+    async (request) => {
+      const user = await userById(ownUser(request, request.params.uid).id);
       return { user: pick(user, ownFields), records: await recordsOf(user) };
     },
-    { fields: { uid: requiredText } },
+    { fields: { uid: textUpTo(32) } },
   );
 
   Parse.Cloud.define(
     'updateUserExp',
-    async ({ params }) => {
-      if (params.amount < 0) throw refusal('Experience is never taken away.');
-      const user = await userById(params.uid);
-      await user.increment('exp', params.amount).save(null, master);
-      return pick(await userById(params.uid), ['exp']);
+    async (request) => {
+      const { id } = ownUser(request, request.params.uid);
+      await (await userById(id)).increment('exp', request.params.amount).save(null, master);
+      return pick(await userById(id), ['exp']);
     },
-    { fields: { uid: requiredText, amount: requiredNumber } },
+    { fields: { uid: textUpTo(32), amount: count } },
   );
 
   Parse.Cloud.define(
     'updateUserCountryCode',
-    ({ params: { uid, countryCode, countryName } }) =>
-      changeUser(uid, { countryCode, countryName }),
-    { fields: { uid: requiredText, countryCode: requiredText } },
+    async (request) => {
+      const { uid, countryCode, countryName } = request.params;
+      await (await userById(ownUser(request, uid).id)).save({ countryCode, countryName }, master);
+      return true;
+    },
+    {
+      fields: {
+        uid: textUpTo(32),
+        countryCode: countryCodeField(true),
+        countryName: textUpTo(nameLength, false),
+      },
+    },
   );
 
   Parse.Cloud.define(
     'setChallengeRewardClaimedTime',
-    ({ params: { uid, time, songId } }) =>
-      changeUser(uid, { timeRewarded: time, songIdRewarded: songId }),
-    { fields: { uid: requiredText, time: requiredNumber, songId: requiredText } },
+    async (request) => {
+      const { uid, time, songId } = request.params;
+      const user = await userById(ownUser(request, uid).id);
+      await user.save({ timeRewarded: time, songIdRewarded: songId }, master);
+      return true;
+    },
+    { fields: { uid: textUpTo(32), time: count, songId: textUpTo(200) } },
   );
 }

@@ -2,15 +2,18 @@
 
 import {
   boardSize,
+  count,
+  countryCodeField,
+  idOf,
   master,
+  ownUser,
   pick,
   publicUser,
-  requiredNumber,
   requiredObject,
   requiredText,
   rowsWhere,
+  textUpTo,
   upsert,
-  userOf,
 } from './support.js';
 
 const starKeys = { scoreViolin: 'starViolin', scoreViola: 'starViola', scoreCello: 'starCello' };
@@ -37,14 +40,23 @@ export function defineRecords() {
 
   Parse.Cloud.define(
     'updateSongRecord',
-    async ({ params: { user, songId, scoreType, score, star } }) => {
-      await upsert('SongRecord', { user: await userOf(user), songId }, (row) => {
+    async (request) => {
+      const { user, songId, scoreType, score, star } = request.params;
+      await upsert('SongRecord', { user: ownUser(request, idOf(user)), songId }, (row) => {
         if (score <= row.get(scoreType)) return;
         row.set({ [scoreType]: score, [starKeys[scoreType]]: star ?? 0 });
       });
       return true;
     },
-    { fields: { user: requiredObject, songId: requiredText, scoreType, score: requiredNumber } },
+    {
+      fields: {
+        user: requiredObject,
+        songId: textUpTo(200),
+        scoreType,
+        score: count,
+        star: { type: Number, options: (value) => Number.isFinite(value) && value >= 0 },
+      },
+    },
   );
 
   Parse.Cloud.define('getSongRecordByFederatedId', async ({ params }) => {
@@ -65,7 +77,7 @@ export function defineRecords() {
         listFriend: friends && (await leaderboard(songId, friends)),
       };
     },
-    { fields: { songId: requiredText } },
+    { fields: { songId: requiredText, countryCode: countryCodeField(false) } },
   );
 
   // A hit is a song on which many players hold a record.

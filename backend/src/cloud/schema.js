@@ -8,6 +8,8 @@ const user = { type: 'Pointer', targetClass: '_User' };
 const closed = { find: {}, get: {}, count: {}, create: {}, update: {}, delete: {}, addField: {} };
 const everybody = { '*': true };
 const readable = { ...closed, find: everybody, get: everybody };
+/** Signing in makes a user; a player's session changes that user's row alone, as its ACL says. */
+const accounts = { ...closed, create: everybody, update: { requiresAuthentication: true } };
 
 const define = (className, fields, classLevelPermissions = closed) => ({
   className,
@@ -31,7 +33,7 @@ export const schema = {
         timeRewarded: number,
         songIdRewarded: text,
       },
-      { ...closed, create: everybody },
+      accounts,
     ),
     define('SongRecord', {
       user,
@@ -56,5 +58,8 @@ export const schema = {
       revision: number,
     }),
     define('AppVersion', { versionCode: number, changeLogs: text }),
+    // The app uses neither, so nobody but the master key makes them.
+    define('_Installation', {}),
+    define('_Role', {}),
   ],
 };

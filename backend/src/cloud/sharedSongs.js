@@ -1,13 +1,17 @@
 // Recordings that players have published.
 
 import {
+  countryCodeField,
+  idOf,
   master,
+  nameLength,
+  ownUser,
   pick,
   publicUser,
+  refusal,
   requiredObject,
-  requiredText,
+  textUpTo,
   upsert,
-  userOf,
 } from './support.js';
 
 const listedFields = ['songId', 'title', 'author', 'countryCode', 'violinFile', 'revision'];
@@ -17,8 +21,13 @@ export function defineSharedSongs() {
   // Publishing a title again replaces the song; its new revision makes players download it anew.
   Parse.Cloud.define(
     'insertNewSharedSongData',
-    async ({ params: { owner, songId, title, author, countryCode, violinFile } }) => {
-      const song = await upsert('SharedSong', { owner: await userOf(owner), songId }, (row) => {
+    async (request) => {
+      const { owner, songId, title, author, countryCode, violinFile } = request.params;
+      const user = ownUser(request, idOf(owner));
+      // The song's folder in storage is the player's own, which storage makes sure of.
+      if (!songId.endsWith(`_${user.id}`) || !violinFile.startsWith(`SharedSongs/${songId}/`))
+        throw refusal('A song is published from its own folder.');
+      const song = await upsert('SharedSong', { owner: user, songId }, (row) => {
         const revision = (row.get('revision') ?? 0) + 1;
         row.set({ title, author, countryCode, violinFile, revision });
       });
@@ -27,9 +36,11 @@ export function defineSharedSongs() {
     {
       fields: {
         owner: requiredObject,
-        songId: requiredText,
-        title: requiredText,
-        violinFile: requiredText,
+        songId: textUpTo(200),
+        title: textUpTo(nameLength),
+        author: textUpTo(nameLength, false),
+        countryCode: countryCodeField(false),
+        violinFile: textUpTo(500),
       },
     },
   );

@@ -9,7 +9,39 @@ export const requiredText = { required: true, type: String };
 export const requiredNumber = { required: true, type: Number };
 export const requiredObject = { required: true, type: Object };
 
+/** A text of at most `longest` characters. */
+export const textUpTo = (longest, required = true) => ({
+  required,
+  type: String,
+  options: (value) => value.length <= longest,
+});
+/** A whole number from 0 on, such as a score or a date. */
+export const count = { required: true, type: Number, options: (value) => isCount(value) };
+export const isCount = (value) => Number.isSafeInteger(value) && value >= 0;
+export const countryCodeField = (required) => ({
+  required,
+  type: String,
+  options: (value) => isCountryCode(value),
+});
+export const isCountryCode = (code) => /^[A-Z]{2}$/.test(code);
+
+/** The longest name of a player, a country, a song or its author. */
+export const nameLength = 100;
+
 export const refusal = (message) => new Parse.Error(Parse.Error.VALIDATION_ERROR, message);
+
+/** The user of a pointer, which the server hands on either as it came or as an object. */
+export const idOf = (pointer) => pointer?.id ?? pointer?.objectId;
+
+/**
+ * The signed-in player of a request that changes something, who may name only themselves. Cloud
+ * code runs with the master key, so this is the one check between a player and another's rows.
+ */
+export function ownUser({ user }, claimedId) {
+  if (!user) throw new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'Sign in first.');
+  if (claimedId !== user.id) throw refusal('That belongs to another player.');
+  return user;
+}
 
 /** The named fields of a row, as far as it has them. */
 export function pick(row, fields) {
@@ -24,8 +56,7 @@ export function publicUser(user) {
 
 export const userById = (uid) => new Parse.Query(Parse.User).get(uid, master);
 
-/** The server hands a pointer in a request on either as it came or as an object. */
-export const userOf = (pointer) => userById(pointer.id ?? pointer.objectId);
+export const userOf = (pointer) => userById(idOf(pointer));
 
 export function rowsWhere(className, fields) {
   const query = new Parse.Query(className);

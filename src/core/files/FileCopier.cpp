@@ -3,11 +3,13 @@
 #include "core/store/LocalStore.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "engine/io/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace virelle {
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr char copyFolder[] = "Music";
 constexpr char interruptedCopiesFile[] = "temp.json";
-constexpr char partialSuffix[] = ".partial";
 constexpr std::streamsize chunkSize = 1'000'000;
 constexpr Milliseconds chunkInterval = 10ms;
 
@@ -30,12 +31,11 @@ struct FileCopier::Job {
     Callback<bool> copyCompleted;
     bool isPaused = false;
     std::ifstream input;
-    std::ofstream output;
+    /// Appears under the target's name when it is whole.
+    std::unique_ptr<AtomicFile> output;
     double size = 0;
 
-    std::string partialName() const {
-        return targetName + "." + std::to_string(static_cast<int>(id)) + partialSuffix;
-    }
+    std::string partialName() const { return output ? output->draftName() : std::string(); }
 };
 
 FileCopier::FileCopier(const Platform& platform, LocalStore& store)
@@ -83,7 +83,6 @@ void FileCopier::cancelCopyThread(CopyId id) {
     const auto job = std::ranges::find(m_jobs, id, &Job::id);
     if (job == m_jobs.end())
         return;
-    removeFile(folder() / job->partialName());
     m_jobs.erase(job);
 }
 
@@ -97,8 +96,10 @@ void FileCopier::onSystemEvent(SystemEvent event) {
         return;
     }
     std::vector<std::string> partialNames;
-    for (const Job& job : m_jobs)
-        partialNames.push_back(job.partialName());
+    for (const Job& job : m_jobs) {
+        if (job.output)
+            partialNames.push_back(job.partialName());
+    }
     if (!partialNames.empty())
         m_store.saveData(partialNames, interruptedCopiesFile);
 }
@@ -107,7 +108,7 @@ void FileCopier::removeInterruptedCopies() {
     const StoredData interrupted = m_store.loadData(interruptedCopiesFile);
     for (const std::string& name : interrupted.value().texts()) {
         const bool goesOn = std::ranges::find(m_jobs, name, &Job::partialName) != m_jobs.end();
-        if (!goesOn && isSafePathComponent(name) && name.ends_with(partialSuffix))
+        if (!goesOn && isSafePathComponent(name) && name.starts_with(AtomicFile::draftPrefix))
             removeFile(folder() / name);
     }
     m_store.removeData(interruptedCopiesFile);
@@ -142,8 +143,8 @@ void FileCopier::advance() {
         job.input.open(job.source, std::ios::binary | std::ios::ate);
         job.size = static_cast<double>(job.input.tellg());
         job.input.seekg(0);
-        job.output.open(folder() / job.partialName(), std::ios::binary);
-        if (!job.input || !job.output) {
+        job.output = std::make_unique<AtomicFile>(folder() / job.targetName);
+        if (!job.input || job.output->error()) {
             finish(job, false);
             return;
         }
@@ -157,21 +158,17 @@ void FileCopier::advance() {
 void FileCopier::copyChunk(Job& job) {
     std::string chunk(chunkSize, '\0');
     const std::streamsize count = job.input.read(chunk.data(), chunkSize).gcount();
-    job.output.write(chunk.data(), count);
-    if (count == 0 || !job.output) {
-        job.output.close();
-        finish(job, !job.input.bad() && !job.output.fail());
+    job.output->write({chunk.data(), static_cast<std::size_t>(count)});
+    if (count == 0 || job.output->error()) {
+        finish(job, !job.input.bad() && !job.output->error());
         return;
     }
     const Callback<double> updateProgressView = job.updateProgressView;
-    updateProgressView(std::min(static_cast<double>(job.output.tellp()) / job.size, 1.0));
+    updateProgressView(std::min(static_cast<double>(job.output->size()) / job.size, 1.0));
 }
 
 void FileCopier::finish(Job& job, bool isWhole) {
-    std::error_code error;
-    if (isWhole)
-        std::filesystem::rename(folder() / job.partialName(), folder() / job.targetName, error);
-    const bool result = isWhole && !error;
+    const bool result = isWhole && !job.output->commit();
     if (!result)
         m_platform.log.warning("Cannot copy " + job.source.string());
     const Callback<bool> copyCompleted = job.copyCompleted;

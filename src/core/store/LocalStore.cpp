@@ -1,6 +1,7 @@
 #include "core/store/LocalStore.h"
 
 #include "engine/Platform.h"
+#include "engine/Runtime.h"
 #include "engine/io/Encoding.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,10 @@ constexpr char integrityConstant[] = "ConSordino7";
 constexpr char warning[] =
     "Do not try to modify this data, otherwise it will be discarded by the game!";
 constexpr std::size_t longestEmptyFile = 3;
+/// Soon enough that the player's progress is kept within seconds of the disk having room again.
+constexpr Milliseconds retryInterval = 2s;
+/// Far beyond what a player's progress takes; a longer file is damage, and is not read at all.
+constexpr std::uintmax_t largestFile = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -41,10 +46,14 @@ void LocalStore::saveData(const Json& data, const Path& fileName, Protection pro
 
 StoredData LocalStore::loadData(const Path& fileName, Protection protection,
                                 const std::optional<Path>& baseDir) const {
-    const std::string text = readFile(pathOf(fileName, baseDir)).value_or("");
+    const bool isProtected = protection == Protection::Protected;
+    const Path path = pathOf(fileName, baseDir);
+    std::error_code unknownSize;
+    if (isFile(path) && std::filesystem::file_size(path, unknownSize) > largestFile && !unknownSize)
+        return StoredData(Json::object(), isProtected);
+    const std::string text = readFile(path).value_or("");
     if (text.size() <= longestEmptyFile)
         return {};
-    const bool isProtected = protection == Protection::Protected;
     auto content = parseJson(text);
     if (!content)
         return StoredData(Json::object(), isProtected);
@@ -55,11 +64,35 @@ StoredData LocalStore::loadData(const Path& fileName, Protection protection,
 
 bool LocalStore::writeContent(std::string_view text, const Path& fileName) {
     const Path path = pathOf(fileName);
-    const std::error_code error = path.empty() ? std::make_error_code(std::errc::invalid_argument)
-                                               : writeFileAtomically(path, text);
-    if (error)
+    if (path.empty()) {
+        m_platform.log.warning("Cannot save " + fileName.string() + ": not a file of the app");
+        return false;
+    }
+    const std::error_code error = writeFileAtomically(path, text);
+    if (!error) {
+        m_unsaved.erase(fileName);
+        return true;
+    }
+    if (!m_unsaved.contains(fileName))
         m_platform.log.warning("Cannot save " + fileName.string() + ": " + error.message());
-    return !error;
+    keepForRetry(fileName, text);
+    return false;
+}
+
+void LocalStore::keepForRetry(const Path& fileName, std::string_view text) {
+    m_unsaved[fileName] = text;
+    if (hasRuntime()) {
+        m_retry.reset();
+        timers().after(retryInterval, m_retry, [this] { retryUnsavedWrites(); });
+    }
+    if (!std::exchange(m_hasFailed, true))
+        firstWriteFailed.emit();
+}
+
+void LocalStore::retryUnsavedWrites() {
+    const auto unsaved = m_unsaved;
+    for (const auto& [fileName, text] : unsaved)
+        writeContent(text, fileName);
 }
 
 bool LocalStore::removeData(const Path& fileName) {

@@ -13,25 +13,43 @@ namespace virelle {
 class DeviceAudioOutput::Device {
 public:
     Device(DeviceAudioOutput& output, int bufferFrames) : m_settings(newFluidSettings()) {
-        constexpr int periods = 3;
-        constexpr int shortestPeriod = 64;
-        constexpr int longestPeriod = 8192;
         fluid_settings_setnum(m_settings.get(), "synth.sample-rate", audioSampleRate);
-        fluid_settings_setint(m_settings.get(), "audio.periods", periods);
-        fluid_settings_setint(m_settings.get(), "audio.period-size",
-                              std::clamp(bufferFrames / periods, shortestPeriod, longestPeriod));
-
         // A sound server first (PipeWire answers as PulseAudio), since it holds the hardware.
-        for (const char* name : {"pulseaudio", "alsa"}) {
-            if (!m_driver &&
-                fluid_settings_setstr(m_settings.get(), "audio.driver", name) == FLUID_OK)
-                m_driver.reset(new_fluid_audio_driver2(m_settings.get(), fill, &output));
-        }
+        if (openServerStream(output, std::max(bufferFrames, soundServerFrames)))
+            return;
+        openDevice(output, bufferFrames);
     }
 
     bool isOpen() const { return m_driver != nullptr; }
 
 private:
+    static constexpr int shortestPeriod = 64;
+    static constexpr int longestPeriod = 8192;
+
+    /// The server's stream asks for one period of latency in all, and has the server shorten the
+    /// sink's own buffer to fit: otherwise the sink's default would come on top of it.
+    bool openServerStream(DeviceAudioOutput& output, int frames) {
+        fluid_settings_setint(m_settings.get(), "audio.period-size",
+                              std::clamp(frames, shortestPeriod, longestPeriod));
+        fluid_settings_setint(m_settings.get(), "audio.pulseaudio.adjust-latency", 1);
+        return open(output, "pulseaudio");
+    }
+
+    /// The card itself, whose buffer is split into periods for the driver to fill one by one.
+    bool openDevice(DeviceAudioOutput& output, int bufferFrames) {
+        constexpr int periods = 3;
+        fluid_settings_setint(m_settings.get(), "audio.periods", periods);
+        fluid_settings_setint(m_settings.get(), "audio.period-size",
+                              std::clamp(bufferFrames / periods, shortestPeriod, longestPeriod));
+        return open(output, "alsa");
+    }
+
+    bool open(DeviceAudioOutput& output, const char* driver) {
+        if (fluid_settings_setstr(m_settings.get(), "audio.driver", driver) == FLUID_OK)
+            m_driver.reset(new_fluid_audio_driver2(m_settings.get(), fill, &output));
+        return isOpen();
+    }
+
     static int fill(void* output, int frames, int, float**, int channelCount, float** channels) {
         if (channelCount < 2)
             return FLUID_FAILED;

@@ -13,6 +13,9 @@ class DeviceAudioOutput final : public AudioOutput {
 public:
     /// All periods of the buffer together: 8.7 ms, short enough to play an instrument by.
     static constexpr int defaultBufferFrames = 384;
+    /// The least that a sound server is asked to hold for the app, 13 ms: its whole latency, the
+    /// sink's own share included. With less, the stream runs dry whenever the machine is busy.
+    static constexpr int soundServerFrames = 576;
 
     explicit DeviceAudioOutput(int bufferFrames = defaultBufferFrames);
     ~DeviceAudioOutput() override;

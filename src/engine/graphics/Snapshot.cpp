@@ -6,9 +6,10 @@
 #include "engine/graphics/private/Canvas.h"
 #include "engine/graphics/private/QtGeometry.h"
 #include "engine/host/QtApplication.h"
+#include "engine/io/Files.h"
 
+#include <QBuffer>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace virelle {
 
@@ -55,11 +56,13 @@ bool Snapshot::save(const std::filesystem::path& file) const {
     // For a PNG, this trades a little size for much speed.
     constexpr int pngQuality = 80;
     const bool isJpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
-    QSaveFile output(QString::fromStdString(file.string()));
+    QByteArray bytes;
+    QBuffer output(&bytes);
+    // Encoded in memory, so that the file is written like every other one of the app.
     return output.open(QIODevice::WriteOnly) &&
            m_bitmap->image().save(&output, isJpeg ? "JPEG" : "PNG",
                                   isJpeg ? jpegQuality : pngQuality) &&
-           output.commit();
+           !writeFileAtomically(file, {bytes.constData(), static_cast<std::size_t>(bytes.size())});
 }
 
 bool Snapshot::operator==(const Snapshot& other) const {

@@ -26,8 +26,9 @@ bool isFolder(const Path& path) {
     return fs::is_directory(path, ignored);
 }
 
-std::optional<std::string> readFile(const Path& path) {
-    if (!isFile(path))
+std::optional<std::string> readFile(const Path& path, std::uintmax_t sizeLimit) {
+    std::error_code unknownSize;
+    if (!isFile(path) || fs::file_size(path, unknownSize) > sizeLimit || unknownSize)
         return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)

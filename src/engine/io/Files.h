@@ -29,7 +29,8 @@ bool isSafePathComponent(std::string_view name);
 bool isFile(const Path& path);
 bool isFolder(const Path& path);
 
-std::optional<std::string> readFile(const Path& path);
+/// Nothing also for a file longer than `sizeLimit`, which is not read at all.
+std::optional<std::string> readFile(const Path& path, std::uintmax_t sizeLimit = UINTMAX_MAX);
 
 /// Replaces a file so that, whenever the process or the power dies, it holds either all of the old
 /// content or all of the new. The folder must exist. An error leaves the old file as it was.

@@ -23,11 +23,18 @@ Path findResources() {
     return isFolder(installed) ? installed : prefix / "resources";
 }
 
+Path resolved(const Path& path) {
+    std::error_code error;
+    Path result = std::filesystem::weakly_canonical(path, error);
+    return error ? path : result;
+}
+
 } // namespace
 
 Folders Folders::standard() {
     return {.resources = findResources(),
-            .documents = location(QStandardPaths::GenericDataLocation) / appFolder,
+            // Resolved once here, so that a link in a folder of the app is never followed later.
+            .documents = resolved(location(QStandardPaths::GenericDataLocation) / appFolder),
             .temporary = location(QStandardPaths::GenericCacheLocation) / appFolder,
             .storage = location(QStandardPaths::MusicLocation)};
 }
@@ -35,12 +42,15 @@ Folders Folders::standard() {
 void Folders::prepare() const {
     std::error_code error;
     std::filesystem::create_directories(documents, error);
-    if (!error)
-        error = AtomicFile(documents / "probe").error();
+    if (!error) {
+        AtomicFile::removeLeftoverDrafts(documents);
+        error = AtomicFile::probe(documents);
+    }
     if (error)
         throw SetupError("cannot write to the documents folder " + documents.string() + ": " +
                          error.message());
-    createFolder(temporary);
+    if (createFolder(temporary))
+        AtomicFile::removeLeftoverDrafts(temporary);
 }
 
 Path standardDeploymentFile() {

@@ -14,12 +14,28 @@ namespace {
 // Copying and writing a value recurse, so a hostile depth would overflow the stack later.
 constexpr int deepestNesting = 64;
 
-bool isNestedWithin(const Json& value, int levels) {
-    if (!value.is_structured())
-        return true;
-    return levels > 0 && std::all_of(value.begin(), value.end(), [&](const Json& inner) {
-               return isNestedWithin(inner, levels - 1);
-           });
+/// Looks at the brackets before anything is built, so that a file of nothing but "[" costs no
+/// more than reading it.
+bool isNestedWithin(std::string_view text, int levels) {
+    int depth = 0;
+    bool isInString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isInString) {
+            if (character == '\\')
+                ++at;
+            else if (character == '"')
+                isInString = false;
+        } else if (character == '"') {
+            isInString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > levels)
+                return false;
+        } else if (character == ']' || character == '}') {
+            --depth;
+        }
+    }
+    return true;
 }
 
 template <typename Integer>
@@ -33,8 +49,10 @@ std::optional<Integer> truncated(std::optional<double> number) {
 } // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
+    if (!isNestedWithin(text, deepestNesting))
+        return std::nullopt;
     Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !isNestedWithin(value, deepestNesting))
+    if (value.is_discarded())
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(value));
 }

@@ -19,6 +19,9 @@ struct HttpRequest {
     bool carriesKeys = false;
     /// The longest silence before the request fails.
     Milliseconds timeout = 30s;
+    /// The most bytes that the answer may bring, into memory or into a file. A longer answer, or
+    /// one that announces more, fails like a broken connection.
+    std::int64_t sizeLimit = 16 * 1024 * 1024;
 };
 
 struct HttpResponse {

@@ -70,4 +70,14 @@ bool isHttpsOrLoopback(std::string_view url) {
                              QHostAddress(parsed.host()).isLoopback());
 }
 
+bool isSameOrigin(std::string_view url, std::string_view other) {
+    if (!isWebUrl(url) || !isWebUrl(other))
+        return false;
+    const QUrl first = toQt(url);
+    const QUrl second = toQt(other);
+    const int defaultPort = first.scheme() == "https" ? 443 : 80;
+    return first.scheme() == second.scheme() && first.host() == second.host() &&
+           first.port(defaultPort) == second.port(defaultPort);
+}
+
 } // namespace virelle

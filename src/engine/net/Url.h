@@ -24,5 +24,7 @@ std::string joinUrl(std::string_view base, std::string_view path);
 bool isWebUrl(std::string_view url);
 /// Whether keys and tokens may travel to this address.
 bool isHttpsOrLoopback(std::string_view url);
+/// Whether both are web addresses of one origin: scheme, host and port.
+bool isSameOrigin(std::string_view url, std::string_view other);
 
 } // namespace virelle

@@ -27,6 +27,12 @@ public:
         return member.text().value_or("");
     }
 
+    /// A member that must not be there, such as a key that only a server may hold.
+    void refuse(std::string_view key, std::string_view reason) const {
+        if (m_value[key].isPresent())
+            throw SetupError('"' + nameOf(key) + "\" " + std::string(reason));
+    }
+
     std::vector<Section> list(std::string_view key) const {
         const JsonView member = m_value[key];
         if (member.isPresent() && !member.isArray())
@@ -46,15 +52,19 @@ private:
     std::string m_name;
 };
 
+// Whoever copies the app has its deployment, so a key that passes every check stays out of it.
+constexpr std::string_view serverOnly = "stays with the server: a player signs in instead";
+
 Deployment::Backend readBackend(const Section& backend) {
+    backend.refuse("masterKey", serverOnly);
     return {.url = backend.text("url"),
             .applicationId = backend.text("applicationId"),
-            .restKey = backend.text("restKey"),
-            .masterKey = backend.text("masterKey")};
+            .restKey = backend.text("restKey")};
 }
 
 Deployment::Storage readStorage(const Section& storage) {
-    return {.url = storage.text("url"), .uploadKey = storage.text("uploadKey")};
+    storage.refuse("uploadKey", serverOnly);
+    return {.url = storage.text("url")};
 }
 
 Deployment::OAuthClient readClient(const Section& provider) {
@@ -153,25 +163,33 @@ Deployment readDeployment(const Path& file) {
 } // namespace
 
 std::vector<std::string> Deployment::values() const {
-    const auto clientValues = [](const OAuthClient& client) {
-        return std::vector{client.clientId, client.clientSecret, client.authorizationUrl,
-                           client.tokenUrl};
-    };
-    std::vector<std::string> all{backend.url,           backend.applicationId,
-                                 backend.restKey,       backend.masterKey,
-                                 hostedBackend.url,     hostedBackend.applicationId,
-                                 hostedBackend.restKey, hostedBackend.masterKey,
-                                 storage.url,           storage.uploadKey,
-                                 remoteConfig.url,      database.url,
-                                 google.profileUrl,     facebook.graphUrl,
-                                 facebook.dialogUrl,    facebook.rankPictureUrl,
-                                 country.locationUrl,   country.namesUrl,
-                                 country.flagsUrl,      analytics.url,
-                                 analytics.trackingId,  harness.probeUrl,
-                                 harness.masterKey,     harness.feedbackSite,
+    std::vector<std::string> all{backend.url,
+                                 backend.applicationId,
+                                 backend.restKey,
+                                 hostedBackend.url,
+                                 hostedBackend.applicationId,
+                                 hostedBackend.restKey,
+                                 storage.url,
+                                 remoteConfig.url,
+                                 database.url,
+                                 google.profileUrl,
+                                 facebook.graphUrl,
+                                 facebook.dialogUrl,
+                                 facebook.rankPictureUrl,
+                                 country.locationUrl,
+                                 country.namesUrl,
+                                 country.flagsUrl,
+                                 analytics.url,
+                                 analytics.trackingId,
+                                 harness.probeUrl,
+                                 harness.masterKey,
+                                 harness.feedbackSite,
                                  harness.forumId};
-    for (const OAuthClient* client : {&google.client, &facebook.client})
-        std::ranges::copy(clientValues(*client), std::back_inserter(all));
+    for (const OAuthClient* client : {&google.client, &facebook.client}) {
+        for (const std::string* value : {&client->clientId, &client->clientSecret,
+                                         &client->authorizationUrl, &client->tokenUrl})
+            all.push_back(*value);
+    }
     std::erase_if(all, [](const std::string& value) { return value.empty(); });
     return all;
 }

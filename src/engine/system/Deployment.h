@@ -9,15 +9,15 @@ namespace virelle {
 /// Every outside address, id and key, from the deployment file. None is built in: an empty text
 /// means that its service is not configured.
 struct Deployment {
+    /// A signed-in player's calls carry the session that signing in gave; no key of the app's
+    /// reaches beyond what any player may do.
     struct Backend {
         std::string url;
         std::string applicationId;
         std::string restKey;
-        std::string masterKey;
     };
     struct Storage {
         std::string url;
-        std::string uploadKey;
     };
     struct Service {
         std::string url;

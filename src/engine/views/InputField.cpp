@@ -82,6 +82,44 @@ void InputField::setPlaceholder(std::string placeholder) {
     m_placeholder.setText(std::move(placeholder));
 }
 
+void InputField::setFont(Font font) {
+    for (Text* text : {&m_label, &m_placeholder}) {
+        TextStyle style = text->style();
+        style.font = font;
+        text->setStyle(style);
+    }
+    refresh();
+}
+
+void InputField::setFontSize(double fontSize) {
+    for (Text* text : {&m_label, &m_placeholder})
+        text->setFontSize(fontSize);
+    m_caretMark.setHeight(1.15 * fontSize);
+    refresh();
+}
+
+void InputField::setTextColor(Color color) {
+    m_label.color = color;
+    m_caretMark.color = color;
+}
+
+void InputField::setSecure(bool isSecure) {
+    m_isSecure = isSecure;
+    refresh();
+}
+
+void InputField::setAlign(TextAlign align) {
+    m_align = align;
+    refresh();
+}
+
+void InputField::setSelection(std::size_t from, std::size_t to) {
+    std::size_t caret = std::min(std::max(from, to), m_text.size());
+    while (caret > 0 && caret < m_text.size() && isContinuation(m_text[caret]))
+        --caret;
+    moveCaret(caret);
+}
+
 void InputField::focus() {
     if (hasFocus())
         return;
@@ -208,7 +246,9 @@ void InputField::refresh() {
     const double left = m_inset - width() / 2;
     const double right = -left;
     const double caret = caretX(before);
-    const double start = std::clamp(m_label.x, std::min(left, right - m_label.width()), left);
+    double start = std::clamp(m_label.x, std::min(left, right - m_label.width()), left);
+    if (m_label.width() <= right - left && m_align != TextAlign::Left)
+        start = m_align == TextAlign::Center ? -m_label.width() / 2 : right - m_label.width();
     m_label.x = std::max(left - caret, std::min(start, right - caret));
     m_caretMark.x = m_label.x + caret;
 }

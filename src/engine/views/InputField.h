@@ -48,6 +48,19 @@ public:
     /// Puts the caret after the last character, and emits nothing.
     void setText(const std::string& text);
     void setPlaceholder(std::string placeholder);
+    void setFont(Font font);
+    void setFontSize(double fontSize);
+    void setTextColor(Color color);
+    /// Shows a dot for each character, or the characters again.
+    void setSecure(bool isSecure);
+    /// Where a text that fits lies. A longer one scrolls to keep the caret in sight.
+    void setAlign(TextAlign align);
+    /// Puts the caret at the end of the range, in bytes. The field marks no range of its own.
+    void setSelection(std::size_t from, std::size_t to);
+
+    /// The keys that a touch screen's keyboard offers. A desktop keyboard has them all.
+    enum class InputType { Default, Number, Decimal, Phone, Url, Email };
+    InputType inputType = InputType::Default;
 
     void focus();
     /// Gives the keyboard up, if the field has it.
@@ -73,6 +86,7 @@ private:
     double caretX(const std::string& textBefore) const;
 
     bool m_isSecure;
+    TextAlign m_align = TextAlign::Left;
     /// The room between the field's ends and its text.
     double m_inset;
     std::string m_text;

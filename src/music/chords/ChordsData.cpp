@@ -74,9 +74,9 @@ const std::string& shortName(int typeIndex) {
     return chordTypes().at(typeIndex).shortName;
 }
 
-std::vector<ChordNotes> voicings(int rootIndex, int typeIndex) {
+std::vector<ChordNotes> voicings(Instrument instrument, int rootIndex, int typeIndex) {
     const ChordType& chordType = chordTypes().at(typeIndex);
-    auto found = findVoicings(rootIndex, chordType.intervals);
+    auto found = findVoicings(instrument, rootIndex, chordType.intervals);
     found.resize(std::min(found.size(), mostVoicings(chordType)));
     return found;
 }
@@ -88,7 +88,20 @@ ChordRecord record(int rootIndex, int typeIndex, int chordIndex) {
             .root = root().at(rootIndex),
             .type = type().at(typeIndex),
             .shortName = shortName(typeIndex),
-            .notes = voicings(rootIndex, typeIndex).at(chordIndex)};
+            .notes = voicings(Instrument::Violin, rootIndex, typeIndex).at(chordIndex)};
+}
+
+ChordNotes notesOn(Instrument instrument, const ChordRecord& chord) {
+    if (instrument == Instrument::Violin)
+        return chord.notes;
+    const auto isIndex = [](int index, std::size_t count) {
+        return index >= 0 && static_cast<std::size_t>(index) < count;
+    };
+    // The settings file may have been edited by hand.
+    if (!isIndex(chord.rootIndex, root().size()) || !isIndex(chord.typeIndex, type().size()))
+        return {};
+    const auto found = voicings(instrument, chord.rootIndex, chord.typeIndex);
+    return isIndex(chord.chordIndex, found.size()) ? found[chord.chordIndex] : ChordNotes{};
 }
 
 std::vector<ChordRecord> defaultChords() {

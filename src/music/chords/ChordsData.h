@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/ChordRecord.h"
+#include "music/Instrument.h"
 
 #include <vector>
 
@@ -17,9 +18,13 @@ const std::vector<std::string>& type();
 /// What follows the root in a chord symbol: "", "m", "M7"...
 const std::string& shortName(int typeIndex);
 
-/// The easiest first.
-std::vector<ChordNotes> voicings(int rootIndex, int typeIndex);
+/// The easiest first. Each instrument has as many of a chord as the violin.
+std::vector<ChordNotes> voicings(Instrument instrument, int rootIndex, int typeIndex);
+/// A record keeps the violin's fingering, whatever instrument the player has chosen.
 ChordRecord record(int rootIndex, int typeIndex, int chordIndex);
+/// How a chosen chord is fingered on an instrument: the record's own fingering on the violin,
+/// and the voicing at the same position on the others. None where the chord is unknown.
+ChordNotes notesOn(Instrument instrument, const ChordRecord& chord);
 
 /// The chords of a player who has chosen none yet.
 std::vector<ChordRecord> defaultChords();

@@ -34,10 +34,6 @@ struct Reach {
     int highest = 0;
 };
 
-int pitchOf(std::size_t string, int stop) {
-    return stoppedPitch(Instrument::Violin, string, stop);
-}
-
 PitchClasses tonesToSound(int root, const std::vector<int>& intervals) {
     PitchClasses tones;
     for (const int interval : intervals) {
@@ -59,13 +55,13 @@ Reach reachOf(const ChordNotes& notes) {
     return reach;
 }
 
-bool isPlayable(const ChordNotes& notes, const PitchClasses& tones) {
+bool isPlayable(Instrument instrument, const ChordNotes& notes, const PitchClasses& tones) {
     PitchClasses sounded;
     int pitchBelow = 0;
     for (std::size_t string = 0; string < stringCount; ++string) {
         if (!notes[string])
             continue;
-        const int pitch = pitchOf(string, *notes[string]);
+        const int pitch = stoppedPitch(instrument, string, *notes[string]);
         if (pitch <= std::exchange(pitchBelow, pitch))
             return false;
         sounded.set(pitch % octave);
@@ -111,10 +107,11 @@ int difficulty(const ChordNotes& notes) {
     return cost;
 }
 
-std::vector<std::optional<int>> choicesOn(std::size_t string, const PitchClasses& tones) {
+std::vector<std::optional<int>> choicesOn(Instrument instrument, std::size_t string,
+                                          const PitchClasses& tones) {
     std::vector<std::optional<int>> choices;
     for (int stop = 0; stop <= highestChordStop; ++stop) {
-        if (tones.test(pitchOf(string, stop) % octave))
+        if (tones.test(stoppedPitch(instrument, string, stop) % octave))
             choices.emplace_back(stop);
     }
     if (string == 0 || string == stringCount - 1)
@@ -122,10 +119,10 @@ std::vector<std::optional<int>> choicesOn(std::size_t string, const PitchClasses
     return choices;
 }
 
-std::vector<ChordNotes> everyCombination(const PitchClasses& tones) {
+std::vector<ChordNotes> everyCombination(Instrument instrument, const PitchClasses& tones) {
     std::vector<ChordNotes> combinations(1);
     for (std::size_t string = 0; string < stringCount; ++string) {
-        const auto choices = choicesOn(string, tones);
+        const auto choices = choicesOn(instrument, string, tones);
         for (ChordNotes notes : std::exchange(combinations, {})) {
             for (const auto& stop : choices) {
                 notes[string] = stop;
@@ -138,10 +135,12 @@ std::vector<ChordNotes> everyCombination(const PitchClasses& tones) {
 
 } // namespace
 
-std::vector<ChordNotes> findVoicings(int root, const std::vector<int>& intervals) {
+std::vector<ChordNotes> findVoicings(Instrument instrument, int root,
+                                     const std::vector<int>& intervals) {
     const PitchClasses tones = tonesToSound(root, intervals);
-    std::vector<ChordNotes> voicings = everyCombination(tones);
-    std::erase_if(voicings, [&](const ChordNotes& notes) { return !isPlayable(notes, tones); });
+    std::vector<ChordNotes> voicings = everyCombination(instrument, tones);
+    std::erase_if(voicings,
+                  [&](const ChordNotes& notes) { return !isPlayable(instrument, notes, tones); });
     // Stable, since the settings remember a voicing by its position.
     std::ranges::stable_sort(voicings, {}, difficulty);
     return voicings;

@@ -4,10 +4,10 @@
 #include "core/ErrorGuard.h"
 #include "core/language/Localizer.h"
 #include "engine/io/Encoding.h"
-#include "engine/system/SecureRandom.h"
 #include "online/account/AccountSync.h"
 #include "online/account/User.h"
 #include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "online/backend/Wire.h"
 #include "plugins/Plugins.h"
 #include "plugins/push/PushNotifications.h"
@@ -18,13 +18,8 @@ namespace virelle {
 
 namespace {
 
-/// The backend wants a password for each user. Nobody ever signs in with it, so it is not kept.
-Json withNewPassword(const UserData& fields) {
-    constexpr std::size_t passwordLength = 32;
-    Json json = fields.toJson();
-    json["password"] = secureRandomHex(passwordLength);
-    return json;
-}
+constexpr int createdStatus = 201;
+constexpr int foundStatus = 200;
 
 } // namespace
 
@@ -41,11 +36,12 @@ void SignIn::loginGoogle(const LoginCallbacks& callbacks) {
     m_google.signIn(m_attempt, [this](const std::optional<GoogleAccount>& account) {
         if (!account)
             return fail();
-        signUpAndLoginToParse({.providerId = Provider::Google,
-                               .googleId = account->googleId,
-                               .displayName = account->displayName,
-                               .photoUrl = account->photoUrl},
-                              account->serverAuthCode);
+        signUpAndLoginToParse(
+            {.providerId = Provider::Google,
+             .googleId = account->googleId,
+             .displayName = account->displayName,
+             .photoUrl = account->photoUrl},
+            {{"google", {{"id", account->googleId}, {"code", account->serverAuthCode}}}});
     });
 }
 
@@ -71,39 +67,31 @@ void SignIn::continueWithFacebook(const std::string& providerToken) {
             return fail();
         signUpAndLoginToParse(
             {.providerId = Provider::Facebook, .facebookId = me->id, .displayName = me->name},
-            providerToken);
+            {{"facebook", {{"id", me->id}, {"access_token", providerToken}}}});
     });
 }
 
-void SignIn::signUpAndLoginToParse(const UserProfile& profile, const std::string& providerToken) {
+void SignIn::signUpAndLoginToParse(const UserProfile& profile, const Json& authData) {
     UserData fields{profile};
     fields.username = md5Hex(profile.facebookId ? *profile.facebookId : profile.googleId.value());
-    Json lookup{{"providerToken", providerToken}};
-    setIfPresent(lookup, "facebookId", profile.facebookId);
-    setIfPresent(lookup, "googleId", profile.googleId);
-    m_context.client.doInCloud("checkUserExist", lookup, m_attempt,
-                               [this, fields, providerToken](JsonView stored) {
-                                   if (const auto uid = stored["objectId"].text())
-                                       enterExistingUser(fields, *uid, stored);
-                                   else
-                                       createNewUser(fields, providerToken);
-                               });
-}
-
-void SignIn::createNewUser(const UserData& fields, const std::string& providerToken) {
-    Json body = withNewPassword(fields);
-    body["providerToken"] = providerToken;
-    m_context.client.signUp(body, m_attempt, [this, fields](JsonView reply) {
+    Json body = fields.toJson();
+    body["authData"] = authData;
+    m_context.client.signUp(body, m_attempt, [this, fields](int status, JsonView reply) {
         const auto uid = reply["objectId"].text();
-        if (!uid)
+        const auto token = reply["sessionToken"].text();
+        if (!uid || !token || (status != createdStatus && status != foundStatus))
             return fail();
-        onParseLoggedIn(fields, *uid);
+        m_context.client.session().start(*token);
+        if (status == createdStatus)
+            onParseLoggedIn(fields, *uid);
+        else
+            enterExistingUser(fields, *uid, reply);
     });
 }
 
 void SignIn::enterExistingUser(const UserData& fields, const std::string& uid, JsonView stored) {
     if (stored["username"].text() != fields.username)
-        m_context.client.updateData("_User", uid, withNewPassword(fields));
+        m_context.client.updateData("_User", uid, fields.toJson());
     else if (stored["displayName"].text().value_or("") != fields.displayName)
         m_context.client.updateData("_User", uid, {{"displayName", fields.displayName}});
     const Callback<> onSynced = std::exchange(m_pending.getInfoCallback, {});

@@ -9,8 +9,9 @@ namespace virelle {
 class AccountSync;
 class GoogleSignIn;
 
-/// Signs the player in with a provider, finds or creates the backend user of that account, and
-/// makes it the local record. A new sign-in drops one that is still under way.
+/// Signs the player in with a provider, signs in to the backend with that account, which makes its
+/// user the first time, and makes it the local record. The backend's session goes to the
+/// credential storage. A new sign-in drops one that is still under way.
 class SignIn : Owner {
 public:
     SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
@@ -23,8 +24,8 @@ public:
 private:
     void beginAttempt(const LoginCallbacks& callbacks);
     void continueWithFacebook(const std::string& providerToken);
-    void signUpAndLoginToParse(const UserProfile& profile, const std::string& providerToken);
-    void createNewUser(const UserData& fields, const std::string& providerToken);
+    /// `authData` holds the provider's id and credential, which the backend checks with it.
+    void signUpAndLoginToParse(const UserProfile& profile, const Json& authData);
     void enterExistingUser(const UserData& fields, const std::string& uid, JsonView stored);
     void onParseLoggedIn(UserData fields, const std::string& uid);
     void quickLoginFacebook();

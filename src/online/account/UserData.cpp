@@ -10,7 +10,7 @@ namespace {
 
 using TextField = std::optional<std::string> UserData::*;
 
-constexpr std::array<std::pair<const char*, TextField>, 8> textFields{{
+constexpr std::array<std::pair<const char*, TextField>, 9> textFields{{
     {"username", &UserData::username},
     {"userLang", &UserData::userLang},
     {"countryCode", &UserData::countryCode},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<const char*, TextField>, 8> textFields{{
     {"email", &UserData::email},
     {"name", &UserData::name},
     {"firebaseId", &UserData::firebaseId},
+    {"grantId", &UserData::grantId},
 }};
 
 } // namespace

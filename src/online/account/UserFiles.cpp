@@ -3,8 +3,12 @@
 #include "core/Core.h"
 #include "core/store/LocalStore.h"
 #include "engine/io/Text.h"
+#include "online/account/PlayGrant.h"
 #include "online/account/User.h"
+#include "online/backend/Session.h"
 #include "online/backend/Wire.h"
+#include "plugins/Plugins.h"
+#include "plugins/credentials/CredentialStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +48,7 @@ void User::load() {
     loadFriendData();
     loadPlayedSongs();
     loadRankData();
+    PlayGrant::settleLeftover(*this, m_core.store);
 }
 
 void User::loadUserData() {
@@ -60,6 +65,10 @@ void User::refactorUserData(JsonView stored) {
         userData.providerId = Provider::Email;
     if (const auto photoUrl = stored["photoURL"].text())
         userData.photoUrl = photoUrl;
+    // A session kept in the record is a secret in the clear: it moves to the credential storage,
+    // and the record below is written without it.
+    if (const auto token = stored["sessionToken"].text())
+        m_core.plugins.credentials.save(Session::credentialName, *token);
     const bool hasForeignUid = characterCount(userData.uid.value_or("")) > longestUid;
     if (idProvider == "Google" || idProvider == "Facebook" || hasForeignUid)
         userData = {};

@@ -3,6 +3,7 @@
 #include "core/settings/SettingValues.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "online/backend/Session.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,16 +12,6 @@ namespace virelle {
 namespace {
 
 constexpr int failuresBeforeFallBack = 3;
-
-NameValuePairs headersFor(const Deployment::Backend& server, const std::string& method) {
-    NameValuePairs headers{{"X-Parse-Application-Id", server.applicationId},
-                           {"X-Parse-REST-API-Key", server.restKey},
-                           {"X-Parse-Master-Key", server.masterKey}};
-    std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
-    if (method == "PUT" || method == "POST")
-        headers.emplace_back("Content-Type", "application/json");
-    return headers;
-}
 
 std::string rowPath(const std::string& className, const std::string& objectId) {
     return "classes/" + className + "/" + percentEncode(objectId);
@@ -34,8 +25,9 @@ auto decodingFor(const Owner& owner, ParseClient::OnReply onReply) {
 
 } // namespace
 
-ParseClient::ParseClient(Platform& platform, const SettingValues& settings)
-    : m_platform(platform), m_settings(settings), m_baseUrl(platform.deployment.backend.url) {}
+ParseClient::ParseClient(Platform& platform, const SettingValues& settings, Session& session)
+    : m_platform(platform), m_settings(settings), m_session(session),
+      m_baseUrl(platform.deployment.backend.url) {}
 
 void ParseClient::init() {
     if (m_settings.parseServerUrl)
@@ -45,6 +37,12 @@ void ParseClient::init() {
 void ParseClient::setupBaseUrlSafely(const std::string& candidate, Callback<bool> onDone) {
     if (candidate == m_baseUrl) {
         onDone(true);
+        return;
+    }
+    // Whoever controls the remote configuration would otherwise get the keys and the sessions.
+    if (!isDeploymentOrigin(candidate)) {
+        m_platform.log.warning("Backend: the remote address is not one of the deployment's");
+        timers().after(0ms, *this, [onDone] { onDone(false); });
         return;
     }
     send(serverAt(candidate), "POST", "functions/checkServerAlive", {},
@@ -90,12 +88,18 @@ void ParseClient::deleteData(const std::string& className, const std::string& ob
     send(serverAt(m_baseUrl), "DELETE", rowPath(className, objectId), {});
 }
 
-void ParseClient::signUp(const Json& fields, const Owner& owner, OnReply onReply) {
+void ParseClient::signUp(const Json& fields, const Owner& owner, OnSignUp onReply) {
     const Deployment& deployment = m_platform.deployment;
-    const std::string url = m_settings.parseServerUrl.value_or(deployment.backend.url);
+    std::string url = m_settings.parseServerUrl.value_or(deployment.backend.url);
+    if (!isDeploymentOrigin(url))
+        url = deployment.backend.url;
     const bool isHosted = url == deployment.hostedBackend.url;
-    send(isHosted ? deployment.hostedBackend : serverAt(url), "POST", "users", fields,
-         decodingFor(owner, std::move(onReply)));
+    send(
+        isHosted ? deployment.hostedBackend : serverAt(url), "POST", "users", fields,
+        [answer = Callback<int, JsonView>(owner, std::move(onReply))](const HttpResponse& reply) {
+            answer(reply.isError ? 0 : reply.status, parseJson(reply.body));
+        },
+        false);
 }
 
 Deployment::Backend ParseClient::serverAt(const std::string& url) const {
@@ -104,9 +108,28 @@ Deployment::Backend ParseClient::serverAt(const std::string& url) const {
     return server;
 }
 
+bool ParseClient::isDeploymentOrigin(const std::string& url) const {
+    const Deployment& deployment = m_platform.deployment;
+    return isSameOrigin(url, deployment.backend.url) ||
+           isSameOrigin(url, deployment.hostedBackend.url);
+}
+
+NameValuePairs ParseClient::headersFor(const Deployment::Backend& server, const std::string& method,
+                                       bool carriesSession) const {
+    NameValuePairs headers{{"X-Parse-Application-Id", server.applicationId},
+                           {"X-Parse-REST-API-Key", server.restKey}};
+    if (const auto token = carriesSession ? m_session.token() : std::nullopt)
+        headers.emplace_back("X-Parse-Session-Token", *token);
+    std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
+    if (method == "PUT" || method == "POST")
+        headers.emplace_back("Content-Type", "application/json");
+    return headers;
+}
+
 void ParseClient::send(const Deployment::Backend& server, const std::string& method,
-                       const std::string& path, const Json& body, OnResponse onResponse) {
-    if (m_platform.deployment.backend.url.empty()) {
+                       const std::string& path, const Json& body, OnResponse onResponse,
+                       bool carriesSession) {
+    if (m_platform.deployment.backend.url.empty() || !isDeploymentOrigin(server.url)) {
         if (onResponse)
             timers().after(0ms, *this, [onResponse] { onResponse({.isError = true}); });
         return;
@@ -114,7 +137,7 @@ void ParseClient::send(const Deployment::Backend& server, const std::string& met
     m_platform.log.debug("Backend: " + method + " " + path);
     m_platform.network.request({.method = method,
                                 .url = server.url + path,
-                                .headers = headersFor(server, method),
+                                .headers = headersFor(server, method, carriesSession),
                                 .body = body.is_null() ? "" : toJsonText(body),
                                 .carriesKeys = true},
                                *this, std::move(onResponse));

@@ -54,7 +54,8 @@ AnalyticsUploader::AnalyticsUploader(Platform& platform, Analytics& analytics)
     : m_platform(platform) {
     if (platform.deployment.analytics.url.empty())
         return;
-    const auto saved = parseJson(readFile(queueFile(platform)).value_or(""));
+    constexpr std::uintmax_t largestQueue = 16 * 1024 * 1024;
+    const auto saved = parseJson(readFile(queueFile(platform), largestQueue).value_or(""));
     for (std::string& hit : JsonView(saved).texts())
         m_queue.push_back(std::move(hit));
     analytics.recorded.connect(*this, [this](const AnalyticsEvent& event) { enqueue(event); });

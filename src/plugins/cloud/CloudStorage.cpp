@@ -15,21 +15,34 @@ std::optional<std::string> CloudStorage::getFileURLByPath(const std::string& sto
     return linkOf(names);
 }
 
-void CloudStorage::uploadSong(const SongUpload& song, const Owner& owner, OnAnswer onAnswer) {
-    upload(song.localPath, {"SharedSongs", song.folder, song.filename}, owner, std::move(onAnswer));
+void CloudStorage::uploadSong(const SongUpload& song, const StorageSession& session,
+                              const Owner& owner, OnAnswer onAnswer) {
+    upload(song.localPath, {"SharedSongs", song.folder, song.filename}, session, owner,
+           std::move(onAnswer));
 }
 
-void CloudStorage::uploadSharingPicture(const Path& file, const Owner& owner, OnAnswer onAnswer) {
+void CloudStorage::uploadSharingPicture(const Path& file, const StorageSession& session,
+                                        const Owner& owner, OnAnswer onAnswer) {
     constexpr std::size_t nameLength = 32;
     const std::string name = secureRandomHex(nameLength) + file.extension().string();
-    upload(file, {"SharedPictures", name}, owner, [this, onAnswer](const auto& storagePath) {
-        onAnswer(storagePath ? getFileURLByPath(*storagePath) : std::nullopt);
-    });
+    // A guest's picture goes where anybody may add one, and nobody may replace one.
+    const std::string folder = session.uid.empty() ? "guests" : session.uid;
+    upload(file, {"SharedPictures", folder, name}, session, owner,
+           [this, onAnswer](const auto& storagePath) {
+               onAnswer(storagePath ? getFileURLByPath(*storagePath) : std::nullopt);
+           });
 }
 
 void CloudStorage::uploadToFirebase(const std::string& songId, const std::string& filename,
-                                    const Path& file, const Owner& owner, OnAnswer onAnswer) {
-    upload(file, {"Songs", songId, filename}, owner, std::move(onAnswer));
+                                    const Path& file, const StorageSession& session,
+                                    const Owner& owner, OnAnswer onAnswer) {
+    upload(file, {"Songs", songId, filename}, session, owner, std::move(onAnswer));
+}
+
+void CloudStorage::uploadLogs(const Path& file, const std::string& filename,
+                              const StorageSession& session, const Owner& owner,
+                              OnAnswer onAnswer) {
+    upload(file, {"Logs", filename}, session, owner, std::move(onAnswer));
 }
 
 std::optional<std::string> CloudStorage::linkOf(const std::vector<std::string>& names) const {
@@ -45,15 +58,15 @@ std::optional<std::string> CloudStorage::linkOf(const std::vector<std::string>& 
 }
 
 void CloudStorage::upload(const Path& file, const std::vector<std::string>& names,
-                          const Owner& owner, OnAnswer onAnswer) {
+                          const StorageSession& session, const Owner& owner, OnAnswer onAnswer) {
     const auto link = linkOf(names);
     if (!link) {
         onAnswer(std::nullopt);
         return;
     }
     HttpRequest request{.method = "PUT", .url = *link, .carriesKeys = true};
-    if (const std::string& key = m_platform.deployment.storage.uploadKey; !key.empty())
-        request.headers.emplace_back("Authorization", "Bearer " + key);
+    if (!session.token.empty())
+        request.headers.emplace_back("X-Parse-Session-Token", session.token);
     m_platform.network.upload(
         request, file, owner, [names, onAnswer](const HttpResponse& response) {
             onAnswer(response.isSuccess() ? std::optional(join(names, "/")) : std::nullopt);

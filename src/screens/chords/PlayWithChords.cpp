@@ -44,9 +44,9 @@ void PlayWithChords::onSelectNotenameType() {
     m_markers->relabel();
 }
 
-/// The choice of instrument moves the pitches only.
 void PlayWithChords::onLoadSoundfont() {
-    services().sound.synth.setInstrument(channel, ZBFluidSynth::PROGRAM_VIOLIN);
+    services().sound.synth.setInstrument(channel,
+                                         instrumentPrograms[services().core.settings.instrument]);
 }
 
 void PlayWithChords::createContents() {
@@ -146,7 +146,9 @@ void PlayWithChords::performModeAction(MenuAction action) {
 }
 
 void PlayWithChords::onInstrumentSelected() {
-    m_markers->relabel();
+    silence();
+    onLoadSoundfont();
+    m_chordsSelect->followInstrument();
 }
 
 /// One hand bows while the other changes the chord; the picker takes one finger at a time.

@@ -285,22 +285,26 @@ void PlayFun::completeSong() {
     services().core.settings.saveSettings();
 
     const SongSelection& played = *selection();
+    PopupResultPlayFun::Result result{
+        .score = m_score.playScore(),
+        .averageAccuracy = m_score.averageAccuracy(m_notesRhythm->stream()->stepCount()),
+        .song = played.song};
     if (!played.song.isRecord && !played.song.isShared) {
         const RunRecords records(services(), played.song, m_score.playScore());
-        records.store(songLabel());
+        result.expBefore = services().online.user.getExp();
         if (played.inDailyChallenge && services().online.user.isSignedInUser()) {
+            records.store(songLabel(), records.challengeExp());
             doNotRemoveScene = true;
-            records.enterInChallenge();
+            records.enterInChallenge(result.expBefore);
             addPlayCount();
             return;
         }
+        records.store(songLabel(),
+                      PopupResultPlayFun::gainOf(services().core.maxScores, result).rewardExp);
     }
     if (!m_popupResult)
         createResultPopup();
-    m_popupResult->setResult(
-        {.score = m_score.playScore(),
-         .averageAccuracy = m_score.averageAccuracy(m_notesRhythm->stream()->stepCount()),
-         .song = played.song});
+    m_popupResult->setResult(result);
     addPlayCount([this] { showResult(); });
 }
 

@@ -36,13 +36,16 @@ RunRecords::RunRecords(Services& services, const SongRecord& song, int score)
         m_gain = getScoreGain(static_cast<double>(score) / *maximum);
 }
 
-void RunRecords::store(const std::string& label) const {
+void RunRecords::store(const std::string& label, std::optional<int> exp) const {
     const ApplicationSettings& settings = m_services.core.settings;
-    m_services.online.parseCloud.updateSongRecord(
-        {.songId = m_song.file,
-         .instrument = settings.instrument,
-         .score = m_score,
-         .star = m_gain ? std::optional(m_gain->star) : std::nullopt});
+    const SongResult result{.songId = m_song.file,
+                            .instrument = settings.instrument,
+                            .score = m_score,
+                            .star = m_gain ? std::optional(m_gain->star) : std::nullopt};
+    if (exp)
+        m_services.online.parseCloud.grantPlay(result, *exp);
+    else
+        m_services.online.parseCloud.updateSongRecord(result);
     logCompletion(label);
 
     if (m_song.isDailyFree && settings.dailySongStartedTime) {
@@ -61,14 +64,17 @@ void RunRecords::logCompletion(const std::string& label) const {
         "Play Complete", withStars({{"Scene", sceneNames::playFun}, {"Label", label}}, m_gain));
 }
 
-void RunRecords::enterInChallenge() const {
+void RunRecords::enterInChallenge(std::optional<int> expBefore) const {
     const Core& core = m_services.core;
     if (const auto& startedTime = core.settings.dailySongStartedTime)
         m_services.online.parseCloud.updateScoreToDailyChallenge(*startedTime, m_score);
 
     const ScoreGain gain = m_gain.value_or(ScoreGain{});
-    const ChallengeRunResult result{
-        .score = m_score, .star = gain.star, .songId = m_song.file, .rewardExp = gain.rewardExp};
+    const ChallengeRunResult result{.score = m_score,
+                                    .star = gain.star,
+                                    .songId = m_song.file,
+                                    .rewardExp = gain.rewardExp,
+                                    .expBefore = expBefore};
     scenes().openScene(sceneNames::dailyChallengeResult,
                        {.effect = SceneEffect::SlideLeft,
                         .time = 300ms,

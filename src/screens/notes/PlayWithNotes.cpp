@@ -100,6 +100,9 @@ void PlayWithNotes::onSelectNotenameType() {
 
 void PlayWithNotes::refreshInstrument() {
     m_board->relabel();
+    // With a song, the part of the new instrument is loaded and brings its own program.
+    if (!m_notesRhythm)
+        changeTrackChannel();
 }
 
 void PlayWithNotes::enter(const PlayParams& params) {
@@ -208,9 +211,10 @@ void PlayWithNotes::dropGuide() {
 }
 
 bool PlayWithNotes::startSong(const SongRecord& part) {
-    auto song =
-        loadPlayableSong(services(), part, {.trackName = selection()->track, .setViolin = true},
-                         [&] { gotoShareSongScene(part); });
+    const SongLoadOptions options{.trackName = selection()->track,
+                                  .setViolin = true,
+                                  .instrument = services().core.settings.instrument};
+    auto song = loadPlayableSong(services(), part, options, [&] { gotoShareSongScene(part); });
     if (!song) {
         freePlay();
         return false;
@@ -241,7 +245,8 @@ void PlayWithNotes::changeTrackChannel() {
         sound.soundManager.setTrackPatchAndChannel(m_notesRhythm->song().track_data);
         m_board->changeNoteChannel(m_notesRhythm->melodyChannel());
     } else {
-        sound.synth.setInstrument(ViolinButton::freePlayChannel, ZBFluidSynth::PROGRAM_VIOLIN);
+        sound.synth.setInstrument(ViolinButton::freePlayChannel,
+                                  instrumentPrograms[services().core.settings.instrument]);
         m_board->changeNoteChannel(ViolinButton::freePlayChannel);
     }
 }

@@ -23,7 +23,7 @@ bool Button::onPress(const TouchEvent& event) {
     if (m_rest.isPending())
         return false;
     onTouchIn(event);
-    gainFocus(event.id);
+    gainFocus(event);
     if (touchEventListener)
         touchEventListener(event);
     return true;

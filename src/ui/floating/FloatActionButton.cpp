@@ -54,7 +54,8 @@ void FloatActionButton::addLabel() {
     auto& pill = m_label->add<ButtonBg>({.width = pillWidth, .height = 32 * dp});
     pill.toBack();
     addInputBlocker(pill);
-    m_label->x = -0.45 * m_disc.boundsInParent().width() - pillWidth / 2 - 10 * dp;
+    const double offset = 0.45 * m_disc.boundsInParent().width() + pillWidth / 2 + 10 * dp;
+    m_label->x = m_options.labelOnRight ? offset : -offset;
 }
 
 void FloatActionButton::setEnabled(bool isEnabled) {

@@ -27,6 +27,8 @@ public:
         Color labelColor = Color::grey(0.4);
         /// The label only fades; otherwise it also slides.
         bool labelLocked = false;
+        /// The label stands right of the disc instead of left.
+        bool labelOnRight = false;
     };
 
     explicit FloatActionButton(const Options& options);

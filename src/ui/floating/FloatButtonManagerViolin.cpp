@@ -27,7 +27,10 @@ FloatButtonManagerViolin::FloatButtonManagerViolin(const Options& options)
     m_overlay.isVisible = false;
     addInputBlocker(m_overlay);
     m_overlay.tap.connect(*this, [this](const TapEvent&) {
-        closeMenu();
+        if (m_isOpened) {
+            closeMenu();
+            closedWithoutChoice.emit();
+        }
         return true;
     });
     for (const FloatMenuButtonSpec& spec : options.buttons)
@@ -44,7 +47,8 @@ void FloatButtonManagerViolin::addButton(const FloatMenuButtonSpec& spec, const 
                                            .iconXOffset = spec.iconXOffset,
                                            .iconYOffset = spec.iconYOffset,
                                            .label = spec.label,
-                                           .labelLocked = !isFirst});
+                                           .labelLocked = !isFirst,
+                                           .labelOnRight = options.reverse});
     button.setPosition({options.x, restY(m_buttons.size())});
     button.alpha = isFirst ? 1 : 0;
     button.performAction.connect(*this, [this, action = spec.action] {

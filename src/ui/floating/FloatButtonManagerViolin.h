@@ -26,6 +26,8 @@ public:
         /// 1 stacks the other buttons down the screen, -1 up.
         int yDirection = 1;
         Color focusedColor = FloatActionButton::Options{}.focusedColor;
+        /// The labels stand right of the buttons, for a menu at the left edge.
+        bool reverse = false;
         std::vector<FloatMenuButtonSpec> buttons;
     };
 
@@ -33,6 +35,8 @@ public:
 
     /// An opening has begun.
     Signal<> openMenu;
+    /// A tap on the dimmed screen has closed the menu without a choice.
+    Signal<> closedWithoutChoice;
 
     /// From the start of an opening to the start of a closing.
     bool isOpened() const { return m_isOpened; }

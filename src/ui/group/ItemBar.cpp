@@ -76,6 +76,15 @@ void ItemBar::removeAllItem() {
     }
 }
 
+DisplayObject* ItemBar::takeItemAtIndex(std::size_t index, Group& keeper) {
+    auto* object = getAtIndex(index);
+    if (!object)
+        return nullptr;
+    m_items.erase(m_items.begin() + index);
+    keeper.insert(*object);
+    return object;
+}
+
 void ItemBar::setItemIndex(const DisplayObject& item, std::size_t index, bool isSilent) {
     const auto former = getItemIndex(item);
     if (!former)

@@ -29,6 +29,8 @@ public:
     bool removeItem(const DisplayObject& item, bool restack = false);
     bool removeItemAtIndex(std::size_t index, bool restack = false);
     void removeAllItem();
+    /// Takes the item out of the list into another group, where it stays whole. Nothing moves.
+    DisplayObject* takeItemAtIndex(std::size_t index, Group& keeper);
     /// An index past the end is the last. A silent move stacks nothing.
     void setItemIndex(const DisplayObject& item, std::size_t index, bool isSilent = false);
 

@@ -48,6 +48,13 @@ void Widget::gainFocus(TouchId id) {
     m_isFocused = true;
 }
 
+void Widget::gainFocus(const TouchEvent& event) {
+    if (event.skipFocus)
+        m_isFocused = true;
+    else
+        gainFocus(event.id);
+}
+
 void Widget::releaseFocus() {
     if (std::exchange(m_isFocused, false))
         touches().releaseFocus(*this);

@@ -37,6 +37,9 @@ public:
 
     /// The rest of that touch comes here, wherever the finger goes.
     void gainFocus(TouchId id);
+    /// The same, unless the event says that whoever forwards it keeps the touch: then the widget
+    /// only counts as focused, and hears the rest of the touch from the forwarder.
+    void gainFocus(const TouchEvent& event);
     void releaseFocus();
     bool isFocused() const { return m_isFocused; }
     static void gainFocusWithTarget(DisplayObject& target, TouchId id);

@@ -80,7 +80,7 @@ TEST_F(FileServicesTest, StorageIsScannedOnlyWithPermission) {
 TEST_F(FileServicesTest, APausedCopyLetsTheNextOneRun) {
     FileCopier& copier = core.fileCopier;
     const auto first = copier.newCopyThread(large, "a", owner, listener("a"));
-    copier.newCopyThread(large, std::string(250, 'n'), owner, listener("unwritable"));
+    copier.newCopyThread(large, std::string(256, 'n'), owner, listener("unwritable"));
     copier.newCopyThread(putFile(storage / "b"), "b", owner, listener("b"));
     copier.pauseCopyThread(first);
     runFrames(100ms);

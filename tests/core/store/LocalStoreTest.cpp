@@ -1,12 +1,15 @@
 #include "core/store/LocalStore.h"
 
 #include "core/store/Settings.h"
+#include "engine/Runtime.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Text.h"
+#include "support/Frames.h"
+#include "support/FullDisk.h"
 #include "support/TestPlatform.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +67,17 @@ TEST_F(LocalStoreTest, TellsDamageFromAbsence) {
     }
 }
 
+// Such files cost no more than reading them, and the player starts afresh.
+TEST_F(LocalStoreTest, AFileTooLongOrTooDeepIsDamage) {
+    for (const std::string& content :
+         {std::string(50'000'000, '['), "[\"" + std::string(17'000'000, 'x') + "\"]"}) {
+        putFile(file, content);
+        const StoredData data = load();
+        EXPECT_EQ(data.value().json(), Json::object());
+        EXPECT_TRUE(data.isTampered());
+    }
+}
+
 TEST_F(LocalStoreTest, AFileFromAnotherDeviceIsTampered) {
     save({{"exp", 150}});
     TestPlatform other([](auto& options) { options.system.deviceId = "another"; });
@@ -83,19 +97,26 @@ TEST_F(LocalStoreTest, FailedWritesAreReportedAndTheNextOneIsMade) {
     EXPECT_FALSE(isFile(platform.root / "a"));
 }
 
-TEST_F(LocalStoreTest, WithAFullDiskTheOldValueStays) {
+TEST_F(LocalStoreTest, WithAFullDiskTheOldValueStaysAndTheNewestIsWrittenOnceThereIsRoom) {
+    Runtime runtime{{}};
+    Scope owner;
+    int failures = 0;
+    store.firstWriteFailed.connect(owner, [&] { ++failures; });
     save("old value");
-    rlimit roomy{};
-    ::getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{.rlim_cur = 1000, .rlim_max = roomy.rlim_max};
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &full);
+    auto disk = std::make_optional<FullDisk>(1000);
     save(std::string(5000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, previous);
-
+    save(std::string(6000, 'y'));
+    runFrames(5s);
     EXPECT_EQ(trusted(), "old value");
     EXPECT_EQ(listFolder(platform.folders.documents).size(), 1u);
+    EXPECT_TRUE(store.hasUnsavedWrites());
+
+    disk.reset();
+    runFrames(3s);
+    EXPECT_FALSE(store.hasUnsavedWrites());
+    const StoredData restarted = LocalStore(platform).loadData("Data", Protection::Protected);
+    EXPECT_EQ(restarted.trusted().json(), std::string(6000, 'y'));
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(LocalStoreTest, KilledWhileSavingItHoldsTheOldValueOrTheNew) {
@@ -117,7 +138,8 @@ TEST_F(LocalStoreTest, KilledWhileSavingItHoldsTheOldValueOrTheNew) {
         const Json found = trusted();
         ASSERT_TRUE(found == values[0] || found == values[1]) << "round " << round;
     }
-    save(values[0]);
+    // What the killed writers left goes at the next start.
+    AtomicFile::removeLeftoverDrafts(platform.folders.documents);
     EXPECT_EQ(listFolder(platform.folders.documents).size(), 1u) << "drafts pile up";
 }
 

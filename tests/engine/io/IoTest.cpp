@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace virelle::test {
 namespace {
@@ -31,6 +34,46 @@ TEST(AtomicFile, WritersInOneFolderKeepApartAndAnUnfinishedOneLeavesNothing) {
     EXPECT_EQ(readFile(folder / "a"), "old");
     EXPECT_EQ(readFile(folder / "b"), "other");
     EXPECT_EQ(listFolder(folder.path()).size(), 2u);
+}
+
+TEST(Files, AFileLongerThanTheLimitIsNotRead) {
+    TemporaryFolder folder;
+    const Path file = putFile(folder / "a", "1234");
+    EXPECT_EQ(readFile(file, 4), "1234");
+    EXPECT_FALSE(readFile(file, 3));
+}
+
+// Whatever lies at the target's name or at a draft's name is never written through nor opened.
+TEST(AtomicFile, ReplacesALinkRefusesAFolderAndNeverOpensWhatLiesAround) {
+    TemporaryFolder folder;
+    TemporaryFolder outside;
+    const Path secret = putFile(outside / "secret", "kept");
+    std::filesystem::create_symlink(secret, folder / "picture.png");
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / ".draft-0");
+    std::filesystem::create_symlink(secret, folder / ".draft-1");
+    ASSERT_EQ(::mkfifo((folder / ".draft-2").c_str(), 0600), 0);
+    putFile(folder / ".draft-3", "left by a killed writer");
+    std::filesystem::create_directory_symlink(outside.path(), folder / "linked");
+
+    EXPECT_FALSE(writeFileAtomically(folder / "picture.png", "png"));
+    EXPECT_FALSE(writeFileAtomically(folder / "pipe", "data"));
+    EXPECT_EQ(writeFileAtomically(folder / "folder", "data"),
+              std::make_error_code(std::errc::is_a_directory));
+    EXPECT_TRUE(writeFileAtomically(folder / "linked" / "secret", "data"));
+    EXPECT_EQ(readFile(folder / "picture.png"), "png");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "picture.png"));
+    EXPECT_EQ(readFile(secret), "kept");
+    EXPECT_EQ(listFolder(outside.path()).size(), 1u);
+
+    AtomicFile::removeLeftoverDrafts(folder.path());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, testing::ElementsAre(".draft-0", ".draft-1", ".draft-2", "folder", "linked",
+                                            "picture.png", "pipe"));
 }
 
 TEST(Json, ReadsTolerantly) {

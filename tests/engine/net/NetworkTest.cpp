@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/net/Url.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPlatform.h"
 
@@ -88,6 +89,20 @@ TEST_F(NetworkTest, KeysStayOffPlainHttpAndOtherOrigins) {
     EXPECT_TRUE(isHttpsOrLoopback("https://example.invalid/"));
 }
 
+TEST(Url, AnOriginIsSchemeHostAndPort) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"https://a.example/parse/", "https://a.example/other", true},
+        {"https://a.example/", "https://a.example:443/", true},
+        {"https://a.example/", "http://a.example/", false},
+        {"https://a.example/", "https://a.example:8443/", false},
+        {"https://a.example/", "https://b.a.example/", false},
+        {"https://a.example/", "https://a.example@b.example/", false},
+        {"https://a.example/", "", false},
+    };
+    for (const auto& [url, other, isSame] : cases)
+        EXPECT_EQ(isSameOrigin(url, other), isSame) << url << " " << other;
+}
+
 TEST_F(NetworkTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
     const std::string song(300'000, 'x');
     TransferProgress progress;
@@ -105,6 +120,18 @@ TEST_F(NetworkTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
     EXPECT_TRUE(download({.body = "another song", .fault = Fault::CutShort}).isError);
     EXPECT_EQ(readFile(songs / "a"), song);
     EXPECT_EQ(listFolder(songs).size(), 1u);
+}
+
+TEST_F(NetworkTest, AnAnswerPastItsLimitFailsAndStoresNothing) {
+    for (const Fault fault : {Fault::None, Fault::Unannounced}) {
+        server.on("/", {.body = std::string(1000, 'x'), .fault = fault});
+        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 1000}).body.size(), 1000u);
+        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 999}).errorMessage,
+                  "the answer is too long");
+    }
+    network.download({.url = server.url(), .sizeLimit = 999}, songs / "a", owner, collect());
+    EXPECT_TRUE(awaitResponse().isError);
+    EXPECT_TRUE(listFolder(songs).empty());
 }
 
 TEST_F(NetworkTest, ADownloadThatCannotBeStoredIsAnError) {

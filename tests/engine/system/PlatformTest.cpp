@@ -17,6 +17,10 @@ TEST(Deployment, AMalformedFileGivesOneLineWithoutItsKeys) {
         {R"({"backend": "4711"})", "\"backend\" must be an object"},
         {R"({"backend": {"restKey": 4711}})", "\"backend.restKey\" must be a string"},
         {R"({"otherApps": [{}, {"name": 4711}]})", "\"otherApps[1].name\" must be a string"},
+        {R"({"backend": {"masterKey": "4711"}})",
+         "\"backend.masterKey\" stays with the server: a player signs in instead"},
+        {R"({"storage": {"uploadKey": "4711"}})",
+         "\"storage.uploadKey\" stays with the server: a player signs in instead"},
     };
     for (const auto& [text, reason] : cases) {
         const Path file = putFile(folder / "d.json", text);

@@ -66,7 +66,7 @@ void ChallengeFixture::serve(const std::string& className, const ChallengeStandi
 void ChallengeFixture::startOnline(Launch launch) {
     launch.settings = skipTutorial;
     launch.options = [this, more = launch.options](AppOptions& options) {
-        options.platform.deployment.backend = {server.url("/parse/"), "app", "rest", "master"};
+        options.platform.deployment.backend = {server.url("/parse/"), "app", "rest"};
         if (more)
             more(options);
     };

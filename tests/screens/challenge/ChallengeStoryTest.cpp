@@ -9,7 +9,7 @@
 namespace virelle::test {
 namespace {
 
-/// Two players, each with documents of their own, against the real backend.
+/// Two players, each with documents and credentials of their own, against the real backend.
 class ChallengeStoryTest : public ChallengeFixture {
 protected:
     ChallengeStoryTest() {
@@ -28,6 +28,10 @@ protected:
         launch.options = [this, name](AppOptions& app) {
             app.platform.deployment = backend.deployment();
             app.platform.folders.documents = documents() / name;
+            auto& credentials = credentialsOf[name];
+            if (!credentials)
+                credentials = std::make_shared<MemoryCredentialStore>();
+            app.credentials = credentials;
         };
         start(launch);
         wait(settleTime);
@@ -61,6 +65,7 @@ protected:
     }
 
     LocalBackend backend{date};
+    std::map<std::string, std::shared_ptr<MemoryCredentialStore>> credentialsOf;
 };
 
 TEST_F(ChallengeStoryTest, TwoPlayersCompeteAndClaimTheirRewardsTheNextDay) {

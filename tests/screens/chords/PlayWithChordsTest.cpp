@@ -10,7 +10,9 @@ namespace virelle::test {
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 class PlayWithChordsTest : public ChordsFixture {
@@ -25,27 +27,106 @@ protected:
         return heard;
     }
 
+    /// Taps a row of one of the picker's lists, under that title, scrolling the list a little at a
+    /// time until the row shows.
+    void tapRow(const std::string& title, const std::vector<std::string>& rows, std::size_t index) {
+        const double column = boxOf(title).center().x;
+        const auto rowBox = [&](const std::string& label, bool whole) -> std::optional<Bounds> {
+            for (const SeenObject& row : look().all(label)) {
+                // Most of a row's text shows when it can be tapped.
+                const bool isShown = row.shownBox.height() > 0.6 * row.box.height();
+                if (std::abs(row.box.center().x - column) < 2 && (!whole || isShown))
+                    return row.shownBox;
+            }
+            return std::nullopt;
+        };
+        for (int tries = 0; tries < 30; ++tries) {
+            if (const auto box = rowBox(rows[index], true)) {
+                tap(box->center(), 50ms);
+                return;
+            }
+            // Near the row, short moves: the list bounces back from its ends.
+            const bool isNear = rowBox(rows[index], false).has_value();
+            for (std::size_t other = 0; other < rows.size(); ++other) {
+                if (const auto box = rowBox(rows[other], true)) {
+                    const double step = (other < index ? -1 : 1) * (isNear ? 45 : 60);
+                    press(box->center());
+                    moveTo(box->center() + Point{0, step}, 200ms);
+                    wait(100ms);
+                    release();
+                    wait(isNear ? 500ms : 200ms);
+                    break;
+                }
+            }
+        }
+        FAIL() << rows[index] << " does not come into view";
+    }
+
     void tapWithOtherHand(const std::string& label) {
         press(boxOf(label).center(), 2);
         release(2);
     }
 };
 
-TEST_F(PlayWithChordsTest, TheBowSoundsTheMarkedChordOnEachInstrument) {
+TEST_F(PlayWithChordsTest, EachInstrumentSoundsTheSlotsChordWithItsOwnProgram) {
     startChords();
+    EXPECT_THAT(log("program"), ElementsAre(Field(&LogEvent::program, 40)));
     EXPECT_EQ(arpeggio(), eMinor);
     EXPECT_THAT(markers(), ElementsAre("G", "E", "B", "E"));
 
-    tap("sound_icon_violin.png");
-    tap("Viola");
-    EXPECT_THAT(arpeggio(), ElementsAre(48, 57, 64, 69));
-    EXPECT_THAT(markers(), ElementsAre("C", "A", "E", "A"));
-    EXPECT_THAT(litSlots(), ElementsAre("Em"));
+    const struct {
+        const char* choice;
+        const char* iconAfter;
+        int program;
+        Keys eMinor;
+        Symbols markers;
+    } instruments[]{
+        {"Viola", "sound_icon_viola.png", 41, {52, 55, 64, 71}, {"E", "G", "E", "B"}},
+        {"Cello", "sound_icon_cello.png", 42, {40, 43, 52, 59}, {"E", "G", "E", "B"}},
+        {"Violin", "sound_icon_violin.png", 40, eMinor, {"G", "E", "B", "E"}},
+    };
+    const char* icon = "sound_icon_violin.png";
+    for (const auto& [choice, iconAfter, program, keys, names] : instruments) {
+        SCOPED_TRACE(choice);
+        tap(std::exchange(icon, iconAfter));
+        tap(choice);
+        EXPECT_THAT(log("program"), ElementsAre(AllOf(Field(&LogEvent::channel, 0),
+                                                      Field(&LogEvent::program, program))));
+        EXPECT_EQ(arpeggio(), keys);
+        EXPECT_THAT(markers(), testing::UnorderedElementsAreArray(names));
+        EXPECT_THAT(litSlots(), ElementsAre("Em"));
+    }
+}
 
-    tap("sound_icon_viola.png");
-    tap("Cello");
-    EXPECT_THAT(log("program"), IsEmpty()) << "the sound stays that of the violin";
-    EXPECT_THAT(arpeggio(), ElementsAre(36, 45, 52, 57));
+TEST_F(PlayWithChordsTest, EveryChordOfThePickerSoundsItsOwnTonesOnEveryInstrument) {
+    const std::vector<std::vector<int>> intervals{
+        {0, 4, 7},        {0, 3, 7},        {0, 4, 7, 11},    {0, 3, 7, 10},    {0, 4, 7, 9},
+        {0, 3, 7, 9},     {0, 4, 7, 9, 2},  {0, 4, 6, 10},    {0, 4, 8, 10},    {0, 3, 6, 10},
+        {0, 4, 7, 10, 1}, {0, 4, 7, 10, 2}, {0, 3, 7, 10, 2}, {0, 4, 7, 11, 2}, {0, 4, 7, 2},
+        {0, 2, 7},        {0, 5, 7},        {0, 4, 6},        {0, 3, 6},        {0, 4, 8}};
+    for (const Instrument instrument : allInstruments) {
+        startChords([instrument](SettingValues& settings) {
+            settings.instrument = instrument;
+            settings.chordsTable = {chordsData::record(0, 0, 0)};
+        });
+        const std::string choice = std::to_string(instrumentNumber(instrument));
+        for (int type = 0; type < ChordRecord::typeCount; ++type) {
+            for (int root = 0; root < ChordRecord::rootCount; ++root) {
+                SCOPED_TRACE(choice + " " + chordsData::root()[root] + chordsData::shortName(type));
+                chooseFromMenu("Choose chords");
+                tapRow("Type", chordsData::type(), type);
+                tapRow("Root", chordsData::root(), root);
+                tap(look().all("note_in_chord_off.png").at(0).box.center(), 50ms);
+                tap("float_btn_done.png", 400ms);
+                std::set<int> tones;
+                for (const int key : arpeggio())
+                    tones.insert((key - root) % 12);
+                EXPECT_TRUE(tones.contains(0)) << "the root";
+                for (const int tone : tones)
+                    EXPECT_TRUE(std::ranges::count(intervals[type], tone)) << tone;
+            }
+        }
+    }
 }
 
 TEST_F(PlayWithChordsTest, TheSettingsMirrorTheModeAndRenameTheMarkersButNotTheSlots) {

@@ -5,6 +5,7 @@
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
+#include "music/SongData.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/fun/FunModeFixture.h"
@@ -85,6 +86,35 @@ TEST_F(PlayFunTest, PointsStarsAndExperienceAddUpAndLast) {
     EXPECT_EQ(best().star, 2.5);
     EXPECT_EQ(user().getExp(), 50 + 125);
     EXPECT_EQ(services().core.maxScores.getMaxScore(etude), 160);
+}
+
+TEST_F(PlayFunTest, TheMelodySoundsAsTheChosenInstrumentAndChangesWithIt) {
+    Launch launch = BowPlayer::funMode(*SongData().getSongById("twinkle_twinkle.rmid"));
+    launch.settings = [](SettingValues& settings) { settings.showTutorialPlayFun = true; };
+    start(launch);
+    const auto programs = [this] {
+        std::vector<std::pair<int, int>> sent;
+        for (const LogEvent& event : log("program"))
+            sent.emplace_back(event.channel.value(), event.program.value());
+        return sent;
+    };
+    // The accompaniment's programs come with the song and again as it starts.
+    const auto sentFor = [](int melody) {
+        return std::vector<std::pair<int, int>>{{3, 32}, {4, 46}, {6, 73}, {5, 48}, {0, melody},
+                                                {3, 32}, {4, 46}, {5, 48}, {6, 73}};
+    };
+    EXPECT_EQ(programs(), sentFor(40));
+
+    const char* icon = "sound_icon_violin.png";
+    for (const auto& [choice, iconAfter, program] :
+         {std::tuple{"Viola", "sound_icon_viola.png", 41},
+          std::tuple{"Cello", "sound_icon_cello.png", 42},
+          std::tuple{"Violin", "sound_icon_violin.png", 40}}) {
+        SCOPED_TRACE(choice);
+        tap(std::exchange(icon, iconAfter));
+        tap(choice, 2s);
+        EXPECT_EQ(programs(), sentFor(program));
+    }
 }
 
 TEST_F(PlayFunTest, AStrokeSoundsAtOnceAndShowsItsPointsForEitherHand) {

@@ -2,9 +2,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/system/Random.h"
+#include "music/SongLoader.h"
 #include "screens/fun/rules/PlayStyle.h"
 #include "screens/fun/rules/StreamEvents.h"
 #include "support/Frames.h"
+#include "support/OutsideReader.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +127,25 @@ TEST(NoteStreamTest, FollowsTheTempoAndItsChanges) {
     EXPECT_THAT(stream.advance(985ms), ElementsAre(TimedPatchChange{960, 3, 48}));
     EXPECT_THAT(stream.advance(1ms), IsEmpty());
     EXPECT_EQ(stream.clock().tickToMs(beat), 1000ms);
+}
+
+TEST(NoteStreamTest, PlaysAtTheDefaultTempoUntilTheFileSetsItsOwn) {
+    const TemporaryFolder folder;
+    const Path file = putFile(folder / "late.mid", lateTempoSong());
+    const LoadedSong song =
+        SongLoader::loadSongFromBytes(lateTempoSong(), {.setViolin = true}).song.value();
+    NoteStream stream(song, layout, 55);
+    // When the stream's clock reaches each step, to the millisecond.
+    std::vector<double> reached;
+    for (Milliseconds time = 0ms; time < 3s; time += 1ms) {
+        while (reached.size() < song.melody.size() &&
+               stream.clock().playTime() >= song.melody[reached.size()].tick - 1e-6)
+            reached.push_back(time.count());
+        stream.advance(1ms);
+    }
+    const auto expected = noteStartsByOutsideReader(file);
+    EXPECT_THAT(expected, ElementsAre(0, 500, 1000, 1500, 2000));
+    EXPECT_THAT(reached, testing::Pointwise(testing::DoubleNear(1), expected));
 }
 
 TEST_F(SongRunTest, TheStreamWaitsForThePlayer) {

@@ -148,6 +148,9 @@ TEST_F(SharingTest, AGuestPostsUnderATypedNameAndThePictureIsWholeOnASmallScreen
     small.width = 960;
     small.height = 540;
     openBoard({.screen = small});
+    const TemporaryFolder outside;
+    const Path elsewhere = putFile(outside / "notes.txt", "kept");
+    std::filesystem::create_symlink(elsewhere, pictureFile());
     askForName();
     type("Zoë");
     EXPECT_THAT(showOff(), ::testing::Contains("Zoë"));
@@ -163,6 +166,7 @@ TEST_F(SharingTest, AGuestPostsUnderATypedNameAndThePictureIsWholeOnASmallScreen
     const Snapshot saved(PictureLibrary::loadFile(pictureFile()).value());
     EXPECT_EQ(saved.size(), (Size{1200, 630}));
     EXPECT_EQ(saved.colorAt({1199, 629}).alpha, 1);
+    EXPECT_EQ(readFile(elsewhere), "kept") << "written through a link";
     EXPECT_EQ(topPopup(), "");
     EXPECT_FALSE(sees(background));
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/SceneAdapter.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/Session.h"
+#include "plugins/Plugins.h"
+#include "plugins/credentials/CredentialStore.h"
 #include "support/BowPlayer.h"
 #include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
@@ -160,6 +163,7 @@ TEST_F(PortalTest, AnUploadHoldsThePlayerButIsRegisteredEvenIfItsScreenGoes) {
         startIn(sceneNames::playWithChords);
         services().online.user.userData = {
             {.uid = "u1", .providerId = Provider::Google, .googleId = "g1"}};
+        services().plugins.credentials.save(Session::credentialName, "r:u1");
         openPortal(*this);
         tap("Upload", 1500ms);
         tap("SHARE");
@@ -189,6 +193,10 @@ TEST_F(PortalTest, AnUploadHoldsThePlayerButIsRegisteredEvenIfItsScreenGoes) {
     release.set_value();
     waitFor("Your song has been uploaded. Thank you for sharing it!");
     EXPECT_EQ(registrations(), 1);
+    for (const auto& request : server.requests()) {
+        const bool isUpload = request.path.starts_with("/files/") || request.path == registerPath;
+        EXPECT_TRUE(!isUpload || request.headers.contains("x-parse-session-token")) << request.path;
+    }
 }
 
 using PublishingTest = LibraryFixture;

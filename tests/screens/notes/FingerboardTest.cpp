@@ -13,6 +13,8 @@ namespace virelle::test {
 
 namespace {
 
+using testing::ElementsAre;
+
 using FingerboardTest = NotesFixture;
 
 TEST_F(FingerboardTest, ANoteSoundsWithinItsTouchAsAViolin) {
@@ -33,6 +35,30 @@ TEST_F(FingerboardTest, ANoteSoundsWithinItsTouchAsAViolin) {
     release();
     EXPECT_EQ(heard(), Strings{"-69"});
     EXPECT_TRUE(litNotes(*this).empty());
+}
+
+TEST_F(FingerboardTest, FreePlaySoundsAsTheChosenInstrumentAndChangesWithIt) {
+    start(notesMode());
+    const auto programs = [this] {
+        std::vector<std::pair<int, int>> sent;
+        for (const LogEvent& event : log("program"))
+            sent.emplace_back(event.channel.value(), event.program.value());
+        return sent;
+    };
+    // As the scene is made, and as it is entered.
+    EXPECT_THAT(programs(), ElementsAre(std::pair{15, 40}, std::pair{15, 40}));
+    const char* icon = "sound_icon_violin.png";
+    for (const auto& [choice, program] :
+         {std::pair{"sound_icon_viola.png", 41}, std::pair{"sound_icon_cello.png", 42},
+          std::pair{"sound_icon_violin.png", 40}}) {
+        SCOPED_TRACE(choice);
+        tap(std::exchange(icon, choice));
+        tap(choice, 2s);
+        EXPECT_THAT(programs(), ElementsAre(std::pair{15, program}));
+        press(note("D4"));
+        EXPECT_EQ(log("noteOn").at(0).channel, 15);
+        release();
+    }
 }
 
 TEST_F(FingerboardTest, EachStringSoundsOnlyItsHighestHeldNote) {

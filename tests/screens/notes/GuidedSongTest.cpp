@@ -88,6 +88,28 @@ TEST_F(GuidedSongTest, ThePlayersNotesSoundAsAViolinOnTheMelodysChannel) {
     EXPECT_EQ(log("noteOn").at(0).channel, 3);
 }
 
+TEST_F(GuidedSongTest, TheMelodySoundsAsTheChosenInstrumentAndChangesWithIt) {
+    start(notesMode(ScreenInfo::phone(), {.playSong = catalogueSong("twinkle_twinkle.rmid")}));
+    const auto melodyPrograms = [this] {
+        std::vector<int> sent;
+        for (const LogEvent& event : log("program")) {
+            if (event.channel == 0)
+                sent.push_back(event.program.value());
+        }
+        return sent;
+    };
+    EXPECT_EQ(melodyPrograms(), std::vector{40});
+    const char* icon = "sound_icon_violin.png";
+    for (const auto& [choice, program] :
+         {std::pair{"sound_icon_viola.png", 41}, std::pair{"sound_icon_cello.png", 42},
+          std::pair{"sound_icon_violin.png", 40}}) {
+        SCOPED_TRACE(choice);
+        tap(std::exchange(icon, choice));
+        tap(choice, 2s);
+        EXPECT_EQ(melodyPrograms(), std::vector{program});
+    }
+}
+
 TEST_F(GuidedSongTest, ARepeatedNoteCountsDownAndBlinksBetweenPresses) {
     startSong({{0, 69}, {480, 69}, {960, 69}, {1440, 71}, {1920, 73}});
     EXPECT_TRUE(sees("3"));

@@ -1,9 +1,12 @@
 #include "engine/Runtime.h"
+#include "music/SongLoader.h"
 #include "screens/instrument/SoundingNotes.h"
 #include "screens/notes/guide/NotesRhythm3.h"
 #include "support/Frames.h"
+#include "support/OutsideReader.h"
+#include "support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -116,6 +119,23 @@ TEST_F(NoteGuideTest, AccompaniesTheInnerStepsAtTheFirstTempoAndDropsWhatThePlay
     guide.nextStep(openA);
     guide.nextStep(openA);
     EXPECT_EQ(heardAfter(5s), (Strings{"-33@300", "+35@300", "-35@400"}));
+}
+
+TEST_F(NoteGuideTest, PlaysAtTheDefaultTempoUntilTheFileSetsItsOwn) {
+    const TemporaryFolder folder;
+    const Path file = putFile(folder / "late.mid", lateTempoSong());
+    song = SongLoader::loadSongFromBytes(lateTempoSong(), {.setViolin = true}).song.value();
+    // Out of reach, so that the guide plays every step by itself, each after its gap.
+    for (MelodyStep& step : song.melody)
+        step.notes.front().pitch = tooLow;
+    begin();
+    std::vector<double> starts;
+    for (const std::string& heard : heardAfter(3s)) {
+        if (heard.starts_with("+"))
+            starts.push_back(std::stod(heard.substr(heard.find('@') + 1)));
+    }
+    EXPECT_THAT(starts,
+                testing::Pointwise(testing::DoubleNear(1), noteStartsByOutsideReader(file)));
 }
 
 TEST_F(NoteGuideTest, PlaysUnreachableStepsByItselfAfterTheirGap) {

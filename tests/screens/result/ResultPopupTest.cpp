@@ -1,12 +1,17 @@
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/score/MaxScores.h"
+#include "engine/Runtime.h"
+#include "engine/scene/SceneAdapter.h"
 #include "music/SongCollections.h"
 #include "music/SongData.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
 #include "screens/fun/result/PopupResultPlayFun.h"
+#include "screens/play/PlayProtocol.h"
 #include "support/BowPlayer.h"
+#include "support/FullDisk.h"
 #include "support/LocalBackend.h"
 #include "support/ScreenTest.h"
 
@@ -96,6 +101,52 @@ TEST_F(ResultPopupTest, EachSongBowedToItsEndEarnsOnceAndLeadsOn) {
     tap("Songbook");
     EXPECT_EQ(topPopup(), "Songbook");
     EXPECT_EQ(user().getExp(), 2 * earned);
+}
+
+TEST_F(ResultPopupTest, AFullDiskIsToldOnceAndWhatWaitedIsSavedWhenThereIsRoom) {
+    start(BowPlayer::funMode(songCollections::tutorialSong()));
+    const auto notices = [this] {
+        return std::ranges::count_if(look().texts(), [](const std::string& text) {
+            return text.find("could not be saved") != std::string::npos;
+        });
+    };
+    int earned = 0;
+    {
+        const FullDisk disk;
+        BowPlayer(*this).playToEnd();
+        earned = user().getExp();
+        EXPECT_EQ(notices(), 1);
+        EXPECT_TRUE(sees("Error"));
+        tap("OK");
+        waitFor("+" + std::to_string(earned) + " EXP");
+        waitFor("Level Up");
+        wait(settleTime);
+        tap("OK");
+        tap("Play again");
+        BowPlayer(*this).playToEnd();
+        waitFor(prompt);
+        EXPECT_EQ(notices(), 0);
+        EXPECT_EQ(user().getExp(), 2 * earned);
+    }
+    wait(3s);
+    restart();
+    EXPECT_EQ(user().getExp(), 2 * earned);
+}
+
+// The run's experience comes with its record, in the grant that survives a kill.
+TEST_F(ResultPopupTest, AChallengeRunEarnsWithItsRecordAndItsSceneGrantsNoMore) {
+    const SongRecord song = songCollections::tutorialSong();
+    start(BowPlayer::funMode(song));
+    services().core.maxScores.setMaxScore(song.file, song);
+    signInAs("u1", 0);
+    scenes().currentAs<PlayProtocol>()->selectSong({.song = song, .inDailyChallenge = true});
+    BowPlayer(*this).playToEnd();
+    const int earned = user().getExp();
+    EXPECT_GT(earned, 0);
+    EXPECT_GT(user().getSongScoreBySongId(song.file), 0);
+    wait(3s);
+    EXPECT_EQ(look().scene, sceneNames::dailyChallengeResult);
+    EXPECT_EQ(user().getExp(), earned);
 }
 
 TEST_F(ResultPopupTest, ExperienceIsKeptOnceWheneverTheAppEnds) {
@@ -205,8 +256,8 @@ TEST_F(ResultPopupTest, AnAccountGetsTheRunOnceEvenWhenThePopupHasGone) {
 
 TEST_F(ResultPopupTest, SigningInFromThePromptAddsTheRunToTheAccount) {
     LocalBackend backend(date);
-    const Json account = backend.addPlayer("Veteran");
-    backend.call("updateUserExp", {{"uid", account["objectId"]}, {"amount", 1000}});
+    const LocalBackend::Player account = backend.addPlayer("Veteran");
+    backend.callAs(account.session, "updateUserExp", {{"uid", account.uid}, {"amount", 1000}});
     start({.options = [&](AppOptions& options) {
         options.platform.deployment = backend.deployment();
     }});
@@ -222,7 +273,8 @@ TEST_F(ResultPopupTest, SigningInFromThePromptAddsTheRunToTheAccount) {
     waitFor("Your rank: 1");
     EXPECT_FALSE(sees(prompt));
     EXPECT_EQ(user().getExp(), 1050);
-    EXPECT_EQ(backend.call("updateUserExp", {{"uid", account["objectId"]}, {"amount", 0}})["exp"],
+    EXPECT_EQ(backend.callAs(account.session, "updateUserExp",
+                             {{"uid", account.uid}, {"amount", 0}})["exp"],
               1050);
 }
 

@@ -72,6 +72,10 @@ void Transfer::send(QNetworkAccessManager& manager) {
     if (!m_job.target)
         QObject::connect(reply, &QNetworkReply::uploadProgress,
                          [this](qint64 sent, qint64 total) { noteProgress(sent, total); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, [this] {
+        if (!m_response && isTooLong())
+            fail("the answer is too long");
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, [this] { storeArrivedBytes(); });
     QObject::connect(reply, &QNetworkReply::finished, [this] { finish(); });
 }
@@ -94,7 +98,13 @@ void Transfer::noteProgress(qint64 transferred, qint64 total) {
 
 void Transfer::storeArrivedBytes() {
     m_silence = {};
-    if (!m_job.target || m_response || status() / 100 != 2)
+    if (m_response)
+        return;
+    if (isTooLong()) {
+        fail("the answer is too long");
+        return;
+    }
+    if (!m_job.target || status() / 100 != 2)
         return;
     if (!m_file) {
         createFolder(m_job.target->parent_path());
@@ -127,7 +137,17 @@ void Transfer::fail(std::string reason) {
         return;
     m_response = failure(std::move(reason));
     m_file.reset();
+    if (m_reply) {
+        m_reply->disconnect();
+        m_reply->abort();
+    }
     m_onNews();
+}
+
+bool Transfer::isTooLong() const {
+    const qint64 limit = m_job.request.sizeLimit;
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return announced > limit || m_storedBytes + m_reply->bytesAvailable() > limit;
 }
 
 int Transfer::status() const {

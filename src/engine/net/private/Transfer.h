@@ -39,6 +39,7 @@ private:
     void storeArrivedBytes();
     void finish();
     void fail(std::string reason);
+    bool isTooLong() const;
     int status() const;
 
     Job m_job;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace virelle {
 
@@ -54,6 +55,15 @@ ChordsPopup::ChordsPopup(Ui& ui, ErrorGuard& guard)
 void ChordsPopup::setAction(Purpose action) {
     m_action = action;
     m_confirmMark->setDisplayState(action == Purpose::Add ? "add" : "save");
+}
+
+void ChordsPopup::setInstrument(Instrument instrument) {
+    if (instrument == std::exchange(m_instrument, instrument))
+        return;
+    const auto chosen = m_chordsList->chosen();
+    listChords();
+    if (chosen)
+        m_chordsList->chordSelect(*chosen);
 }
 
 void ChordsPopup::setSelectedChord(int rootIndex, int typeIndex, int chordIndex) {
@@ -152,7 +162,7 @@ void ChordsPopup::listChords() {
     guarded("listChords", [&] {
         m_chordName->setText(chordsData::root().at(*rootIndex) + " " +
                              chordsData::type().at(*typeIndex));
-        m_chordsList->list(chordsData::voicings(*rootIndex, *typeIndex));
+        m_chordsList->list(chordsData::voicings(m_instrument, *rootIndex, *typeIndex));
     });
 }
 

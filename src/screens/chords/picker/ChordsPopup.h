@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/ChordRecord.h"
+#include "music/Instrument.h"
 #include "ui/popup/Popup.h"
 
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     Signal<> hidePopup;
 
     void setAction(Purpose action);
+    /// Shows how that instrument fingers the chords; the violin at first. The choice stays.
+    void setInstrument(Instrument instrument);
     /// Chooses that chord at once, and scrolls it into view.
     void setSelectedChord(int rootIndex, int typeIndex, int chordIndex);
     /// Throws while the root, the type or the voicing is missing.
@@ -57,6 +60,7 @@ private:
     Handle<ActionZoomButton> m_btnConfirm;
     Handle<Widget> m_confirmMark;
     Purpose m_action = Purpose::Add;
+    Instrument m_instrument = Instrument::Violin;
 };
 
 } // namespace virelle

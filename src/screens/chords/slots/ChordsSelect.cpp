@@ -55,6 +55,11 @@ void ChordsSelect::reconfigPosition() {
                                           : device().nativeWidth - margin;
 }
 
+void ChordsSelect::followInstrument() {
+    if (m_btnActive)
+        changeStateButton(*m_btnActive);
+}
+
 void ChordsSelect::showPopup() {
     if (showSetting())
         return;
@@ -69,6 +74,7 @@ void ChordsSelect::showPopup() {
 
     if (!m_popupSetting)
         createPicker();
+    m_popupSetting->setInstrument(m_settings.instrument);
     offerActiveSlot();
     m_popupSetting->show();
     toFrontPopupSetting.emit();
@@ -135,7 +141,9 @@ void ChordsSelect::changeStateButton(std::size_t index) {
     m_btnActive = index;
     if (isFilled(index))
         m_indexActive = index;
-    changeChord.emit(isFilled(index) ? chordsTable()[index].notes : ChordNotes{});
+    changeChord.emit(isFilled(index)
+                         ? chordsData::notesOn(m_settings.instrument, chordsTable()[index])
+                         : ChordNotes{});
 }
 
 void ChordsSelect::createPicker() {

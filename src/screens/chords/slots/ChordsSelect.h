@@ -33,6 +33,8 @@ public:
     void nextChord(Step step);
     /// Goes to the side that the hand setting leaves free.
     void reconfigPosition();
+    /// Sends the chord in force again, as the instrument now chosen fingers it.
+    void followInstrument();
 
     void showPopup();
     /// Whether the picker is open.

@@ -62,7 +62,7 @@ void DailyChallengeResult::sceneCreated(const SceneEvent& event) {
     m_previousScene = params.previousScene;
 
     guarded("sceneCreated", [&] {
-        const ExpGain gain = params.result ? grantRunExp(params.result->rewardExp) : ExpGain{};
+        const ExpGain gain = params.result ? grantRunExp(*params.result) : ExpGain{};
         if (gain.isLevelUp())
             updateInfoInPreviousScene();
 
@@ -193,15 +193,16 @@ void DailyChallengeResult::claimReward() {
     runSteps(show.steps(*todaysSong), m_services.core.guard, guardLabel, *this);
 }
 
-ExpGain DailyChallengeResult::grantRunExp(int amount) {
-    const ExpGain gain = announceGain(amount);
-    m_services.online.parseCloud.updateExp(amount);
+ExpGain DailyChallengeResult::grantRunExp(const ChallengeRunResult& run) {
+    const ExpGain gain = announceGain(run.rewardExp, run.expBefore);
+    if (!run.expBefore)
+        m_services.online.parseCloud.updateExp(run.rewardExp);
     return gain;
 }
 
-ExpGain DailyChallengeResult::announceGain(int amount) {
-    const int expBefore = m_services.online.user.getExp();
-    const ExpGain gain{amount, getUserLevel(expBefore), getUserLevel(expBefore + amount)};
+ExpGain DailyChallengeResult::announceGain(int amount, std::optional<int> expBefore) {
+    expBefore = expBefore.value_or(m_services.online.user.getExp());
+    const ExpGain gain{amount, getUserLevel(*expBefore), getUserLevel(*expBefore + amount)};
     if (gain.isLevelUp())
         addPopupNewSongToQueue();
     return gain;

@@ -39,9 +39,11 @@ private:
     void collectRewardIfAsked();
 
     void claimReward();
-    ExpGain grantRunExp(int amount);
-    /// Of experience that is about to be granted. Queues the level-up popup if one will be due.
-    ExpGain announceGain(int amount);
+    /// Unless the run's experience has been granted with its record.
+    ExpGain grantRunExp(const ChallengeRunResult& run);
+    /// Of experience that is about to be granted, or that has been to a total of `expBefore`.
+    /// Queues the level-up popup if one will be due.
+    ExpGain announceGain(int amount, std::optional<int> expBefore = {});
     void addPopupNewSongToQueue();
     void removePopupNewSongFromQueue();
 

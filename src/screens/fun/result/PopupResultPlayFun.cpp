@@ -93,12 +93,16 @@ PopupResultPlayFun::PopupResultPlayFun(Services& services)
 
 PopupResultPlayFun::~PopupResultPlayFun() = default;
 
+ScoreGain PopupResultPlayFun::gainOf(const MaxScores& maxScores, const Result& result) {
+    const int maxScore = maxScores.getMaxScore(result.song).value_or(0);
+    return getScoreGain(maxScore > 0 ? static_cast<double>(result.score) / maxScore
+                                     : result.averageAccuracy);
+}
+
 void PopupResultPlayFun::setResult(const Result& result) {
     m_result = result;
     const SongRecord& song = result.song;
-    const int maxScore = m_services.core.maxScores.getMaxScore(song).value_or(0);
-    const ScoreGain gain = getScoreGain(maxScore > 0 ? static_cast<double>(result.score) / maxScore
-                                                     : result.averageAccuracy);
+    const ScoreGain gain = gainOf(m_services.core.maxScores, result);
     m_scoreInStar = gain.star;
     m_songTitle.setText(song.title);
     m_songArtist.setText(song.author);
@@ -107,7 +111,8 @@ void PopupResultPlayFun::setResult(const Result& result) {
     m_reward.reset();
     m_standings.reset();
     if (!song.isRecord && !song.isShared) {
-        m_currentLevel = m_reward.emplace(m_services.online, gain.rewardExp).levelBefore();
+        m_currentLevel =
+            m_reward.emplace(m_services.online, gain.rewardExp, result.expBefore).levelBefore();
         m_standings = std::make_unique<SongStandings>(m_services, song.file);
     }
     m_btnShare->alpha = m_reward ? 1 : 0.4;

@@ -6,6 +6,7 @@
 
 namespace virelle {
 
+class MaxScores;
 class PictureSharingHelper;
 class ResultSidebar;
 class RewardButton;
@@ -27,7 +28,13 @@ public:
         /// From 0 to 1. It decides the stars of a song whose maximum score is not known.
         double averageAccuracy = 0;
         SongRecord song;
+        /// The player's experience before the play's was granted together with its record. Absent
+        /// when the popup is to grant it.
+        std::optional<int> expBefore;
     };
+
+    /// What the play earns.
+    static ScoreGain gainOf(const MaxScores& maxScores, const Result& result);
 
     explicit PopupResultPlayFun(Services& services);
     ~PopupResultPlayFun() override;

@@ -7,10 +7,12 @@
 
 namespace virelle {
 
-RunReward::RunReward(Online& online, int exp)
-    : m_online(online), m_exp(exp), m_levelBefore(getUserLevel(online.user.getExp())),
+RunReward::RunReward(Online& online, int exp, std::optional<int> expBefore)
+    : m_online(online), m_exp(exp),
+      m_levelBefore(getUserLevel(expBefore.value_or(online.user.getExp()))),
       m_grantedTo(std::make_shared<Accounts>(Accounts{online.user.getUid()})) {
-    online.parseCloud.updateExp(exp);
+    if (!expBefore)
+        online.parseCloud.updateExp(exp);
 }
 
 Callback<> RunReward::carryOver(OnSignedIn onSignedIn) const {

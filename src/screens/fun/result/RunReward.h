@@ -19,7 +19,8 @@ public:
     /// With the level that the account had before it got the run's experience, if it got it.
     using OnSignedIn = Callback<std::optional<UserLevel>>;
 
-    RunReward(Online& online, int exp);
+    /// Grants the experience, unless `expBefore` says that it has been granted with the record.
+    RunReward(Online& online, int exp, std::optional<int> expBefore = {});
 
     int exp() const { return m_exp; }
     UserLevel levelBefore() const { return m_levelBefore; }

@@ -56,9 +56,11 @@ NotesRhythm::~NotesRhythm() = default;
 bool NotesRhythm::loadSong(const SongRecord& songData, const std::optional<std::string>& trackName,
                            bool instrumentByTrack) {
     unloadSong();
-    auto song = loadPlayableSong(m_services, songData,
-                                 {.trackName = trackName, .setViolin = instrumentByTrack},
-                                 [&] { gotoShareSongScene.emit(songData); });
+    const SongLoadOptions options{.trackName = trackName,
+                                  .setViolin = instrumentByTrack,
+                                  .instrument = m_services.core.settings.instrument};
+    auto song =
+        loadPlayableSong(m_services, songData, options, [&] { gotoShareSongScene.emit(songData); });
     if (!song)
         return false;
 

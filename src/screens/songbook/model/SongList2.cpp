@@ -5,9 +5,9 @@
 #include "core/settings/SettingValues.h"
 #include "music/SongCollections.h"
 #include "music/SongData.h"
+#include "screens/songbook/model/SongsByAuthor.h"
 
 #include <algorithm>
-#include <map>
 
 namespace virelle {
 
@@ -32,17 +32,6 @@ std::optional<std::string> groupCategoryOf(const std::string& file) {
     return std::nullopt;
 }
 
-void addToAuthor(std::vector<SongRecord>& songs, SongRecord song) {
-    const auto namesake = std::ranges::find(songs, song.title, &SongRecord::title);
-    if (namesake != songs.end()) {
-        if (namesake->file == song.file)
-            return;
-        if (const auto category = groupCategoryOf(song.file))
-            song.title += " (" + *category + ")";
-    }
-    songs.push_back(std::move(song));
-}
-
 } // namespace
 
 const std::vector<SongTab>& SongList2::getData(bool rebuild) {
@@ -59,14 +48,7 @@ std::vector<SongRecord> SongList2::songDataByCategory(int unlockLevel) const {
 }
 
 std::vector<SongGroup> SongList2::getSongsByAuthor() const {
-    std::map<std::string, std::vector<SongRecord>> byAuthor;
-    for (const SongRecord& song : m_sources.catalogue.songs())
-        addToAuthor(byAuthor[song.author], song);
-
-    std::vector<SongGroup> groups;
-    for (auto& [author, songs] : byAuthor)
-        groups.push_back({author, std::move(songs)});
-    return groups;
+    return songsByAuthor(m_sources.catalogue.songs(), groupCategoryOf);
 }
 
 std::vector<SongRecord> SongList2::getRecentSongs() const {

@@ -34,15 +34,10 @@ std::vector<SongRecord> entriesOf(const FileHandler::Files& files) {
     return entries;
 }
 
-/// A favourite outlasts the day, so it is kept without the day's mark.
-SongRecord asFavorite(SongRecord song) {
-    song.isDailyFree = false;
-    return song;
-}
-
 } // namespace
 
-SongbookData::SongbookData(Core& core, SongList2& songList) : m_core(core), m_songList(songList) {
+SongbookData::SongbookData(Core& core, SongList2& songList)
+    : m_core(core), m_songList(songList), m_favorites(core.settings, core.songData) {
     load(false);
     std::vector<SongRecord> everySong;
     for (const SongGroup& group : m_tabs[indexOf(StringKey::CATEGORY_AUTHOR)].list)
@@ -119,20 +114,11 @@ void SongbookData::refreshDailySong() {
 }
 
 bool SongbookData::isFavorite(const SongRecord& song) const {
-    return std::ranges::count(m_core.settings.favoriteSongs, song.file, &SongRecord::file) > 0;
+    return m_favorites.contains(song);
 }
 
 bool SongbookData::toggleFavorite(const SongRecord& song) {
-    auto& favorites = m_core.settings.favoriteSongs;
-    const auto kept = std::ranges::find(favorites, song.file, &SongRecord::file);
-    if (kept == favorites.end())
-        favorites.insert(favorites.begin(), asFavorite(song));
-    else if (std::ranges::count(songCollections::defaultFavorites(), song.file) == 0)
-        favorites.erase(kept);
-    else
-        return false;
-    m_core.settings.saveSettings();
-    return true;
+    return m_favorites.toggle(song);
 }
 
 void SongbookData::addToRecent(const SongRecord& song) {
@@ -153,19 +139,7 @@ void SongbookData::load(bool rebuild) {
 }
 
 void SongbookData::setDefaultFavorite() {
-    auto& favorites = m_core.settings.favoriteSongs;
-    const std::size_t countBefore = favorites.size();
-    std::size_t place = 0;
-    for (const std::string& id : songCollections::defaultFavorites()) {
-        const SongRecord* song = m_core.songData.getSongById(id);
-        if (!song)
-            continue;
-        if (!isFavorite(*song))
-            favorites.insert(favorites.begin() + place, asFavorite(*song));
-        ++place;
-    }
-    if (favorites.size() != countBefore)
-        m_core.settings.saveSettings();
+    m_favorites.putBackDefaults();
 }
 
 std::vector<SongRecord> SongbookData::songsOf(const SongTab& tab, const SongGroup& group) const {

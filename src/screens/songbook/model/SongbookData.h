@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "screens/songbook/model/FavoriteSongs.h"
 #include "screens/songbook/model/SearchSong.h"
 #include "screens/songbook/model/SongTab.h"
 #include "screens/songbook/model/SongbookRow.h"
@@ -58,6 +59,7 @@ private:
 
     Core& m_core;
     SongList2& m_songList;
+    FavoriteSongs m_favorites;
     std::vector<SongTab> m_tabs;
     SearchSong m_search;
     std::optional<std::string> m_dailySongId;
