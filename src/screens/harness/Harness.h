@@ -5,6 +5,9 @@
 #include "screens/harness/HarnessOptions.h"
 #include "screens/harness/HarnessPrint.h"
 
+#include <memory>
+#include <vector>
+
 namespace virelle {
 
 class Group;
@@ -34,6 +37,14 @@ public:
     Group& addBackdrop() const;
     const LanguageFileEditor& languageFiles() const { return m_languageFiles; }
 
+    /// Keeps data that a widget refers to for the rest of the run.
+    template <typename Data, typename... Args>
+    const Data& keep(Args&&... args) {
+        auto data = std::make_shared<const Data>(std::forward<Args>(args)...);
+        m_kept.push_back(data);
+        return *data;
+    }
+
     template <typename... Values>
     void print(const Values&... values) const {
         debug(printLine(values...));
@@ -46,6 +57,7 @@ private:
     HarnessOptions m_options;
     LanguageFileEditor m_languageFiles;
     Scene* m_scene = nullptr;
+    std::vector<std::shared_ptr<const void>> m_kept;
 };
 
 } // namespace virelle

@@ -65,6 +65,11 @@ void dailyChallenge(Harness& harness) {
     });
 }
 
+void songList(Harness&) {
+    scenes().openScene(sceneNames::testScene,
+                       {.params = TestSceneParams{.nextScene = sceneNames::newChords}});
+}
+
 } // namespace
 
 std::vector<Launcher> sceneLaunchers() {
@@ -72,6 +77,7 @@ std::vector<Launcher> sceneLaunchers() {
         {"fun-mode", funMode},
         {"midi-list", midiList},
         {"daily-challenge", dailyChallenge},
+        {"song-list", songList},
     };
 }
 

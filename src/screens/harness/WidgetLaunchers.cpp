@@ -1,17 +1,26 @@
 #include "core/Device.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/display/Rectangle.h"
+#include "screens/Services.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
+#include "screens/shell/drawer/SideMenu.h"
+#include "screens/shell/intro/IntroPages.h"
+#include "screens/shell/intro/SlideWidget.h"
+#include "screens/shell/seasonal/SantaQuestionBackground.h"
+#include "screens/shell/seasonal/SnowPopupBackground.h"
 #include "ui/button/FlatButton.h"
 #include "ui/floating/FloatButtonManagerViolin.h"
 #include "ui/sprite/Sprite.h"
+#include "ui/text/TextField.h"
 
 namespace virelle {
 
 namespace {
 
 constexpr Milliseconds reenableTime = 2000ms;
+constexpr Milliseconds menuReloadTime = 3000ms;
 
 Point centre() {
     const Size size = runtime().contentSize();
@@ -72,6 +81,45 @@ void floatingMenu(Harness& harness) {
                       .action = say("openMIDI")}}});
 }
 
+void sideMenu(Harness& harness) {
+    Group& backdrop = harness.addBackdrop();
+    auto& menu = backdrop.add<SideMenu>(
+        harness.services(), SideMenu::Options{.targetView = backdrop, .mode = DrawerMode::Fun});
+    menu.init();
+    timers().after(menuReloadTime, menu, [&menu] { menu.reloadUserInfo(); });
+}
+
+void introSlides(Harness& harness) {
+    harness.addBackdrop();
+    Ui& ui = harness.services().ui;
+    harness.view().add<SlideWidget>(ui, harness.keep<IntroPages>(ui)).init();
+}
+
+void textField(Harness& harness) {
+    const Size size = runtime().contentSize();
+    harness.view().add<Rectangle>({.x = size.width / 2,
+                                   .y = size.height / 2,
+                                   .width = size.width,
+                                   .height = size.height,
+                                   .color = Color::grey(0.9)});
+    auto& field = harness.view().add<TextField>(
+        {.x = centre().x, .y = centre().y, .width = 200 * dp, .height = 50 * dp});
+    field.setPlaceHolder({.text = "Search for songs", .color = Color::grey(0.8)});
+}
+
+void snowBackground(Harness& harness) {
+    harness.view()
+        .add<SnowPopupBackground>(harness.services().platform.random,
+                                  {.width = 0.9 * runtime().contentSize().width})
+        .setPosition(centre());
+}
+
+void questionBackground(Harness& harness) {
+    harness.view().add<SantaQuestionBackground>({.width = 300 * dp}).setPosition(centre());
+    harness.view().add<Rectangle>(
+        {.x = centre().x, .y = 1.2 * centre().y, .width = 300 * dp, .height = 1 * dp});
+}
+
 } // namespace
 
 std::vector<Launcher> widgetLaunchers() {
@@ -80,6 +128,11 @@ std::vector<Launcher> widgetLaunchers() {
         {"tinted-sprites", tintedSprites},
         {"flat-button", flatButton},
         {"floating-menu", floatingMenu},
+        {"side-menu", sideMenu},
+        {"intro-slides", introSlides},
+        {"text-field", textField},
+        {"snow-background", snowBackground},
+        {"question-background", questionBackground},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/scene/SceneAdapter.h"
+#include "music/SongData.h"
 #include "screens/harness/Launchers.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
@@ -97,6 +98,21 @@ TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) 
     EXPECT_FALSE(printed("song error"));
     EXPECT_TRUE(printed("no oldsongs folder: nothing sorted"));
     EXPECT_FALSE(printed("create directory"));
+}
+
+TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
+    startHarness({"song-list"});
+    waitUntil([] { return scenes().currentSceneName() == "TestScene" && !scenes().isChanging(); });
+    const std::vector<std::string> texts = look().texts();
+    const auto& songs = services().core.songData.songs();
+    const auto shown = std::ranges::find_if(songs, [&](const SongRecord& song) {
+        const std::string name = song.file.substr(0, song.file.find(".rmid"));
+        return std::ranges::find(texts, name) != texts.end();
+    });
+    ASSERT_NE(shown, songs.end());
+    tap(shown->file.substr(0, shown->file.find(".rmid")));
+    waitUntil([] { return scenes().currentSceneName() == "NewChords" && !scenes().isChanging(); });
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
 }
 
 TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
