@@ -133,6 +133,15 @@ std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list
 Deployment::Harness readHarness(const Section& harness) {
     return {.probeUrl = harness.text("probeUrl"),
             .masterKey = harness.text("masterKey"),
+            .classesUrl = harness.text("classesUrl"),
+            .classesApplicationId = harness.text("classesApplicationId"),
+            .classesRestKey = harness.text("classesRestKey"),
+            .pushUrl = harness.text("pushUrl"),
+            .pushRestKey = harness.text("pushRestKey"),
+            .pushAppId = harness.text("pushAppId"),
+            .peopleUrl = harness.text("peopleUrl"),
+            .peopleApiKey = harness.text("peopleApiKey"),
+            .peoplePersonId = harness.text("peoplePersonId"),
             .feedbackSite = harness.text("feedbackSite"),
             .forumId = harness.text("forumId")};
 }
@@ -184,7 +193,16 @@ std::vector<std::string> Deployment::values() const {
                                  harness.probeUrl,
                                  harness.masterKey,
                                  harness.feedbackSite,
-                                 harness.forumId};
+                                 harness.forumId,
+                                 harness.classesUrl,
+                                 harness.classesApplicationId,
+                                 harness.classesRestKey,
+                                 harness.pushUrl,
+                                 harness.pushRestKey,
+                                 harness.pushAppId,
+                                 harness.peopleUrl,
+                                 harness.peopleApiKey,
+                                 harness.peoplePersonId};
     for (const OAuthClient* client : {&google.client, &facebook.client}) {
         for (const std::string* value : {&client->clientId, &client->clientSecret,
                                          &client->authorizationUrl, &client->tokenUrl})

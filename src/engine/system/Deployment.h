@@ -80,8 +80,20 @@ struct Deployment {
     struct Harness {
         /// A second server of the backend, probed at each start of the harness.
         std::string probeUrl;
-        /// The own backend's master key, which the probe sends only to the own backend.
+        /// The own backend's master key, which goes only to the own backend.
         std::string masterKey;
+        /// A further application on the second server, with its own keys.
+        std::string classesUrl;
+        std::string classesApplicationId;
+        std::string classesRestKey;
+        /// The push vendor's REST interface, its key and the app that a test notification targets.
+        std::string pushUrl;
+        std::string pushRestKey;
+        std::string pushAppId;
+        /// The people-list interface, its key and the person whose list is read.
+        std::string peopleUrl;
+        std::string peopleApiKey;
+        std::string peoplePersonId;
         std::string feedbackSite;
         std::string forumId;
     };

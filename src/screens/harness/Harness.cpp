@@ -10,9 +10,9 @@
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
-#include "screens/harness/BackendProbe.h"
 #include "screens/harness/HarnessScene.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/ServiceRequests.h"
 #include "ui/Ui.h"
 
 namespace virelle {
@@ -47,8 +47,7 @@ void Harness::load(Scene& scene) {
     m_services.online.user.load();
     m_services.core.settings.loadSettings();
     m_languageFiles.editLanguageKey();
-    sendBackendProbe(m_services.platform.deployment, m_services.platform.network, *this,
-                     [this](const std::string& line) { debug(line); });
+    requests().sendBackendProbe();
     for (const std::string& name : m_options.launchers)
         launch(name);
 }
@@ -58,6 +57,11 @@ void Harness::launch(std::string_view name) {
         print("launch", name);
         launcher->run(*this);
     }
+}
+
+ServiceRequests Harness::requests() const {
+    return {m_services.platform.deployment, m_services.platform.network, *this,
+            [this](const std::string& line) { debug(line); }};
 }
 
 Group& Harness::view() const {

@@ -4,6 +4,7 @@
 #include "engine/base/Owner.h"
 #include "screens/harness/HarnessOptions.h"
 #include "screens/harness/HarnessPrint.h"
+#include "screens/harness/ServiceRequests.h"
 
 #include <memory>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     /// A dark-blue sheet over the whole screen, for a widget to stand on.
     Group& addBackdrop() const;
     const LanguageFileEditor& languageFiles() const { return m_languageFiles; }
+    /// Requests whose answers come to the debug log while the harness lives.
+    ServiceRequests requests() const;
 
     /// Keeps data that a widget refers to for the rest of the run.
     template <typename Data, typename... Args>

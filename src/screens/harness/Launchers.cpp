@@ -7,8 +7,8 @@ namespace virelle {
 std::span<const Launcher> launchers() {
     static const std::vector<Launcher> all = [] {
         std::vector<Launcher> list;
-        for (auto part :
-             {popupLaunchers, sceneLaunchers, widgetLaunchers, checkLaunchers, catalogueLaunchers})
+        for (auto part : {popupLaunchers, sceneLaunchers, widgetLaunchers, checkLaunchers,
+                          catalogueLaunchers, toolLaunchers})
             std::ranges::copy(part(), std::back_inserter(list));
         return list;
     }();

@@ -14,12 +14,14 @@ struct Launcher {
     void (*run)(Harness&);
 };
 
-/// Those that open popups, scenes, widgets, the small checks and the catalogue's checks.
+/// Those that open popups, scenes, widgets, the small checks, the catalogue's checks and
+/// the language and request tools.
 std::vector<Launcher> popupLaunchers();
 std::vector<Launcher> sceneLaunchers();
 std::vector<Launcher> widgetLaunchers();
 std::vector<Launcher> checkLaunchers();
 std::vector<Launcher> catalogueLaunchers();
+std::vector<Launcher> toolLaunchers();
 
 /// All of them, in that order.
 std::span<const Launcher> launchers();

@@ -4,12 +4,15 @@
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "engine/io/Json.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongData.h"
 #include "screens/harness/Launchers.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
 #include "support/SourceTree.h"
+
+#include <nlohmann/json.hpp>
 
 namespace virelle::test {
 namespace {
@@ -115,9 +118,67 @@ TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
     EXPECT_THAT(takeAppErrors(), IsEmpty());
 }
 
+TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
+    LoopbackServer server;
+    server.on("/", {.body = R"({"ok":1})"});
+    deployment.backend = {.url = "https://backend.example.org/parse/", .applicationId = "APP-ID"};
+    deployment.harness = {.masterKey = "MASTER-KEY",
+                          .classesUrl = server.url("/parse"),
+                          .classesApplicationId = "FURTHER-ID",
+                          .classesRestKey = "FURTHER-KEY",
+                          .pushUrl = server.url("/"),
+                          .pushRestKey = "PUSH-REST-KEY",
+                          .pushAppId = "PUSH-APP-ID",
+                          .peopleUrl = server.url("/"),
+                          .peopleApiKey = "PEOPLE-KEY",
+                          .peoplePersonId = "123456789012345678901"};
+    startHarness({"class-read", "push-notification", "people-list"});
+    waitUntil([&] { return server.requests().size() == 3; });
+    wait(1s);
+    const auto requests = server.requests();
+    const auto arrivedAt = [&](const std::string& start) {
+        const auto found = std::ranges::find_if(
+            requests, [&](const auto& request) { return request.path.starts_with(start); });
+        if (found == requests.end())
+            throw std::logic_error("nothing at " + start);
+        return *found;
+    };
+    const auto classRead = arrivedAt("/parse");
+    EXPECT_EQ(classRead.method, "GET");
+    EXPECT_EQ(classRead.path, "/parse/1/classes/NewVersions");
+    EXPECT_EQ(classRead.headers.at("x-parse-application-id"), "FURTHER-ID");
+    EXPECT_EQ(classRead.headers.at("x-parse-rest-api-key"), "FURTHER-KEY");
+    EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("x-parse-master-key"))));
+    EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("content-type"))));
+
+    const auto push = arrivedAt("/api");
+    EXPECT_EQ(push.method, "POST");
+    EXPECT_EQ(push.path, "/api/v1/notifications");
+    EXPECT_EQ(push.headers.at("authorization"), "Basic PUSH-REST-KEY");
+    const auto body = parseJson(push.body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["app_id"], "PUSH-APP-ID");
+    EXPECT_EQ((*body)["included_segments"], Json::array({"All"}));
+    EXPECT_EQ((*body)["isAndroid"], true);
+    EXPECT_EQ((*body)["delivery_time_of_day"], "4:17PM");
+
+    const auto people = arrivedAt("/plus");
+    EXPECT_EQ(people.path, "/plus/v1/people/123456789012345678901/people/visible");
+    EXPECT_EQ(people.query, "key=PEOPLE-KEY");
+
+    EXPECT_TRUE(printed("response ========================= "));
+    EXPECT_TRUE(printed("response =================="));
+    for (const std::string& value : deployment.values()) {
+        EXPECT_FALSE(printed(value)) << value;
+    }
+}
+
 TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
-    startHarness();
-    EXPECT_TRUE(printed("the probe is not sent"));
+    startHarness({"class-read", "push-notification", "people-list"});
+    EXPECT_TRUE(printed("the probe's server: not in the deployment's harness member"));
+    EXPECT_TRUE(printed("the further application: not in"));
+    EXPECT_TRUE(printed("the push vendor: not in"));
+    EXPECT_TRUE(printed("the people list: not in"));
     EXPECT_TRUE(printed("edited 15 lines"));
 }
 
@@ -132,6 +193,7 @@ TEST_P(EveryLauncher, ShowsItsScreen) {
     EXPECT_TRUE(printed("launch\t" + std::string(name)));
     auto checks = checkLaunchers();
     std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
+    std::ranges::copy(toolLaunchers(), std::back_inserter(checks));
     const bool draws =
         std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
     if (draws) {
