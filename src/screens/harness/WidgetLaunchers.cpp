@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Rectangle.h"
 #include "screens/Services.h"
+#include "screens/controls/LevelProgress.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
 #include "screens/shell/drawer/SideMenu.h"
@@ -11,6 +12,7 @@
 #include "screens/shell/seasonal/SantaQuestionBackground.h"
 #include "screens/shell/seasonal/SnowPopupBackground.h"
 #include "ui/button/FlatButton.h"
+#include "ui/floating/FloatActionButton.h"
 #include "ui/floating/FloatButtonManagerViolin.h"
 #include "ui/sprite/Sprite.h"
 #include "ui/text/TextField.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr Milliseconds reenableTime = 2000ms;
 constexpr Milliseconds menuReloadTime = 3000ms;
+constexpr Milliseconds levelPause = 500ms;
 
 Point centre() {
     const Size size = runtime().contentSize();
@@ -81,6 +84,31 @@ void floatingMenu(Harness& harness) {
                       .action = say("openMIDI")}}});
 }
 
+/// Fills to 0.8, then to the end, then starts again from nothing to 0.2.
+void levelBar(Harness& harness) {
+    auto& bar = harness.view().add<LevelProgress>();
+    bar.setPosition(centre());
+    bar.reset();
+    bar.setProgress(0.8, true, [&bar] {
+        timers().after(levelPause, bar, [&bar] {
+            bar.setProgress(1, true, [&bar] {
+                bar.reset();
+                bar.setProgress(0.2, true);
+            });
+        });
+    });
+}
+
+void floatingButton(Harness& harness) {
+    auto& button = harness.addBackdrop().add<FloatActionButton>(
+        {.normalIcon = Sprite::Options{.name = "float_btn_add.png", .height = 18 * dp},
+         .backgroundColor = {1, 0.2, 0.1},
+         .iconColor = Color::white(),
+         .label = "record",
+         .labelLocked = true});
+    button.setPosition(centre());
+}
+
 void sideMenu(Harness& harness) {
     Group& backdrop = harness.addBackdrop();
     auto& menu = backdrop.add<SideMenu>(
@@ -128,6 +156,8 @@ std::vector<Launcher> widgetLaunchers() {
         {"tinted-sprites", tintedSprites},
         {"flat-button", flatButton},
         {"floating-menu", floatingMenu},
+        {"level-bar", levelBar},
+        {"floating-button", floatingButton},
         {"side-menu", sideMenu},
         {"intro-slides", introSlides},
         {"text-field", textField},
