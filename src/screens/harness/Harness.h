@@ -42,8 +42,8 @@ public:
 
     /// Keeps data that a widget refers to for the rest of the run.
     template <typename Data, typename... Args>
-    const Data& keep(Args&&... args) {
-        auto data = std::make_shared<const Data>(std::forward<Args>(args)...);
+    Data& keep(Args&&... args) {
+        auto data = std::make_shared<Data>(std::forward<Args>(args)...);
         m_kept.push_back(data);
         return *data;
     }
@@ -60,7 +60,7 @@ private:
     HarnessOptions m_options;
     LanguageFileEditor m_languageFiles;
     Scene* m_scene = nullptr;
-    std::vector<std::shared_ptr<const void>> m_kept;
+    std::vector<std::shared_ptr<void>> m_kept;
 };
 
 } // namespace virelle

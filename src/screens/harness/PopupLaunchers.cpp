@@ -1,7 +1,9 @@
 #include "core/Core.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
 #include "online/Online.h"
+#include "online/ParseCloud.h"
 #include "online/widgets/PopupLogin.h"
 #include "screens/Services.h"
 #include "screens/chords/picker/ChordsPopup.h"
@@ -20,10 +22,13 @@
 #include "screens/notes/panels/PopupResultPlayNotes.h"
 #include "screens/notes/tutorial/TutorialPlayNote.h"
 #include "screens/shell/PopupLanguageFirstLaunch.h"
+#include "screens/shell/notices/CheckUpdatePopup.h"
 #include "screens/shell/notices/CreditPopup.h"
 #include "screens/shell/notices/MoreApps.h"
+#include "screens/shell/notices/PopupBookkeeping.h"
 #include "screens/shell/notices/RateReminderr.h"
 #include "screens/shell/settings/SettingsPopup.h"
+#include "sound/Sound.h"
 #include "ui/Ui.h"
 #include "ui/dialog/SaveRecordPopup.h"
 
@@ -50,6 +55,23 @@ void funResult(Harness& harness) {
     auto& result = holder.add<PopupResultPlayFun>(harness.services());
     result.setResult({.score = 1000, .averageAccuracy = 0.5, .song = tutorialSong()});
     result.show();
+}
+
+void updateNotice(Harness& harness) {
+    Services& services = harness.services();
+    harness.print("check new versions");
+    services.online.parseCloud.checkNewVersions(
+        harness, [&harness, &services](const std::optional<std::vector<VersionEntry>>& versions) {
+            harness.print("versions", versions ? static_cast<int>(versions->size()) : -1);
+            if (!versions || versions->empty())
+                return;
+            auto& bookkeeping =
+                harness.keep<PopupBookkeeping>(services.core.store, services.platform.calendar);
+            harness.view()
+                .add<CheckUpdatePopup>(services.ui, services.core.guard, services.sound.synth,
+                                       bookkeeping)
+                .showVersions(*versions);
+        });
 }
 
 void ratePopup(Harness& harness) {
@@ -163,6 +185,7 @@ std::vector<Launcher> popupLaunchers() {
     return {
         {"language-page", languagePage},
         {"fun-result", funResult},
+        {"update-notice", updateNotice},
         {"rate", ratePopup},
         {"settings", settingsPopup},
         {"credits", credits},

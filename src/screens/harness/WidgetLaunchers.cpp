@@ -14,6 +14,7 @@
 #include "ui/button/FlatButton.h"
 #include "ui/floating/FloatActionButton.h"
 #include "ui/floating/FloatButtonManagerViolin.h"
+#include "ui/paging/TabBar.h"
 #include "ui/sprite/Sprite.h"
 #include "ui/text/TextField.h"
 
@@ -109,6 +110,30 @@ void floatingButton(Harness& harness) {
     button.setPosition(centre());
 }
 
+void tabBar(Harness& harness) {
+    const std::vector<TabButton> tabs{
+        {.label = "MY RECORDS",
+         .labelXOffset = 0,
+         .labelYOffset = 0,
+         .font = Font::SystemBold,
+         .fontSize = 20 * dp,
+         .labelColor = TabColors{.normal = {0.5, 0, 0}, .selected = {1, 0, 0}}},
+        {.label = "MIDI SONGS"},
+        {.label = "NEW SONGS"},
+        {.label = "MY SONGS"}};
+    harness.view().add<TabBar>(
+        {.left = 0,
+         .top = 0,
+         .width = 400 * dp,
+         .height = 50 * dp,
+         .backgroundColor = Color::white(),
+         .buttons = tabs,
+         .fontSize = 15 * dp,
+         .labelColor = {.normal = Color::grey(0.5), .selected = Color::grey(0.2)},
+         .buttonWidth = 125 * dp,
+         .indicatorColor = Color::grey(0.8)});
+}
+
 void sideMenu(Harness& harness) {
     Group& backdrop = harness.addBackdrop();
     auto& menu = backdrop.add<SideMenu>(
@@ -158,6 +183,7 @@ std::vector<Launcher> widgetLaunchers() {
         {"floating-menu", floatingMenu},
         {"level-bar", levelBar},
         {"floating-button", floatingButton},
+        {"tab-bar", tabBar},
         {"side-menu", sideMenu},
         {"intro-slides", introSlides},
         {"text-field", textField},

@@ -173,6 +173,20 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
     }
 }
 
+TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
+    LoopbackServer backend;
+    deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+    for (const std::string answer : {R"({"result": []})", R"({"result": [{"versionCode": "2",
+                                      "changeLogs": "More songs"}]})"}) {
+        backend.on("/parse/functions/checkNewVersions", {.body = answer});
+        startHarness({"update-notice"});
+        wait(2s);
+        EXPECT_EQ(topPopup() == "CheckUpdatePopup", answer.find("More songs") != std::string::npos)
+            << answer;
+        quit();
+    }
+}
+
 TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
     startHarness({"class-read", "push-notification", "people-list"});
     EXPECT_TRUE(printed("the probe's server: not in the deployment's harness member"));
@@ -184,7 +198,17 @@ TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
 
 /// Every launcher, as phone and as tablet: each shows its screen, and no error is reported.
 class EveryLauncher : public HarnessTest,
-                      public WithParamInterface<std::tuple<std::string_view, bool>> {};
+                      public WithParamInterface<std::tuple<std::string_view, bool>> {
+protected:
+    /// A backend that knows of a newer version and of nothing else.
+    EveryLauncher() {
+        backend.on("/parse/functions/checkNewVersions",
+                   {.body = R"({"result": [{"versionCode": "2", "changeLogs": "More songs"}]})"});
+        deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+    }
+
+    LoopbackServer backend;
+};
 
 TEST_P(EveryLauncher, ShowsItsScreen) {
     const auto [name, isTablet] = GetParam();
