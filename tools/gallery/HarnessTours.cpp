@@ -12,6 +12,9 @@ namespace {
 void everyLauncher(Visitor& visitor) {
     TemporaryFolder folder;
     std::filesystem::copy(sourceTree() / "assets" / "lang", folder / "lang");
+    visitor.server.on(
+        "/parse/functions/checkNewVersions",
+        {.body = R"({"result": [{"versionCode": "1.2", "changeLogs": "Ten new songs"}]})"});
     for (const Launcher& launcher : launchers()) {
         visitor.arriveInHarness(std::string(launcher.name), folder / "lang");
         visitor.wait(2s);
