@@ -3,8 +3,9 @@
  * app may know: the master key stays with the server.
  */
 export function describeDeployment({ origin, keys }) {
-  const signIn = (provider) => ({
+  const signIn = (provider, clientSecret) => ({
     clientId: 'virelle',
+    ...(clientSecret && { clientSecret }),
     authorizationUrl: `${origin}/${provider}/authorize`,
     tokenUrl: `${origin}/${provider}/token`,
   });
@@ -16,8 +17,19 @@ export function describeDeployment({ origin, keys }) {
     },
     storage: { url: `${origin}/storage/` },
     remoteConfig: { url: `${origin}/config` },
-    database: { url: `${origin}/database/` },
-    google: { ...signIn('google'), profileUrl: `${origin}/google/userinfo` },
+    database: { url: `${origin}/database/`, secret: keys.databaseSecret },
+    identity: {
+      url: `${origin}/identity/`,
+      tokenUrl: `${origin}/token/`,
+      apiKey: keys.identityKey,
+      authHandler: `${origin}/__/auth/handler`,
+    },
+    // The address-finding socket is aimed here; nothing is sent.
+    addressProbe: '127.0.0.1',
+    google: {
+      ...signIn('google', keys.googleClientSecret),
+      profileUrl: `${origin}/google/userinfo`,
+    },
     facebook: {
       ...signIn('facebook'),
       graphUrl: `${origin}/facebook/graph/`,
@@ -25,5 +37,6 @@ export function describeDeployment({ origin, keys }) {
     },
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
     harness: { probeUrl: `${origin}/parse/` },
+    translation: { usernamePrefix: 'v', usernameSuffix: '~' },
   };
 }

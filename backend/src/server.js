@@ -15,14 +15,18 @@ import { Challenges } from './cloud/Challenges.js';
 import { defineRecords } from './cloud/records.js';
 import { defineReleases } from './cloud/releases.js';
 import { defineSharedSongs } from './cloud/sharedSongs.js';
+import { defineTranslations } from './cloud/translations.js';
 import { startParseServer } from './parseServer.js';
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
 import { countryRoutes } from './routes/country.js';
+import { databaseRoutes } from './routes/database.js';
 import { facebookRoutes } from './routes/facebook.js';
-import { googleRoutes } from './routes/google.js';
+import { googlePhotoOf, googleRoutes } from './routes/google.js';
+import { identityRoutes } from './routes/identity.js';
 import { storageRoutes } from './routes/storage.js';
 import { publishSongs } from './songs.js';
+import { connect } from './sql.js';
 
 const newKey = () => randomBytes(20).toString('hex');
 
@@ -44,6 +48,9 @@ export async function startServer({ data, resources, country, now, database }) {
     restKey: newKey(),
     masterKey: newKey(),
     maintenanceKey: newKey(),
+    databaseSecret: newKey(),
+    identityKey: newKey(),
+    googleClientSecret: newKey(),
   };
   const storage = path.join(data, 'storage');
   const clock = new Clock(now === undefined ? Date.now() : Number(now));
@@ -56,6 +63,7 @@ export async function startServer({ data, resources, country, now, database }) {
     defineRecords();
     defineReleases(origin + soundFontPath);
     defineSharedSongs();
+    defineTranslations(resources, storage, origin);
     challenges.define();
   };
   const auth = authAdapters({ google, facebook });
@@ -64,9 +72,25 @@ export async function startServer({ data, resources, country, now, database }) {
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
   app.use('/parse', turnTheDay, parse.app);
   app.use('/storage', storageRoutes(storage));
-  app.use('/google', googleRoutes(google, origin));
+  app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
-  app.use(configRoutes(origin), countryRoutes(country), clockRoutes(clock, keys.masterKey));
+  const pool = connect(database);
+  const realtime = databaseRoutes(pool, keys.databaseSecret);
+  // The port, and so the address, may differ from the last run's.
+  await realtime.put(['DownloadLink', 'Soundfont'], origin + soundFontPath);
+  app.use('/database', realtime.router);
+  const providers = {
+    'google.com': { accessTokens: google.accessTokens, photoOf: googlePhotoOf(origin) },
+    'facebook.com': { accessTokens: facebook.accessTokens },
+  };
+  const { identity, tokens } = identityRoutes(pool, {
+    apiKey: keys.identityKey,
+    masterKey: keys.masterKey,
+    providers,
+  });
+  app.use('/identity', identity);
+  app.use('/token', tokens);
+  app.use(configRoutes(), countryRoutes(country), clockRoutes(clock, keys.masterKey));
   app.use((error, request, response, next) => {
     if (!error.status) console.error(`backend: ${request.path}: ${error.stack}`);
     response.sendStatus(error.status ?? 500);
@@ -78,7 +102,7 @@ export async function startServer({ data, resources, country, now, database }) {
     async stop() {
       server.close();
       server.closeAllConnections();
-      await parse.stop();
+      await Promise.all([parse.stop(), pool.end()]);
     },
   };
 }

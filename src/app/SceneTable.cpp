@@ -6,6 +6,11 @@
 #include "screens/chords/PlayWithChords.h"
 #include "screens/community/challenge/DailyChallengeResult.h"
 #include "screens/community/leaderboard/GlobalLeaderboard.h"
+#include "screens/community/leaderboard/LeaderBoard.h"
+#include "screens/community/portal/SharePortal.h"
+#include "screens/community/translation/NewTranslation.h"
+#include "screens/community/translation/TranslationByKeyNLanguage.h"
+#include "screens/community/translation/TranslationByLanguage.h"
 #include "screens/fun/PlayFun.h"
 #include "screens/harness/TestScene.h"
 #include "screens/notes/PlayWithNotes.h"
@@ -39,6 +44,11 @@ void defineScenes(Services& services) {
     define<PlayWithNotes>(sceneNames::playWithNotesTablet, services,
                           PlayWithNotes::Profile::Tablet);
     define<GlobalLeaderboard>(sceneNames::globalLeaderboard, services);
+    define<LeaderBoard>(sceneNames::leaderBoard, services);
+    define<SharePortal>(sceneNames::sharePortal, services);
+    define<TranslationByLanguage>(sceneNames::translationByLanguage, services);
+    define<TranslationByKeyNLanguage>(sceneNames::translationByKeyNLanguage, services);
+    define<NewTranslation>(sceneNames::newTranslation, services);
     define<NewChords>(sceneNames::newChords, services);
     define<TestScene>(sceneNames::testScene, services);
 }

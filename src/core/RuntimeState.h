@@ -18,6 +18,8 @@ struct RuntimeState {
     int totalSongPlayed = 0;
     /// The translation community has been visited.
     bool showTranslationCommunity = false;
+    /// A play of a shared song is being counted, so the list of shared songs is not saved.
+    bool skipSaveSharedSongData = false;
 };
 
 } // namespace virelle

@@ -8,8 +8,11 @@
 #include "online/backend/ParseClient.h"
 #include "online/backend/Session.h"
 #include "online/download/SongDownloads.h"
+#include "online/firebase/Auth.h"
+#include "online/firebase/Database.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CloudAnalytics.h"
+#include "plugins/cloud/CloudSignIn.h"
 #include "plugins/cloud/CloudStorage.h"
 #include "plugins/cloud/RemoteConfig.h"
 #include "ui/dialog/Dialog.h"
@@ -26,10 +29,28 @@ std::optional<std::string> nonEmpty(const std::string& text) {
 
 } // namespace
 
-FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, const User& user,
-                               CloudAnalytics& analytics)
+FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, User& user,
+                               CloudAnalytics& analytics, FacebookV4Manager& facebook,
+                               ChallengeState& challenge)
     : m_core(core), m_dialog(dialog), m_client(client), m_user(user), m_analytics(analytics),
-      m_downloads(std::make_unique<SongDownloads>(core, dialog)) {}
+      m_downloads(std::make_unique<SongDownloads>(core, dialog)),
+      m_database(
+          std::make_unique<Database>(core.platform.network, core.platform.deployment.database)),
+      m_community(std::make_unique<SharedSongCommunity>(core.cachedLists, user, *m_database)),
+      m_identity{.core = core,
+                 .dialog = dialog,
+                 .user = user,
+                 .database = *m_database,
+                 .credentials = core.plugins.credentials,
+                 .client = client,
+                 .analytics = analytics,
+                 .pending = m_pending,
+                 .challenge = challenge},
+      m_sync(std::make_unique<IdentitySync>(m_identity)),
+      m_signIn(std::make_unique<IdentitySignIn>(
+          m_identity, [this]() -> Auth& { return auth(); }, core.plugins.cloudSignIn, facebook,
+          *m_sync)),
+      m_identityCommunity(std::make_unique<IdentityCommunity>(m_identity)) {}
 
 FirebaseBridge::~FirebaseBridge() = default;
 
@@ -105,9 +126,9 @@ void FirebaseBridge::getLinkSoundfont(const Owner& owner, OnAnswer onUrl) {
         const Deployment& deployment = m_core.platform.deployment;
         if (deployment.database.url.empty())
             return onUrl(nonEmpty(deployment.links.soundFont));
-        const std::string url = joinUrl(deployment.database.url, "DownloadLink/Soundfont.json");
-        m_core.platform.network.request({.url = url}, owner, [onUrl](const HttpResponse& response) {
-            const auto link = parseJson(response.isSuccess() ? response.body : "");
+        const auto path = DatabasePath::of({"DownloadLink", "Soundfont"});
+        m_database->getData(*path, owner, [onUrl](const RestReply& reply) {
+            const auto link = Database::valueOf(reply);
             onUrl(nonEmpty(JsonView(link).text().value_or("")));
         });
     });
@@ -176,6 +197,126 @@ void FirebaseBridge::getParseServerUrlConfig() {
         m_core.settings.saveSettings();
     };
     m_client.setupBaseUrlSafely(*url, {*this, saveIfInUse});
+}
+
+void FirebaseBridge::getAllSharedSongData(const Owner& owner, OnDone onDone) {
+    guarded(__func__, [&] { m_community->getAllSharedSongData(owner, onDone); });
+}
+
+void FirebaseBridge::getFirebaseUserData(const std::string& firebaseId, const Owner& owner,
+                                         OnDone onDone) {
+    guarded(__func__, [&] { m_community->getFirebaseUserData(firebaseId, owner, onDone); });
+}
+
+void FirebaseBridge::likeSong(const std::string& songId, const Owner& owner,
+                              std::function<void(const LikeAnswer&)> onAnswer) {
+    guarded(__func__, [&] { m_community->likeSong(songId, owner, onAnswer); });
+}
+
+void FirebaseBridge::addPlayCount(const std::string& songId, const Owner& owner,
+                                  std::function<void(const PlayAnswer&)> onAnswer) {
+    guarded(__func__, [&] { m_community->addPlayCount(songId, owner, onAnswer); });
+}
+
+void FirebaseBridge::removeUnusedAttributes(Json& profile) {
+    guarded(__func__, [&] { SharedSongCommunity::removeUnusedAttributes(profile); });
+}
+
+void FirebaseBridge::loginGoogle(const LoginCallbacks& callbacks) {
+    guarded(__func__, [&] { m_signIn->loginGoogle(callbacks); });
+}
+
+void FirebaseBridge::loginFacebook(const LoginCallbacks& callbacks) {
+    guarded(__func__, [&] { m_signIn->loginFacebook(callbacks); });
+}
+
+void FirebaseBridge::loginWithEmail(const EmailSignIn& signIn) {
+    guarded(__func__, [&] { m_signIn->loginWithEmail(signIn); });
+}
+
+void FirebaseBridge::createUserWithEmailPassword(const EmailSignIn& signIn) {
+    guarded(__func__, [&] { m_signIn->createUserWithEmailPassword(signIn); });
+}
+
+void FirebaseBridge::signInAnonymous(const Owner& owner, Action onSignedIn) {
+    guarded(__func__, [&] { m_signIn->signInAnonymous({owner, onSignedIn}); });
+}
+
+void FirebaseBridge::quickLogin(const Owner& owner, Action onSignedIn) {
+    guarded(__func__, [&] { m_signIn->quickLogin({owner, onSignedIn}); });
+}
+
+void FirebaseBridge::signOut() {
+    guarded(__func__, [&] { m_signIn->signOut(); });
+}
+
+void FirebaseBridge::getAllUserInfo(const Owner& owner, Action onSynced) {
+    guarded(__func__, [&] { m_sync->getAllUserInfo({owner, onSynced}); });
+}
+
+void FirebaseBridge::updateExp(int amount, const Owner& owner,
+                               std::function<void(bool isError)> onDone) {
+    guarded(__func__, [&] { m_sync->updateExp(amount, {owner, onDone}); });
+}
+
+void FirebaseBridge::updateScore(const IdentitySync::ScoreUpdate& update) {
+    guarded(__func__, [&] { m_sync->updateScore(update); });
+}
+
+void FirebaseBridge::setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId) {
+    guarded(__func__, [&] { m_sync->setTimeGotChallengeReward(startTime, songId); });
+}
+
+void FirebaseBridge::updateScoreToDailyChallenge(int score, const std::string& songId) {
+    guarded(__func__, [&] { m_sync->updateScoreToDailyChallenge(score, songId); });
+}
+
+void FirebaseBridge::showQueryError() {
+    guarded(__func__, [&] { m_identity.showQueryError(); });
+}
+
+void FirebaseBridge::getChallengeSong(const Owner& owner, Action onDone) {
+    guarded(__func__, [&] { m_identityCommunity->getChallengeSong({owner, onDone}); });
+}
+
+void FirebaseBridge::getNowChallengeHighScore(const Owner& owner, Action onDone) {
+    guarded(__func__, [&] { m_identityCommunity->getNowChallengeHighScore({owner, onDone}); });
+}
+
+void FirebaseBridge::getLastChallengeHighScore(const Owner& owner,
+                                               std::function<void(bool isError)> onDone) {
+    guarded(__func__, [&] { m_identityCommunity->getLastChallengeHighScore({owner, onDone}); });
+}
+
+void FirebaseBridge::getChallengeRecord(EpochMilliseconds startTime, const Owner& owner,
+                                        IdentityCommunity::OnRecords onRecords) {
+    guarded(__func__,
+            [&] { m_identityCommunity->getChallengeRecord(startTime, owner, onRecords); });
+}
+
+void FirebaseBridge::setLastTimePlaySong(const std::string& songId) {
+    guarded(__func__, [&] { m_identityCommunity->setLastTimePlaySong(songId); });
+}
+
+void FirebaseBridge::getTopHitSonglist() {
+    guarded(__func__, [&] { m_identityCommunity->getTopHitSonglist(); });
+}
+
+void FirebaseBridge::checkUpdate(const Owner& owner,
+                                 std::function<void(const std::vector<VersionEntry>&)> onList) {
+    guarded(__func__, [&] { m_identityCommunity->checkUpdate(owner, onList); });
+}
+
+Auth& FirebaseBridge::auth() {
+    if (!m_auth) {
+        const Platform& platform = m_core.platform;
+        m_auth = std::make_unique<Auth>(Auth::Services{.network = m_core.platform.network,
+                                                       .deployment = platform.deployment,
+                                                       .store = m_core.store,
+                                                       .credentials = m_core.plugins.credentials,
+                                                       .database = *m_database});
+    }
+    return *m_auth;
 }
 
 void FirebaseBridge::guarded(const char* operation, const Action& action) {

@@ -15,6 +15,7 @@
 #include "online/simulator/SimulatedFacebook.h"
 #include "online/simulator/SimulatedGoogleSignIn.h"
 #include "online/social/FacebookV4Manager.h"
+#include "online/translation/TranslationState.h"
 #include "plugins/Plugins.h"
 #include "plugins/analytics/CloudAnalytics.h"
 #include "ui/Ui.h"
@@ -39,14 +40,16 @@ struct Online::Parts {
 
     User user{core};
     ChallengeState challenge;
+    TranslationState translations;
     Session session{core.plugins.credentials};
     ParseClient client{core.platform, core.settings, session};
     PictureDownloads pictureDownloads{core.platform};
     DownloadManager downloadManager{core};
     RegionHelper regionHelper{core.platform, user, pictureDownloads};
     FacebookV4Manager facebook{core, realOr(core.plugins.facebook, simulatedFacebook)};
-    FirebaseBridge firebase{core, dialog, client, user,
-                            realOr(core.plugins.cloudAnalytics, simulatedAnalytics)};
+    FirebaseBridge firebase{
+        core,     dialog,   client, user, realOr(core.plugins.cloudAnalytics, simulatedAnalytics),
+        facebook, challenge};
     ParseCloud parseCloud{{core, dialog, client, user, challenge},
                           realOr(core.plugins.google, simulatedGoogle),
                           facebook,
@@ -55,8 +58,9 @@ struct Online::Parts {
 
 Online::Online(Core& core, Ui& ui)
     : m_parts(std::make_unique<Parts>(core, ui.dialog)), ui(ui), user(m_parts->user),
-      challenge(m_parts->challenge), parseClient(m_parts->client), parseCloud(m_parts->parseCloud),
-      firebase(m_parts->firebase), facebook(m_parts->facebook), regionHelper(m_parts->regionHelper),
+      challenge(m_parts->challenge), translations(m_parts->translations),
+      parseClient(m_parts->client), parseCloud(m_parts->parseCloud), firebase(m_parts->firebase),
+      facebook(m_parts->facebook), regionHelper(m_parts->regionHelper),
       pictureDownloads(m_parts->pictureDownloads), downloadManager(m_parts->downloadManager) {}
 
 Online::~Online() = default;

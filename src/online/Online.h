@@ -15,6 +15,7 @@ class RegionHelper;
 class Ui;
 class User;
 struct ChallengeState;
+struct TranslationState;
 
 /// The player's account and progress, and every service that reaches beyond the device. All of it
 /// also works with no network and no deployment: the record stays local, and requests fail.
@@ -30,6 +31,7 @@ public:
     /// Empty until start-up loads it.
     User& user;
     ChallengeState& challenge;
+    TranslationState& translations;
     ParseClient& parseClient;
     ParseCloud& parseCloud;
     FirebaseBridge& firebase;

@@ -14,6 +14,7 @@
 #include "online/community/DailyChallengeSync.h"
 #include "online/community/SharedSongs.h"
 #include "online/country/RegionHelper.h"
+#include "online/translation/TranslationCloud.h"
 
 namespace virelle {
 
@@ -32,6 +33,7 @@ struct ParseCloud::Parts : Owner {
     Charts charts;
     SharedSongs sharedSongs{context};
     Releases releases{context};
+    TranslationCloud translations{context};
 };
 
 ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google,
@@ -150,6 +152,60 @@ void ParseCloud::checkNewVersions(const Owner& owner,
 void ParseCloud::getLinkSoundfont(const Owner& owner,
                                   std::function<void(bool, const std::string&)> onLink) {
     guarded(__func__, [&] { m_parts->releases.getLinkSoundfont({owner, onLink}); });
+}
+
+void ParseCloud::getTopTranslationByLang(const std::string& userLang, const Owner& owner,
+                                         OnResult<std::vector<TopTranslation>> onList) {
+    guarded(__func__, [&] {
+        m_parts->translations.getTopTranslationByLang(userLang, {owner, onList});
+    });
+}
+
+void ParseCloud::getAllTranslationByKeyNUser(const std::string& userLang,
+                                             const std::string& username, const Owner& owner,
+                                             OnResult<std::vector<UserTranslation>> onList) {
+    guarded(__func__, [&] {
+        m_parts->translations.getAllTranslationByKeyNUser(userLang, username, {owner, onList});
+    });
+}
+
+void ParseCloud::getAllTranslationByKeyNLang(const std::string& userLang,
+                                             const std::string& keyName, const Owner& owner,
+                                             OnResult<std::vector<TranslationRecord>> onList) {
+    guarded(__func__, [&] {
+        m_parts->translations.getAllTranslationByKeyNLang(userLang, keyName, {owner, onList});
+    });
+}
+
+void ParseCloud::voteATranslation(const VoteRequest& vote, const Owner& owner,
+                                  OnResult<int> onLike) {
+    guarded(__func__, [&] { m_parts->translations.voteATranslation(vote, {owner, onLike}); });
+}
+
+void ParseCloud::addToTranslateCommunity(const TranslationSubmission& submission,
+                                         const Owner& owner, OnResult<SubmissionReply> onReply) {
+    guarded(__func__, [&] {
+        m_parts->translations.addToTranslateCommunity(submission, {owner, onReply});
+    });
+}
+
+void ParseCloud::getKeyImageByKeyName(const std::string& keyName, const Owner& owner,
+                                      OnResult<ScreenshotReply> onReply) {
+    guarded(__func__, [&] {
+        m_parts->translations.getKeyImageByKeyName(keyName, {owner, onReply});
+    });
+}
+
+void ParseCloud::registerUser(const TranslatorRegistration& registration, const Owner& owner,
+                              OnResult<TranslatorInfo> onTranslator) {
+    guarded(__func__, [&] {
+        m_parts->translations.registerUser(registration, {owner, onTranslator});
+    });
+}
+
+void ParseCloud::updateUserInfo(const TranslatorUpdate& update, const Owner& owner,
+                                OnResult<TranslatorUpdateReply> onReply) {
+    guarded(__func__, [&] { m_parts->translations.updateUserInfo(update, {owner, onReply}); });
 }
 
 void ParseCloud::guarded(const char* operation, const Action& action) {

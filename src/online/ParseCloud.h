@@ -7,6 +7,7 @@
 #include "online/community/ChallengeStandings.h"
 #include "online/community/LeaderboardData.h"
 #include "online/community/SharedSong.h"
+#include "online/translation/TranslationRecords.h"
 
 #include <memory>
 
@@ -74,6 +75,26 @@ public:
     /// Without success the address is the deployment's fallback.
     void getLinkSoundfont(const Owner& owner,
                           std::function<void(bool success, const std::string& url)> onLink);
+
+    // The translation community. The backend takes the sender from the session.
+    void getTopTranslationByLang(const std::string& userLang, const Owner& owner,
+                                 OnResult<std::vector<TopTranslation>> onList);
+    void getAllTranslationByKeyNUser(const std::string& userLang, const std::string& username,
+                                     const Owner& owner,
+                                     OnResult<std::vector<UserTranslation>> onList);
+    void getAllTranslationByKeyNLang(const std::string& userLang, const std::string& keyName,
+                                     const Owner& owner,
+                                     OnResult<std::vector<TranslationRecord>> onList);
+    /// Answers the translation's votes after this one.
+    void voteATranslation(const VoteRequest& vote, const Owner& owner, OnResult<int> onLike);
+    void addToTranslateCommunity(const TranslationSubmission& submission, const Owner& owner,
+                                 OnResult<SubmissionReply> onReply);
+    void getKeyImageByKeyName(const std::string& keyName, const Owner& owner,
+                              OnResult<ScreenshotReply> onReply);
+    void registerUser(const TranslatorRegistration& registration, const Owner& owner,
+                      OnResult<TranslatorInfo> onTranslator);
+    void updateUserInfo(const TranslatorUpdate& update, const Owner& owner,
+                        OnResult<TranslatorUpdateReply> onReply);
 
 private:
     struct Parts;

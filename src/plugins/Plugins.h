@@ -8,6 +8,7 @@ namespace virelle {
 
 class AnalyticsClient;
 class CloudAnalytics;
+class CloudSignIn;
 class CloudStorage;
 class CredentialStore;
 class CrashReporter;
@@ -38,6 +39,8 @@ public:
     AnalyticsClient& analyticsClient;
     CloudAnalytics& cloudAnalytics;
     CloudStorage& cloudStorage;
+    /// Sign-ins of the cloud services: Google, e-mail and password, and guests.
+    CloudSignIn& cloudSignIn;
     RemoteConfig& remoteConfig;
     GoogleSignIn& google;
     FacebookPlugin& facebook;

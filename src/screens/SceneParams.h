@@ -2,6 +2,8 @@
 
 #include "engine/base/Callback.h"
 #include "music/SongRecord.h"
+#include "online/account/User.h"
+#include "online/translation/TranslationRecords.h"
 
 #include <optional>
 #include <string>
@@ -76,6 +78,46 @@ struct TranslationParams {
     std::string language;
     /// Opens the scene that the player came from.
     Action callbackOnHide;
+};
+
+/// For "TranslationByLanguage" after its first visit.
+struct TranslationRefreshParams {
+    /// Reload the list.
+    bool needRefresh = false;
+};
+
+/// For "TranslationByKeyNLanguage": every translation of a key.
+struct KeyTranslationsParams {
+    std::vector<TranslationRecord> records;
+    std::string keyName;
+    /// The English text; absent when the scene is to keep its own.
+    std::optional<std::string> valueText;
+    /// A translation was saved on the way here.
+    bool needRefresh = false;
+};
+
+/// For "NewTranslation", the translation editor.
+struct NewTranslationParams {
+    std::string keyName;
+    /// The English text.
+    std::string defaultText;
+    std::optional<std::string> translated;
+    /// Where Back and a save lead.
+    std::string prevScene;
+};
+
+/// For "SharePortal", the scripted portal.
+struct SharePortalParams {
+    std::string previousScene = "PlayFun";
+};
+
+/// For "LeaderBoard", the ranking of the player's friends.
+struct LeaderBoardParams {
+    std::string title;
+    /// In the order shown.
+    std::vector<RankRow> rankData;
+    /// Where the back button leads. Without one it stays.
+    std::optional<std::string> previousScene;
 };
 
 /// For "TestScene", the developer's list of the built-in songs.

@@ -14,6 +14,7 @@ struct SilentPlugin : FacebookPlugin {
     bool isActive() const override { return active; }
     std::optional<std::string> getCurrentAccessToken() const override { return std::nullopt; }
     void login(const std::vector<std::string>&) override {}
+    void loginWithToken(const std::string&) override {}
     void logout() override {}
     void request(const std::string&) override {}
     void showDialog(DialogKind, const NameValuePairs&) override {}

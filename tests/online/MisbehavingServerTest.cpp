@@ -1,6 +1,7 @@
 #include "core/songs/CachedLists.h"
 #include "online/OnlineFixture.h"
 #include "online/country/RegionHelper.h"
+#include "online/firebase/Auth.h"
 #include "online/widgets/AvatarFromNetwork.h"
 #include "support/Browser.h"
 
@@ -76,6 +77,37 @@ struct MisbehavingServerTest : OnlineTest, ::testing::WithParamInterface<Misbeha
         firebase.getLinkSoundfont(*this, expectFailure("SoundFont"));
         firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, *this, [] { FAIL(); });
         firebase.getURLFromStoragePath("SharedSongs/s/s.mid", "s.mid", *this, [] { FAIL(); });
+        firebase.getAllSharedSongData(
+            *this, [done = expectFailure("shared list")](bool isError) { done(!isError); });
+        // Any object is a profile; it has to answer, that is all.
+        firebase.getFirebaseUserData("owner", *this,
+                                     [done = expectFailure("profile")](bool) { done(false); });
+        // An unlike of a count that cannot be read sends nothing and answers nothing.
+        firebase.likeSong("s", *this, [](const auto& answer) { EXPECT_TRUE(answer.isError); });
+        firebase.addPlayCount("s", *this, [](const auto&) {});
+        Auth& auth = firebase.auth();
+        const auto failure = [this](const std::string& call) {
+            return
+                [done = expectFailure(call)](const AuthAnswer& answer) { done(!answer.isError); };
+        };
+        auth.login("ann@example.org", "secret", *this, failure("password sign-in"), true);
+        auth.loginWithSocial("token", "google.com", *this, failure("social sign-in"));
+        auth.createAccount("ann@example.org", "secret", *this, failure("new account"));
+        // Any JSON is an answer to these two.
+        auth.resetPassword("ann@example.org", *this,
+                           [done = expectFailure("reset")](const auto&) { done(false); });
+        auth.getData("Users/me", *this,
+                     [done = expectFailure("read")](const auto&) { done(false); });
+        firebase.signInAnonymous(*this, [] { FAIL(); });
+        firebase.getAllUserInfo(*this, [] {});
+        firebase.updateExp(0, *this, [](bool) {});
+        firebase.updateScore({.songId = "a.rmid", .score = 10});
+        firebase.quickLogin(*this, [] {});
+        firebase.getChallengeSong(*this, [] {});
+        firebase.getNowChallengeHighScore(*this, [] {});
+        firebase.setLastTimePlaySong("a.rmid");
+        firebase.getTopHitSonglist();
+        firebase.checkUpdate(*this, [](const auto&) {});
         online.regionHelper.getCountryCode();
         online.regionHelper.downloadCountryFlag();
         stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 9}).load();
@@ -105,6 +137,10 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     user.userData.completedDailySong["a.rmid"] = 1;
     core.cachedLists.topHitList = {"a.rmid"};
     core.cachedLists.saveTopHitList();
+    user.userData.firebaseId = "me";
+    SharedSongCommunity& community = online.firebase.community();
+    community.allSharedSongData = {{.songId = "s", .status = "accept"}};
+    community.saveCaches();
     callTheBackend();
     callTheOtherServices();
     settle();
@@ -118,6 +154,8 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     EXPECT_EQ(loaded.userData.countryCode, "FR");
     core.cachedLists.loadTopHitList();
     EXPECT_EQ(core.cachedLists.topHitList.size(), 1u);
+    community.loadCaches();
+    EXPECT_EQ(community.allSharedSongData.size(), 1u);
     EXPECT_EQ(readFile(song), "MThd, first revision");
     EXPECT_EQ(filesIn("songs").size(), 1u);
     EXPECT_THAT(filesIn("avatars"), IsEmpty());
@@ -145,6 +183,26 @@ TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {
     }
     EXPECT_EQ(user.getExp(), 500);
     EXPECT_FALSE(user.isSignedInUser());
+}
+
+TEST_P(MisbehavingServerTest, AnIdentitySignInEndsInTheErrorDialog) {
+    serve("/token", {{"access_token", "token"}});
+    serve("/userinfo", {{"sub", "1"}});
+    serve("/graph/me", {{"id", "1"}, {"name", "Ann"}});
+    const std::string error = core.getString(StringKey::NETWORK_REQUEST_ERROR);
+    FirebaseBridge& firebase = online.firebase;
+    for (const auto login : {&FirebaseBridge::loginGoogle, &FirebaseBridge::loginFacebook}) {
+        std::invoke(login, firebase, LoginCallbacks{.loginCallback = {*this, [] { FAIL(); }}});
+        if (!platform.openedUrls.empty())
+            platform.network.request({.url = redirectFrom(platform.openedUrls.back(), "code")},
+                                     *this, {});
+        settle();
+        EXPECT_FALSE(ui.dialog.indicatorInFocus());
+        if (shows(error))
+            ui.dialog.removeDialog();
+        settle();
+    }
+    EXPECT_FALSE(user.userData.firebaseId.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(, MisbehavingServerTest, ::testing::ValuesIn(misbehaviours));

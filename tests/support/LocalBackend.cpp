@@ -119,6 +119,7 @@ LocalBackend::Player LocalBackend::addPlayer(const std::string& name) {
     const std::string uid = user.at("objectId");
     return {.pointer = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", uid}},
             .uid = uid,
+            .username = id,
             .session = user.at("sessionToken")};
 }
 

@@ -24,6 +24,8 @@ public:
         /// A pointer to the backend user, as cloud functions take it.
         Json pointer;
         std::string uid;
+        /// The name that the translation community knows the player by.
+        std::string username;
         std::string session;
     };
 

@@ -4,6 +4,7 @@
 #include "engine/display/Rectangle.h"
 #include "gallery/Tours.h"
 #include "gallery/Visitor.h"
+#include "screens/community/leaderboard/LeaderboardFlatButton.h"
 #include "ui/Palette.h"
 #include "ui/Ui.h"
 #include "ui/button/IconTextFlatButton.h"
@@ -113,8 +114,15 @@ void widgets(Visitor& visitor) {
     const Bounds screen = screenBounds();
     addCard(sheet, ui, {screen.left + screen.width() * 0.35, screen.center().y});
     addNestedMenu(sheet, ui, {screen.left + screen.width() * 0.85, screen.top + 60 * dp});
+    auto& rippling = sheet.add<LeaderboardFlatButton>(
+        {.text = "SEE ALL", .textColor = ivory, .focusedColor = ivory, .pressEffect = true});
+    rippling.setPosition({screen.left + screen.width() * 0.85, screen.bottom - 32 * dp});
     visitor.wait(1s);
+    // Halfway through its ripple.
+    visitor.press(rippling.contentBounds().center());
+    visitor.wait(150ms);
     visitor.photograph("toolkit-widgets");
+    visitor.release();
 
     auto& message = visitor.view().add<DialogMessage>(
         ui, DialogMessage::Options{.title = ui.getString(StringKey::TITLE_NOTICE),

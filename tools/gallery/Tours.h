@@ -19,6 +19,8 @@ std::vector<Tour> playTours();
 std::vector<Tour> shellTours();
 /// What needs a backend.
 std::vector<Tour> communityTours();
+/// The community's older screens, which no screen of the app opens.
+std::vector<Tour> olderCommunityTours();
 /// The toolkit's widgets and dialogs that no screen of the app shows.
 std::vector<Tour> toolkitTours();
 /// The toolkit's lists, slides, menus, text field and toasts, and the developer's song list.

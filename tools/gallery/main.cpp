@@ -31,8 +31,8 @@ const std::map<std::string, ScreenInfo> screens{{"1280x720", ScreenInfo::phone()
 std::multimap<std::string, Tour> allTours() {
     std::multimap<std::string, Tour> tours;
     for (const auto& group :
-         {shellTours(), playTours(), communityTours(), toolkitTours(), dormantTours(),
-          dormantScreenTours(), prototypeTours(), harnessTours()}) {
+         {shellTours(), playTours(), communityTours(), olderCommunityTours(), toolkitTours(),
+          dormantTours(), dormantScreenTours(), prototypeTours(), harnessTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }

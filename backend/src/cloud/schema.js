@@ -61,5 +61,11 @@ export const schema = {
     // The app uses neither, so nobody but the master key makes them.
     define('_Installation', {}),
     define('_Role', {}),
+    define('Translator', { user, name: text, email: text, language: text }),
+    define('Translation', { owner: user, keyName: text, language: text, value: text, like: number }),
+    define('TranslationVote', {
+      translation: { type: 'Pointer', targetClass: 'Translation' },
+      voter: user,
+    }),
   ],
 };

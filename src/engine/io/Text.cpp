@@ -40,6 +40,15 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
     return {text.begin(), end};
 }
 
+std::string firstBytes(std::string_view text, std::size_t size) {
+    if (text.size() <= size)
+        return std::string(text);
+    std::size_t end = size;
+    while (end > 0 && !startsCharacter(text[end]))
+        --end;
+    return std::string(text.substr(0, end));
+}
+
 std::string shorten(std::string_view text, std::size_t count, std::string_view ending) {
     std::string start = firstCharacters(text, count);
     if (start.size() < text.size())

@@ -15,6 +15,8 @@ std::string trim(std::string_view text);
 std::size_t characterCount(std::string_view text);
 /// At most the first `count` characters; never half a character.
 std::string firstCharacters(std::string_view text, std::size_t count);
+/// As many whole characters from the start as fit in `size` bytes.
+std::string firstBytes(std::string_view text, std::size_t size);
 /// The text itself when it has at most `count` characters, else its first `count` and the ending.
 std::string shorten(std::string_view text, std::size_t count, std::string_view ending = "...");
 

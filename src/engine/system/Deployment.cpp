@@ -114,6 +114,17 @@ Deployment::Links readLinks(const Section& links) {
             .soundFont = links.text("soundFont")};
 }
 
+Deployment::Database readDatabase(const Section& database) {
+    return {.url = database.text("url"), .secret = database.text("secret")};
+}
+
+Deployment::Identity readIdentity(const Section& identity) {
+    return {.url = identity.text("url"),
+            .tokenUrl = identity.text("tokenUrl"),
+            .apiKey = identity.text("apiKey"),
+            .authHandler = identity.text("authHandler")};
+}
+
 std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list,
                                                 const Path& folder) {
     const auto picture = [&](const std::string& name) {
@@ -158,7 +169,9 @@ Deployment readDeployment(const Path& file) {
             .hostedBackend = readBackend(root.section("hostedBackend")),
             .storage = readStorage(root.section("storage")),
             .remoteConfig = {root.section("remoteConfig").text("url")},
-            .database = {root.section("database").text("url")},
+            .database = readDatabase(root.section("database")),
+            .identity = readIdentity(root.section("identity")),
+            .addressProbe = root.text("addressProbe"),
             .google = readGoogle(root.section("google")),
             .facebook = readFacebook(root.section("facebook")),
             .country = readCountry(root.section("country")),
@@ -166,7 +179,9 @@ Deployment readDeployment(const Path& file) {
             .publisher = readPublisher(root.section("publisher")),
             .links = readLinks(root.section("links")),
             .otherApps = readOtherApps(root.list("otherApps"), file.parent_path()),
-            .harness = readHarness(root.section("harness"))};
+            .harness = readHarness(root.section("harness")),
+            .translation = {root.section("translation").text("usernamePrefix"),
+                            root.section("translation").text("usernameSuffix")}};
 }
 
 } // namespace

@@ -22,6 +22,19 @@ struct Deployment {
     struct Service {
         std::string url;
     };
+    struct Database {
+        std::string url;
+        /// Sent as `auth` with every request.
+        std::string secret;
+    };
+    struct Identity {
+        /// Accounts, and the token service that renews their sign-in.
+        std::string url;
+        std::string tokenUrl;
+        std::string apiKey;
+        /// Named as the place where a social sign-in returns.
+        std::string authHandler;
+    };
     struct OAuthClient {
         std::string clientId;
         std::string clientSecret;
@@ -104,7 +117,10 @@ struct Deployment {
     Storage storage;
     Service remoteConfig;
     /// The realtime database.
-    Service database;
+    Database database;
+    Identity identity;
+    /// The host at which a socket is aimed to learn the device's own address; nothing is sent.
+    std::string addressProbe;
     Google google;
     Facebook facebook;
     Country country;
@@ -113,6 +129,11 @@ struct Deployment {
     Links links;
     std::vector<OtherApp> otherApps;
     Harness harness;
+    /// The characters around a translator's e-mail address in the user name derived from it.
+    struct Translation {
+        std::string usernamePrefix;
+        std::string usernameSuffix;
+    } translation;
 
     /// Every address, id and key that the file gave, for a log that must show none of them.
     std::vector<std::string> values() const;

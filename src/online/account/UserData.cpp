@@ -30,6 +30,7 @@ UserData UserData::fromJson(JsonView json) {
         data.*field = json[key].text();
     data.exp = std::max(json["exp"].integer().value_or(0), 0);
     data.timeRewarded = json["timeRewarded"].integer64();
+    data.mergedFromParse = json["mergedFromParse"].flag().value_or(false);
     for (const auto& [songId, startTime] : json["completedDailySong"].members()) {
         if (const auto time = startTime.integer64())
             data.completedDailySong[songId] = *time;
@@ -44,6 +45,8 @@ Json UserData::toJson() const {
     setIfPresent(json, "timeRewarded", timeRewarded);
     if (exp != 0)
         json["exp"] = exp;
+    if (mergedFromParse)
+        json["mergedFromParse"] = true;
     if (!completedDailySong.empty())
         json["completedDailySong"] = completedDailySong;
     return json;

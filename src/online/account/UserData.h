@@ -24,6 +24,8 @@ struct UserData : UserProfile {
     /// A translator's name.
     std::optional<std::string> name;
     std::optional<std::string> firebaseId;
+    /// The backend's progress has been merged into the realtime database's account.
+    bool mergedFromParse = false;
     /// The last play whose experience this record holds (see PlayGrant).
     std::optional<std::string> grantId;
 

@@ -17,6 +17,14 @@ constexpr std::array<std::pair<Provider, std::string_view>, 4> providerIds{{
 
 } // namespace
 
+std::string providerIdOf(Provider provider) {
+    for (const auto& [known, id] : providerIds) {
+        if (known == provider)
+            return std::string(id);
+    }
+    return {};
+}
+
 UserProfile UserProfile::fromJson(JsonView json) {
     UserProfile profile{.uid = json[json["uid"].isPresent() ? "uid" : "objectId"].text(),
                         .facebookId = json["facebookId"].text(),

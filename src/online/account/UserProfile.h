@@ -7,6 +7,9 @@ namespace virelle {
 /// Who vouches for an account.
 enum class Provider { Google, Facebook, Anonymous, Email };
 
+/// How the services name the provider: "google.com", "facebook.com", "Anonymous", "password".
+std::string providerIdOf(Provider provider);
+
 /// What other players see of a user: enough to name them, show them and recognise oneself.
 struct UserProfile {
     /// The backend user's object id.

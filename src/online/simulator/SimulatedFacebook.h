@@ -12,6 +12,7 @@ public:
     void login(const std::vector<std::string>&) override {
         sessionChanged.emit(SessionPhase::Login);
     }
+    void loginWithToken(const std::string&) override { sessionChanged.emit(SessionPhase::Login); }
     void logout() override {}
     void request(const std::string& graphPath) override;
     void showDialog(DialogKind, const NameValuePairs&) override { dialogEnded.emit(false); }

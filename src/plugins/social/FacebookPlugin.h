@@ -30,6 +30,8 @@ public:
     virtual bool isActive() const = 0;
     virtual std::optional<std::string> getCurrentAccessToken() const = 0;
     virtual void login(const std::vector<std::string>& permissions) = 0;
+    /// Resumes the session of a token that an earlier sign-in gave.
+    virtual void loginWithToken(const std::string& accessToken) = 0;
     virtual void logout() = 0;
     virtual void request(const std::string& graphPath) = 0;
     virtual void showDialog(DialogKind kind, const NameValuePairs& fields) = 0;

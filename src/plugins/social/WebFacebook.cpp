@@ -33,6 +33,12 @@ void WebFacebook::login(const std::vector<std::string>& permissions) {
     });
 }
 
+// The graph interface tells whether the token is still good the first time it is used.
+void WebFacebook::loginWithToken(const std::string& accessToken) {
+    m_accessToken = accessToken;
+    sessionChanged.emit(SessionPhase::Login);
+}
+
 void WebFacebook::logout() {
     m_accessToken.reset();
     sessionChanged.emit(SessionPhase::Logout);

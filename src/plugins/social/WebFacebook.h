@@ -14,6 +14,7 @@ public:
     bool isActive() const override;
     std::optional<std::string> getCurrentAccessToken() const override { return m_accessToken; }
     void login(const std::vector<std::string>& permissions) override;
+    void loginWithToken(const std::string& accessToken) override;
     void logout() override;
     void request(const std::string& graphPath) override;
     void showDialog(DialogKind kind, const NameValuePairs& fields) override;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double narrowestTextButton = 64;
 constexpr double pressedBackgroundAlpha = 0.12;
-constexpr double focusedBackgroundAlpha = 0.28;
 constexpr Color disabledTextColor = Color::black(0.26);
 constexpr Milliseconds rippleTime = 300ms;
 constexpr Milliseconds afterglowTime = 200ms;
@@ -41,13 +40,15 @@ double FlatButton::addLabel() {
         m_text = m_clip.add<Text>({.text = *m_options.text,
                                    .font = m_options.font,
                                    .fontSize = m_options.fontSize.value_or(14 * dp),
-                                   .x = m_options.labelXOffset});
+                                   .x = m_options.labelXOffset,
+                                   .y = m_options.labelYOffset});
         const double padding = m_options.padding.value_or(16 * dp);
         return std::max(m_text->width() + 2 * padding, narrowestTextButton * dp);
     }
     if (m_options.object) {
         DisplayObject& object = m_options.object.addTo(m_clip);
         object.x = m_options.labelXOffset;
+        object.y = m_options.labelYOffset;
         return m_options.width.value_or(object.boundsInParent().width()) +
                m_options.padding.value_or(0);
     }
@@ -83,7 +84,7 @@ void FlatButton::setPressedState() {
 }
 
 void FlatButton::setFocusState() {
-    setBackground(m_options.focusedColor, focusedBackgroundAlpha);
+    setBackground(m_options.focusedColor, m_options.focusedAlpha);
 }
 
 void FlatButton::setDisabledState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ThemeData.h"
 #include "ui/button/Button.h"
 
 namespace virelle {
@@ -24,13 +25,16 @@ public:
         /// On each side of a text (16 dp by default), but once in all for an object.
         std::optional<double> padding;
         double labelXOffset = 0;
+        double labelYOffset = 0;
         Font font = Font::System;
         /// 14 dp by default.
         std::optional<double> fontSize;
         Color textColor = Color::grey(0.1);
         Color backgroundColor;
         double backgroundAlpha = 0;
-        Color focusedColor = Color::grey(0.388);
+        Color focusedColor = themeData::buttonOverBackgroundColor;
+        /// The opacity of the background while the button is marked.
+        double focusedAlpha = 0.28;
         /// The opacity at which a ripple starts.
         double pressedAlpha = 0.28;
         /// A ripple at each press.

@@ -26,4 +26,19 @@ void cutLongStringInTextObject(Text& text, double maxWidth) {
     }
 }
 
+void cutToFit(Text& text, const std::string& whole, const std::function<bool(const Text&)>& fits) {
+    text.setText(whole);
+    if (fits(text))
+        return;
+    // The longest start that fits, found by halving.
+    std::size_t fitting = 0;
+    std::size_t tooMany = characterCount(whole);
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        text.setText(firstCharacters(whole, middle) + "...");
+        (fits(text) ? fitting : tooMany) = middle;
+    }
+    text.setText(firstCharacters(whole, fitting) + "...");
+}
+
 } // namespace virelle

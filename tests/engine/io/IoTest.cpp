@@ -102,6 +102,11 @@ TEST(Text, WorksOnCharactersNotBytes) {
     EXPECT_EQ(characterCount("é日🎻a"), 4u);
     EXPECT_EQ(shorten("é日🎻a", 3), "é日🎻...");
     EXPECT_EQ(shorten("é日🎻", 3), "é日🎻");
+    // "é" is 2 bytes, "日" 3, "🎻" 4.
+    EXPECT_EQ(firstBytes("é日🎻a", 10), "é日🎻a");
+    EXPECT_EQ(firstBytes("é日🎻a", 9), "é日🎻");
+    EXPECT_EQ(firstBytes("é日🎻a", 8), "é日");
+    EXPECT_EQ(firstBytes("é日🎻a", 1), "");
     EXPECT_EQ(toUpperCase("iyi ß"), "IYI SS");
     EXPECT_EQ(toUpperCase("iyi", "TR"), "İYİ");
     EXPECT_TRUE(containsIgnoringCase("Dvořák", "ŘÁ"));

@@ -224,6 +224,19 @@ TEST_F(SideMenuTest, TheHeaderShowsTheSignedOutPlayerAButtonAndTheSignedInHisNam
     EXPECT_LT(boxOf("Player One").bottom, boxOf("Level 2").top);
 }
 
+TEST_F(SideMenuTest, SigningOutEmptiesTheIdentityEraRecord) {
+    SideMenu& drawer = build(DrawerMode::Fun);
+    drawer.onLogout.connect(drawer, [this] { events.push_back("onLogout"); });
+    UserData& player = services().online.user.userData;
+    player.firebaseId = "f1";
+    player.providerId = Provider::Anonymous;
+    player.displayName = "Guest";
+    drawer.logout();
+    EXPECT_THAT(events, ElementsAre("onLogout"));
+    EXPECT_FALSE(player.firebaseId.has_value());
+    EXPECT_EQ(player.displayName, "");
+}
+
 TEST_F(SideMenuTest, SendsTheLogsToTheFileStorageAndSaysHowItWent) {
     LoopbackServer server;
     start({.options = [&](AppOptions& options) {

@@ -25,6 +25,10 @@ public:
     /// Opens it again, as after a sign-in, for the listener of the last `gotoSharePortal`.
     void gobackSharePortal();
 
+    /// Owns the counting of a play in the scripted portal, whose answer may come after the portal
+    /// has been left.
+    Scope playCounts;
+
 private:
     PortalOptions gatherOptions() const;
 

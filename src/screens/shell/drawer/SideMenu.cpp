@@ -391,6 +391,13 @@ void SideMenu::showPopupLogin(Action callback) {
     });
 }
 
+void SideMenu::logout() {
+    guarded(__func__, [this] {
+        m_services.online.firebase.signOut();
+        onLogout.emit();
+    });
+}
+
 void SideMenu::sendLogs() {
     guarded(__func__, [this] {
         const Platform& platform = m_services.platform;

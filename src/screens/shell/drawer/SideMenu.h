@@ -67,6 +67,8 @@ public:
     void showPopupLogin(Action callback = {});
     /// Sends the device's facts to the backend's file storage, and says how it went.
     void sendLogs();
+    /// Signs out of the identity-era account, then reports "onLogout".
+    void logout();
 
     const std::vector<DrawerEntry>& data() const { return m_data; }
 
@@ -86,6 +88,7 @@ public:
     Signal<> onLoadSoundfont;
     /// The player's details have arrived after a sign-in.
     Signal<> onLogin;
+    Signal<> onLogout;
     /// What the portal of shared songs reported after `shareSong`.
     Signal<const PortalEvent&> portalEvent;
 

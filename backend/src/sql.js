@@ -1,0 +1,29 @@
+// The backend's own tables, beside those of the Parse server, in the same PostgreSQL cluster.
+
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const pg = require('pg');
+
+/** A pool of connections to the cluster, which listens only on its socket folder. */
+export function connect(database) {
+  const pool = new pg.Pool({ host: database.socketFolder, user: 'virelle', database: 'postgres' });
+  pool.on('error', (error) => console.error(`backend: database: ${error.message}`));
+  return pool;
+}
+
+/** Runs `work(client)` in one transaction, which is rolled back when it throws. */
+export async function inTransaction(pool, work) {
+  const client = await pool.connect();
+  try {
+    await client.query('BEGIN');
+    const result = await work(client);
+    await client.query('COMMIT');
+    return result;
+  } catch (error) {
+    await client.query('ROLLBACK');
+    throw error;
+  } finally {
+    client.release();
+  }
+}

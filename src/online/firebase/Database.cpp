@@ -1,0 +1,67 @@
+#include "online/firebase/Database.h"
+
+#include "engine/net/Network.h"
+
+#include <nlohmann/json.hpp>
+
+namespace virelle {
+
+Database::Database(Network& network, const Deployment::Database& settings)
+    : m_network(network), m_settings(settings) {}
+
+void Database::getData(const DatabasePath& path, const Owner& owner, OnReply onReply) {
+    send({}, path, true, owner, std::move(onReply));
+}
+
+void Database::getFilterData(const DatabasePath& path, const NameValuePairs& query,
+                             const Owner& owner, OnReply onReply) {
+    send({.query = query}, path, true, owner, std::move(onReply));
+}
+
+void Database::getPublicData(const DatabasePath& path, const NameValuePairs& query,
+                             const Owner& owner, OnReply onReply) {
+    send({.query = query}, path, false, owner, std::move(onReply));
+}
+
+void Database::setData(const DatabasePath& path, const Json& value, const Owner& owner,
+                       OnReply onReply) {
+    send({.method = "PUT", .json = toJsonText(value)}, path, true, owner, std::move(onReply));
+}
+
+void Database::updateData(const DatabasePath& path, const Json& value, const Owner& owner,
+                          OnReply onReply) {
+    send({.method = "POST",
+          .json = toJsonText(value),
+          .headers = {{"X-HTTP-Method-Override", "PATCH"}}},
+         path, true, owner, std::move(onReply));
+}
+
+void Database::removeData(const DatabasePath& path, const Owner& owner, OnReply onReply) {
+    send({.method = "DELETE"}, path, true, owner, std::move(onReply));
+}
+
+std::optional<Json> Database::valueOf(const RestReply& reply) {
+    if (reply.isError)
+        return std::nullopt;
+    auto value = parseJson(reply.response);
+    if (value && value->is_null())
+        return std::nullopt;
+    return value;
+}
+
+void Database::send(RestRequest request, const DatabasePath& path, bool withSecret,
+                    const Owner& owner, OnReply onReply) {
+    request.url = m_settings.url.empty() ? "" : joinUrl(m_settings.url, path.encoded() + ".json");
+    if (withSecret)
+        request.query.emplace_back("auth", m_settings.secret);
+    m_network.request(request.toHttp(), owner, [onReply](const HttpResponse& response) {
+        RestReply reply = RestReply::of(response);
+        // Whatever answers with something other than JSON is not this database.
+        if (!reply.isError && !parseJson(reply.response))
+            reply.isError = true;
+        if (onReply)
+            onReply(reply);
+    });
+}
+
+} // namespace virelle

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/io/Json.h"
+#include "engine/system/Deployment.h"
+#include "online/firebase/DatabasePath.h"
+#include "plugins/cloud/RestRequest.h"
+
+namespace virelle {
+
+class Network;
+
+/// A client of the realtime database: reads, writes, updates and removals of the value at a path,
+/// each bearing the database secret. An answer counts only with a 2xx status and a JSON body.
+class Database {
+public:
+    using OnReply = std::function<void(const RestReply&)>;
+
+    Database(Network& network, const Deployment::Database& settings);
+
+    void getData(const DatabasePath& path, const Owner& owner, OnReply onReply);
+    /// A read with a query: `shallow`, or `orderBy` with `startAt`, `endAt`, `limitToFirst` and
+    /// `limitToLast`, each value given as JSON text.
+    void getFilterData(const DatabasePath& path, const NameValuePairs& query, const Owner& owner,
+                       OnReply onReply);
+    /// The same without the secret, for what anybody may read.
+    void getPublicData(const DatabasePath& path, const NameValuePairs& query, const Owner& owner,
+                       OnReply onReply);
+    /// Replaces whatever the path held.
+    void setData(const DatabasePath& path, const Json& value, const Owner& owner,
+                 OnReply onReply = {});
+    /// Changes the named children of the path and leaves the others.
+    void updateData(const DatabasePath& path, const Json& value, const Owner& owner,
+                    OnReply onReply = {});
+    void removeData(const DatabasePath& path, const Owner& owner, OnReply onReply = {});
+
+    /// The value of an answer; nothing after a failure or for a JSON null.
+    static std::optional<Json> valueOf(const RestReply& reply);
+
+private:
+    void send(RestRequest request, const DatabasePath& path, bool withSecret, const Owner& owner,
+              OnReply onReply);
+
+    Network& m_network;
+    const Deployment::Database& m_settings;
+};
+
+} // namespace virelle

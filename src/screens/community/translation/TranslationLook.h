@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/display/Group.h"
+#include "engine/graphics/Font.h"
+
+namespace virelle {
+
+class Text;
+
+/// What the translation community's screens and rows share.
+namespace translationLook {
+
+/// The background of every screen of the community.
+inline constexpr Color blue = Color::rgb(60, 143, 237);
+inline constexpr Color listBackground = Color::grey(0.9);
+inline constexpr Color label = Color::grey(0.2);
+inline constexpr Color body = Color::grey(0.3);
+
+/// Frames of the rows and of their text boxes.
+inline constexpr char rowFrame[] = "translate_label_bkg.png";
+inline constexpr char textFrame[] = "translate_text_wrap.png";
+
+/// " Votes" after the count.
+std::string votesText(int like);
+
+/// A text wrapped to `width`, its left edge and middle at the point, cut at `height` unless 0.
+Text& addWrappedText(Group& parent, const std::string& text, Font font, double size, double width,
+                     Point leftMiddle, Color color = body, double height = 0);
+
+/// A text box: its frame and, inside it, a wrapped text 20 units in from its left edge.
+Text& addTextBox(Group& parent, const Bounds& box, const std::string& text, Font font,
+                 double textWidth);
+
+/// An icon above a label, taking taps on an area of `width` by `height` around both.
+Group& addIconAction(Group& parent, const std::string& icon, const std::string& label, double width,
+                     double height);
+
+/// Makes an object take taps, which run the action. A group takes them on the whole of its
+/// bounds as they are now.
+void onTap(DisplayObject& object, Owner& owner, Action action);
+
+} // namespace translationLook
+
+} // namespace virelle
