@@ -9,6 +9,7 @@
 #include "screens/chords/picker/ChordsPopup.h"
 #include "screens/chords/slots/ChordsSelect.h"
 #include "screens/community/challenge/PopupTopChallenge.h"
+#include "screens/community/translation/PopupRegisterUser.h"
 #include "screens/controls/ControlPanel.h"
 #include "screens/controls/InstrumentPicker.h"
 #include "screens/controls/QuitDialog.h"
@@ -150,6 +151,10 @@ void signIn(Harness& harness) {
     harness.view().add<PopupLogin>(harness.services().online).show();
 }
 
+void translatorRegistration(Harness& harness) {
+    harness.view().add<PopupRegisterUser>(harness.services(), [] {}).show();
+}
+
 void challengeInvitation(Harness& harness) {
     Services& services = harness.services();
     harness.view().add<PopupTopChallenge>(services.core, services.online).show();
@@ -199,6 +204,7 @@ std::vector<Launcher> popupLaunchers() {
         {"dialog", dialogAndIndicator},
         {"quit-dialog", quitDialog},
         {"sign-in", signIn},
+        {"translator-registration", translatorRegistration},
         {"challenge-invitation", challengeInvitation},
         {"save-recording", saveRecording},
         {"control-panel", controlPanel},

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneAdapter.h"
 #include "online/Online.h"
 #include "online/ParseCloud.h"
+#include "online/account/User.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
 #include "screens/harness/Harness.h"
@@ -65,6 +66,30 @@ void dailyChallenge(Harness& harness) {
     });
 }
 
+void olderLeaderboard(Harness&) {
+    const RankRow row{.user = {.facebookId = "7", .displayName = "Alex Morgan"}, .score = 1234};
+    scenes().openScene(
+        sceneNames::leaderBoard,
+        {.params = LeaderBoardParams{.title = "Test title song", .rankData = {row}}});
+}
+
+void sharedSongsPortal(Harness&) {
+    scenes().openScene(sceneNames::sharePortal);
+}
+
+/// An answer that failed opens nothing.
+void translationCommunity(Harness& harness) {
+    harness.services().online.parseCloud.getTopTranslationByLang(
+        "vi", harness, [](const auto& translations) {
+            if (!translations)
+                return;
+            scenes().openScene(sceneNames::translationByLanguage,
+                               {.effect = SceneEffect::SlideLeft,
+                                .time = 200ms,
+                                .params = TranslationParams{.language = "vi"}});
+        });
+}
+
 void songList(Harness&) {
     scenes().openScene(sceneNames::testScene,
                        {.params = TestSceneParams{.nextScene = sceneNames::newChords}});
@@ -77,6 +102,9 @@ std::vector<Launcher> sceneLaunchers() {
         {"fun-mode", funMode},
         {"midi-list", midiList},
         {"daily-challenge", dailyChallenge},
+        {"older-leaderboard", olderLeaderboard},
+        {"shared-songs-portal", sharedSongsPortal},
+        {"translation-community", translationCommunity},
         {"song-list", songList},
     };
 }

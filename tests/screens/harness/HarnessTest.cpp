@@ -200,10 +200,13 @@ TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
 class EveryLauncher : public HarnessTest,
                       public WithParamInterface<std::tuple<std::string_view, bool>> {
 protected:
-    /// A backend that knows of a newer version and of nothing else.
+    /// A backend that knows of a newer version and of one translation, and of nothing else.
     EveryLauncher() {
         backend.on("/parse/functions/checkNewVersions",
                    {.body = R"({"result": [{"versionCode": "2", "changeLogs": "More songs"}]})"});
+        backend.on("/parse/functions/getTopTranslationByLang",
+                   {.body = R"({"result": [{"keyName": "TITLE_ERROR", "defaultValue": "Error",
+                                            "translatedValue": "Lỗi", "like": 2}]})"});
         deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
     }
 
