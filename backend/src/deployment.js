@@ -36,6 +36,7 @@ export function describeDeployment({ origin, keys }) {
       dialogUrl: `${origin}/facebook/dialog/`,
     },
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
+    harness: { probeUrl: `${origin}/parse/` },
     translation: { usernamePrefix: 'v', usernameSuffix: '~' },
   };
 }

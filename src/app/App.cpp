@@ -18,6 +18,7 @@
 #include "screens/Services.h"
 #include "screens/community/challenge/DailyChallengeBridge.h"
 #include "screens/community/portal/SharePortalBridge.h"
+#include "screens/harness/Harness.h"
 #include "screens/shell/QueuePopup.h"
 #include "screens/shell/RateReminder.h"
 #include "screens/shell/SceneHooks.h"
@@ -36,10 +37,11 @@ struct App::Layers {
         : runtime({.contentSize = {options.platform.system.screen.width,
                                    options.platform.system.screen.height},
                    .resources = options.platform.folders.resources}),
-          platform(std::move(options.platform)),
+          harnessOptions(std::move(options.harness)), platform(std::move(options.platform)),
           plugins(platform, std::move(options.credentials), std::move(options.notification)) {}
 
     Runtime runtime;
+    std::optional<HarnessOptions> harnessOptions;
     Platform platform;
     Plugins plugins;
     Core core{platform, plugins};
@@ -71,6 +73,8 @@ struct App::Layers {
                       soundFontSwitch,
                       soundFontDownload,
                       sharePortalBridge};
+    /// Only for a developer who asked for it.
+    std::unique_ptr<Harness> harness;
 };
 
 App::App(AppOptions options) : m_layers(std::make_unique<Layers>(std::move(options))) {
@@ -94,6 +98,11 @@ App::~App() {
 
 void App::start() {
     m_layers->core.fileCopier.removeInterruptedCopies();
+    if (m_layers->harnessOptions) {
+        m_layers->harness = std::make_unique<Harness>(services(), *m_layers->harnessOptions);
+        runtime().dispatch([this] { m_layers->harness->start(); });
+        return;
+    }
     runtime().dispatch([] { scenes().openScene("LoadingScene"); });
 }
 

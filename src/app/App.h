@@ -16,7 +16,7 @@ public:
     explicit App(AppOptions options);
     ~App() override;
 
-    /// Opens the loading scene, which carries out the rest of the start-up.
+    /// Opens the loading scene, which carries out the rest of the start-up, or else the harness.
     void start();
     Services& services() const;
 

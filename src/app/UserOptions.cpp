@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/host/Window.h"
+#include "screens/harness/Launchers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,16 @@ std::string localeFrom(const std::string& text) {
     return text;
 }
 
+std::string launcherNamed(const std::string& name) {
+    if (!findLauncher(name)) {
+        std::string names;
+        for (const Launcher& launcher : launchers())
+            names += (names.empty() ? "" : ", ") + std::string(launcher.name);
+        throw UsageError("one of " + names);
+    }
+    return name;
+}
+
 PushPayload payloadFrom(const std::string& text) {
     const auto payload = PushPayload::fromJson(text);
     if (!payload)
@@ -70,6 +81,13 @@ void UserOptions::declareIn(CommandLine& line) {
         {"--audio-buffer", "FRAMES", "a larger audio buffer, if the sound crackles",
          [this](auto& value) { audioBufferFrames = CommandLine::wholeNumber(value, 128, 16384); }});
     line.add({"--debug", "", "print the debug log", [this](auto&) { debugMode = true; }});
+    line.add({"--harness", "", "start the developer harness instead of the app",
+              [this](auto&) { isHarness = true; }});
+    line.add({"--launch", "NAME", "run that launcher of the harness (again for more)",
+              [this](auto& value) {
+                  isHarness = true;
+                  launchers.push_back(launcherNamed(value));
+              }});
 }
 
 AppOptions UserOptions::resolve() const {
@@ -87,7 +105,10 @@ AppOptions UserOptions::resolve() const {
                               .height = size ? size->height : device.height,
                               .dpi = dpi ? dpi : device.dpi,
                               .diagonalInches = device.diagonalInches};
-    return {.platform = std::move(platform), .notification = notification};
+    return {.platform = std::move(platform),
+            .harness =
+                isHarness ? std::optional(HarnessOptions{.launchers = launchers}) : std::nullopt,
+            .notification = notification};
 }
 
 AppOptions UserOptions::resolve(const Display& display) const {

@@ -21,6 +21,9 @@ struct UserOptions {
     std::optional<PushPayload> notification;
     std::optional<int> audioBufferFrames;
     bool debugMode = false;
+    /// The developer harness, and the launchers that it runs after its start.
+    bool isHarness = false;
+    std::vector<std::string> launchers;
 
     /// Lets the command line fill these options in.
     void declareIn(CommandLine& commandLine);

@@ -1,9 +1,11 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/UserOptions.h"
+#include "core/RemoteDebug.h"
 #include "engine/audio/DeviceAudioOutput.h"
 #include "engine/host/QtApplication.h"
 #include "engine/host/Window.h"
+#include "engine/net/UdpSocket.h"
 
 using namespace virelle;
 
@@ -17,6 +19,10 @@ int play(const UserOptions& user) {
     folders.prepare();
     options.platform.audio = std::make_shared<DeviceAudioOutput>(
         user.audioBufferFrames.value_or(DeviceAudioOutput::defaultBufferFrames));
+
+    options.platform.openDebugSocket = [] {
+        return UdpSocket::open(UdpSocket::broadcastAddress, RemoteDebug::defaultPort);
+    };
 
     App app(std::move(options));
     Window window({.title = "Violin Virelle",

@@ -2,6 +2,7 @@
 
 #include "core/Device.h"
 #include "core/ErrorGuard.h"
+#include "core/RemoteDebug.h"
 #include "core/RuntimeState.h"
 #include "core/SceneManager.h"
 #include "core/files/FileCopier.h"
@@ -14,17 +15,36 @@
 #include "core/songs/SongFiles.h"
 #include "core/store/LocalStore.h"
 #include "engine/Platform.h"
+#include "engine/net/UdpSocket.h"
 #include "music/SongData.h"
 #include "music/SongLoader.h"
 #include "plugins/Plugins.h"
 
 namespace virelle {
 
+namespace {
+
+/// Only in debug mode, and only where the host lends a socket.
+std::unique_ptr<RemoteDebug> remoteDebugOf(Platform& platform) {
+    if (!platform.log.debugMode() || !platform.openDebugSocket)
+        return nullptr;
+    auto socket = platform.openDebugSocket();
+    if (!socket)
+        return nullptr;
+    return std::make_unique<RemoteDebug>(platform.log, std::move(socket),
+                                         platform.deployment.values());
+}
+
+} // namespace
+
 struct Core::Parts {
     Parts(Platform& platform, Plugins& plugins) : platform(platform), plugins(plugins) {}
 
     Platform& platform;
     Plugins& plugins;
+
+    /// First, so that it hears all that the others print.
+    std::unique_ptr<RemoteDebug> remoteDebug = remoteDebugOf(platform);
 
     Device device{platform.system};
     ErrorGuard guard{plugins.crashReporter, platform.log};

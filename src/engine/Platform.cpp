@@ -8,7 +8,8 @@ Platform::Platform(PlatformOptions options)
     : folders(std::move(options.folders)), system(std::move(options.system)),
       deployment(std::move(options.deployment)), log(options.debugMode),
       calendar(std::move(options.now)), random(options.seed), urlOpener(std::move(options.openUrl)),
-      audio(options.audio ? options.audio : std::make_shared<DeviceAudioOutput>()) {
+      audio(options.audio ? options.audio : std::make_shared<DeviceAudioOutput>()),
+      openDebugSocket(std::move(options.openDebugSocket)) {
     folders.prepare();
 }
 

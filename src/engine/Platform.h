@@ -12,6 +12,7 @@
 namespace virelle {
 
 class AudioOutput;
+class UdpSocket;
 
 /// What a Platform is made from. The driver and the tests replace the date, chance, the
 /// opening of addresses and the audio output; left out, they are the real ones.
@@ -24,6 +25,8 @@ struct PlatformOptions {
     UrlOpener::Handler openUrl;
     bool debugMode = false;
     std::shared_ptr<AudioOutput> audio;
+    /// The socket through which the debug log goes out in debug mode. Left out, it stays here.
+    std::function<std::unique_ptr<UdpSocket>()> openDebugSocket;
 };
 
 /// Everything outside the app: its files, the network, the device, the date and chance.
@@ -40,6 +43,7 @@ struct Platform {
     UrlOpener urlOpener;
     Network network;
     const std::shared_ptr<AudioOutput> audio;
+    const std::function<std::unique_ptr<UdpSocket>()> openDebugSocket;
 };
 
 } // namespace virelle

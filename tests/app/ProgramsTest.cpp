@@ -56,6 +56,7 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAStatusAndOverwritesNothing) {
         {"virelle", "--documents --debug", 2, "needs a value"},
         {"virelle", "", 1, "no display"},
         {"virelle-drive", "--seed", 2, "needs a value"},
+        {"virelle-drive", "--launch nothing", 2, "one of language-page, fun-result"},
         {"virelle-drive", "--deployment file", 1, "deployment"},
         {"virelle-drive", "--deployment missing", 1, "deployment"},
         {"virelle-drive", "--documents file", 1, "documents folder"},

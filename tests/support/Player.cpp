@@ -33,6 +33,8 @@ void Player::start(Launch given) {
         endStartUpIn(services, m_launch.scene, m_launch.params);
         if (!m_launch.isFirstLaunch)
             presetSettings(services, m_launch.settings);
+        if (m_launch.prepare)
+            m_launch.prepare(services);
     });
     if (!m_launch.isFirstLaunch)
         waitForFirstScene();

@@ -34,6 +34,8 @@ public:
         std::function<void(AppOptions&)> options;
         /// Stores nothing beforehand, and returns as soon as the splash is up.
         bool isFirstLaunch = false;
+        /// Runs once the services exist, before the first scene opens.
+        std::function<void(Services&)> prepare;
     };
 
     /// The date at the start: noon UTC on 15 March 2026. A restart goes on from where it was.

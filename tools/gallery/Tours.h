@@ -31,5 +31,7 @@ std::vector<Tour> dormantScreenTours();
 /// The fingerboard-rhythm prototype, part of the "dormant" tour: what no screen of the app opens.
 /// Several walks share that name.
 std::vector<Tour> prototypeTours();
+/// What the developer harness opens.
+std::vector<Tour> harnessTours();
 
 } // namespace virelle::test

@@ -54,6 +54,18 @@ void Visitor::arriveIn(const std::string& scene, std::any params,
     wait(settleTime);
 }
 
+void Visitor::arriveInHarness(const std::string& launcher, const Path& languageFolder) {
+    start({.scene = "",
+           .screen = m_setting.screen,
+           .settings = [this](SettingValues& values) { values.language = m_setting.language; },
+           .options =
+               [&, this](AppOptions& options) {
+                   configure(options);
+                   options.harness = {.launchers = {launcher}, .languageFolder = languageFolder};
+               }});
+    wait(settleTime);
+}
+
 void Visitor::photograph(const std::string& name) const {
     shot(m_setting.folder / (name + ".png"));
 }

@@ -24,6 +24,8 @@ public:
     /// Starts in that scene, with the tutorials done unless `change` undoes them.
     void arriveIn(const std::string& scene, std::any params = {},
                   std::function<void(SettingValues&)> change = {});
+    /// Starts in the developer harness, which runs that launcher on a copy of the language files.
+    void arriveInHarness(const std::string& launcher, const Path& languageFolder);
     /// Saves the screen as "<name>.png".
     void photograph(const std::string& name) const;
     /// Saves a picture that the app has made, likewise.

@@ -32,7 +32,7 @@ std::multimap<std::string, Tour> allTours() {
     std::multimap<std::string, Tour> tours;
     for (const auto& group :
          {shellTours(), playTours(), communityTours(), olderCommunityTours(), toolkitTours(),
-          dormantTours(), dormantScreenTours(), prototypeTours()}) {
+          dormantTours(), dormantScreenTours(), prototypeTours(), harnessTours()}) {
         for (const Tour& tour : group)
             tours.emplace(tour.name, tour);
     }

@@ -141,6 +141,22 @@ std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list
     return apps;
 }
 
+Deployment::Harness readHarness(const Section& harness) {
+    return {.probeUrl = harness.text("probeUrl"),
+            .masterKey = harness.text("masterKey"),
+            .classesUrl = harness.text("classesUrl"),
+            .classesApplicationId = harness.text("classesApplicationId"),
+            .classesRestKey = harness.text("classesRestKey"),
+            .pushUrl = harness.text("pushUrl"),
+            .pushRestKey = harness.text("pushRestKey"),
+            .pushAppId = harness.text("pushAppId"),
+            .peopleUrl = harness.text("peopleUrl"),
+            .peopleApiKey = harness.text("peopleApiKey"),
+            .peoplePersonId = harness.text("peoplePersonId"),
+            .feedbackSite = harness.text("feedbackSite"),
+            .forumId = harness.text("forumId")};
+}
+
 Deployment readDeployment(const Path& file) {
     const auto text = readFile(file);
     if (!text)
@@ -163,11 +179,53 @@ Deployment readDeployment(const Path& file) {
             .publisher = readPublisher(root.section("publisher")),
             .links = readLinks(root.section("links")),
             .otherApps = readOtherApps(root.list("otherApps"), file.parent_path()),
+            .harness = readHarness(root.section("harness")),
             .translation = {root.section("translation").text("usernamePrefix"),
                             root.section("translation").text("usernameSuffix")}};
 }
 
 } // namespace
+
+std::vector<std::string> Deployment::values() const {
+    std::vector<std::string> all{backend.url,
+                                 backend.applicationId,
+                                 backend.restKey,
+                                 hostedBackend.url,
+                                 hostedBackend.applicationId,
+                                 hostedBackend.restKey,
+                                 storage.url,
+                                 remoteConfig.url,
+                                 database.url,
+                                 google.profileUrl,
+                                 facebook.graphUrl,
+                                 facebook.dialogUrl,
+                                 facebook.rankPictureUrl,
+                                 country.locationUrl,
+                                 country.namesUrl,
+                                 country.flagsUrl,
+                                 analytics.url,
+                                 analytics.trackingId,
+                                 harness.probeUrl,
+                                 harness.masterKey,
+                                 harness.feedbackSite,
+                                 harness.forumId,
+                                 harness.classesUrl,
+                                 harness.classesApplicationId,
+                                 harness.classesRestKey,
+                                 harness.pushUrl,
+                                 harness.pushRestKey,
+                                 harness.pushAppId,
+                                 harness.peopleUrl,
+                                 harness.peopleApiKey,
+                                 harness.peoplePersonId};
+    for (const OAuthClient* client : {&google.client, &facebook.client}) {
+        for (const std::string* value : {&client->clientId, &client->clientSecret,
+                                         &client->authorizationUrl, &client->tokenUrl})
+            all.push_back(*value);
+    }
+    std::erase_if(all, [](const std::string& value) { return value.empty(); });
+    return all;
+}
 
 Deployment Deployment::load(const Path& file) {
     try {

@@ -89,6 +89,28 @@ struct Deployment {
         Path banner;
     };
 
+    /// What only the developer harness uses.
+    struct Harness {
+        /// A second server of the backend, probed at each start of the harness.
+        std::string probeUrl;
+        /// The own backend's master key, which goes only to the own backend.
+        std::string masterKey;
+        /// A further application on the second server, with its own keys.
+        std::string classesUrl;
+        std::string classesApplicationId;
+        std::string classesRestKey;
+        /// The push vendor's REST interface, its key and the app that a test notification targets.
+        std::string pushUrl;
+        std::string pushRestKey;
+        std::string pushAppId;
+        /// The people-list interface, its key and the person whose list is read.
+        std::string peopleUrl;
+        std::string peopleApiKey;
+        std::string peoplePersonId;
+        std::string feedbackSite;
+        std::string forumId;
+    };
+
     Backend backend;
     /// The hosted backend service, which has keys of its own.
     Backend hostedBackend;
@@ -106,11 +128,15 @@ struct Deployment {
     Publisher publisher;
     Links links;
     std::vector<OtherApp> otherApps;
+    Harness harness;
     /// The characters around a translator's e-mail address in the user name derived from it.
     struct Translation {
         std::string usernamePrefix;
         std::string usernameSuffix;
     } translation;
+
+    /// Every address, id and key that the file gave, for a log that must show none of them.
+    std::vector<std::string> values() const;
 
     /// Throws SetupError when the file cannot be read or is malformed.
     static Deployment load(const Path& file);

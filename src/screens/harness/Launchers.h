@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace virelle {
+
+class Harness;
+
+/// One thing that a developer can open or run by name from the harness.
+struct Launcher {
+    std::string_view name;
+    void (*run)(Harness&);
+};
+
+/// Those that open popups, scenes, widgets, the small checks, the catalogue's checks and
+/// the language and request tools.
+std::vector<Launcher> popupLaunchers();
+std::vector<Launcher> sceneLaunchers();
+std::vector<Launcher> widgetLaunchers();
+std::vector<Launcher> checkLaunchers();
+std::vector<Launcher> catalogueLaunchers();
+std::vector<Launcher> toolLaunchers();
+
+/// All of them, in that order.
+std::span<const Launcher> launchers();
+const Launcher* findLauncher(std::string_view name);
+
+} // namespace virelle

@@ -1,0 +1,132 @@
+#include "screens/harness/ServiceRequests.h"
+
+#include "engine/io/Json.h"
+#include "engine/net/Network.h"
+#include "engine/system/Deployment.h"
+
+#include <nlohmann/json.hpp>
+
+namespace virelle {
+
+namespace {
+
+constexpr char probePath[] = "functions/checkServerAlive";
+constexpr char classPath[] = "/1/classes/NewVersions";
+constexpr char pushPath[] = "/api/v1/notifications";
+constexpr char notSent[] = ": not in the deployment's harness member, so nothing is sent";
+
+/// "https://host:port" of an address, in lower case.
+std::string originOf(std::string_view url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos)
+        return {};
+    std::string origin(url.substr(0, url.find('/', scheme + 3)));
+    std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
+
+void addIfSet(NameValuePairs& headers, const char* name, const std::string& value) {
+    if (!value.empty())
+        headers.emplace_back(name, value);
+}
+
+Json pushBody(const std::string& appId) {
+    return {{"app_id", appId},
+            {"included_segments", Json::array({"All"})},
+            {"headings", {{"en", "My Title"}}},
+            {"contents", {{"en", "My Message"}}},
+            {"isAndroid", true},
+            {"data", {{"key1", "value1"}, {"key2", "value2"}}},
+            {"delayed_option", "timezone"},
+            {"delivery_time_of_day", "4:17PM"}};
+}
+
+} // namespace
+
+ServiceRequests::ServiceRequests(const Deployment& deployment, Network& network, const Owner& owner,
+                                 Print print)
+    : m_deployment(deployment), m_network(network), m_owner(owner), m_print(std::move(print)) {}
+
+bool ServiceRequests::isOwnBackend(const std::string& url) const {
+    return !m_deployment.backend.url.empty() && originOf(m_deployment.backend.url) == originOf(url);
+}
+
+void ServiceRequests::sendBackendProbe() const {
+    const Deployment::Harness& harness = m_deployment.harness;
+    if (harness.probeUrl.empty())
+        return m_print(std::string("the probe's server") + notSent);
+    NameValuePairs headers;
+    if (isOwnBackend(harness.probeUrl)) {
+        addIfSet(headers, "X-Parse-Application-Id", m_deployment.backend.applicationId);
+        addIfSet(headers, "X-Parse-REST-API-Key", m_deployment.backend.restKey);
+        addIfSet(headers, "X-Parse-Master-Key", harness.masterKey);
+    }
+    headers.emplace_back("Content-Type", "application/json");
+    m_print(std::string("Sending Request to:\t") + probePath);
+    send(probePath,
+         {.method = "POST", .url = joinUrl(harness.probeUrl, probePath), .headers = headers},
+         "response");
+}
+
+/// The routine's "Content-Type" goes only with a PUT or a POST, so this GET has none.
+void ServiceRequests::sendClassRead() const {
+    const Deployment::Harness& harness = m_deployment.harness;
+    if (harness.classesUrl.empty())
+        return m_print(std::string("the further application") + notSent);
+    NameValuePairs headers;
+    addIfSet(headers, "X-Parse-Application-Id", harness.classesApplicationId);
+    addIfSet(headers, "X-Parse-REST-API-Key", harness.classesRestKey);
+    if (isOwnBackend(harness.classesUrl))
+        addIfSet(headers, "X-Parse-Master-Key", harness.masterKey);
+    m_print(std::string("GET ") + classPath);
+    const std::string base = harness.classesUrl.ends_with('/')
+                                 ? harness.classesUrl.substr(0, harness.classesUrl.size() - 1)
+                                 : harness.classesUrl;
+    send(classPath, {.url = base + classPath, .headers = headers}, "response");
+}
+
+void ServiceRequests::sendPushNotification() const {
+    const Deployment::Harness& harness = m_deployment.harness;
+    if (harness.pushUrl.empty() || harness.pushRestKey.empty())
+        return m_print(std::string("the push vendor") + notSent);
+    // The app id is the deployment's, so the print shows the body without it.
+    m_print(pushBody("").dump());
+    const std::string base = harness.pushUrl.ends_with('/')
+                                 ? harness.pushUrl.substr(0, harness.pushUrl.size() - 1)
+                                 : harness.pushUrl;
+    send(pushPath,
+         {.method = "POST",
+          .url = base + pushPath,
+          .headers = {{"Content-Type", "application/json"},
+                      {"Authorization", "Basic " + harness.pushRestKey}},
+          .body = pushBody(harness.pushAppId).dump()},
+         "response ========================= ");
+}
+
+void ServiceRequests::sendPeopleList() const {
+    const Deployment::Harness& harness = m_deployment.harness;
+    if (harness.peopleUrl.empty() || harness.peopleApiKey.empty())
+        return m_print(std::string("the people list") + notSent);
+    const std::string path =
+        "plus/v1/people/" + percentEncode(harness.peoplePersonId) + "/people/visible";
+    send("plus/v1/people/…/people/visible",
+         {.url = withQuery(joinUrl(harness.peopleUrl, path), {{"key", harness.peopleApiKey}}),
+          .headers = {{"Content-Type", "application/json"}}},
+         "response ==================");
+}
+
+void ServiceRequests::send(const char* path, HttpRequest request, const char* answerMarker) const {
+    request.carriesKeys = true;
+    const Print print = m_print;
+    const std::string name = path;
+    m_network.request(request, m_owner, [print, name, answerMarker](const HttpResponse& response) {
+        print(answerMarker);
+        if (response.isError)
+            return print(name + ": " + response.errorMessage);
+        print(response.body);
+        const auto json = parseJson(response.body);
+        print(json ? json->dump(4) : "{}");
+    });
+}
+
+} // namespace virelle

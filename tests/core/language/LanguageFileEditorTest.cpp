@@ -1,0 +1,123 @@
+#include "core/language/LanguageFileEditor.h"
+
+#include "engine/io/Json.h"
+#include "support/SourceTree.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace virelle::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// A copy of the delivered language files, which the tools may change at will.
+struct LanguageFileEditorTest : testing::Test {
+    LanguageFileEditorTest() {
+        std::filesystem::copy(sourceTree() / "assets" / "lang", lang);
+        std::filesystem::remove(lang / "CMakeLists.txt");
+    }
+
+    std::string file(const std::string& code) const {
+        return readFile(lang / (code + ".json")).value_or("");
+    }
+    bool printed(const std::string& part) const {
+        return std::ranges::any_of(
+            prints, [&](auto& line) { return line.find(part) != std::string::npos; });
+    }
+
+    TemporaryFolder folder;
+    Path lang = folder / "lang";
+    std::vector<std::string> prints;
+    LanguageFileEditor editor{lang, [this](const std::string& line) { prints.push_back(line); }};
+};
+
+TEST_F(LanguageFileEditorTest, RewritesTheFifteenBosnianTextsAndASecondRunChangesNothing) {
+    const std::string before = file("bs");
+    EXPECT_EQ(editor.editLanguageKey(), 15);
+    EXPECT_TRUE(printed("editLanguageKey done\nlang = bs\nedited 15 lines\n"));
+    const std::string once = file("bs");
+    const auto json = parseJson(once);
+    ASSERT_TRUE(json);
+    EXPECT_EQ((*json)["LABEL_SHOW_OFF"], "Šou");
+    EXPECT_EQ((*json)["TITLE_RANK_IN_COUNTRY"], "Rang #<number> u");
+    EXPECT_EQ(json->size(), parseJson(before)->size());
+    // Every other line, and the braces, stand as they stood.
+    EXPECT_EQ(once.substr(0, once.find("TITLE_RANK\"")),
+              before.substr(0, before.find("TITLE_RANK\"")));
+
+    EXPECT_EQ(editor.editLanguageKey(), 15);
+    EXPECT_EQ(file("bs"), once);
+}
+
+TEST_F(LanguageFileEditorTest, AppendsOnlyTheKeysThatAFileLacks) {
+    const std::string english = file("en");
+    editor.appendKeys();
+    EXPECT_EQ(file("en"), english) << "every delivered file has both keys";
+    EXPECT_TRUE(printed("save done"));
+
+    putFile(lang / "de.json",
+            "{\n    \"TITLE_ERROR\": \"Fehler\",\n    \"LABEL_ALL\": \"Alle\"\n}\n");
+    editor.appendKeys();
+    editor.appendKeys();
+    const std::string german = file("de");
+    EXPECT_EQ(german, "{\n    \"TITLE_ERROR\": \"Fehler\",\n    \"LABEL_ALL\": \"Alle\",\n\n"
+                      "    \"QUESTION_SHOW_NAME\" : \"Do you want to show off your name?\",\n"
+                      "    \"LABEL_SHOW_OFF\" : \"Show off\"\n}");
+}
+
+TEST_F(LanguageFileEditorTest, LeavesAFileThatIsNotOneMemberALineAsItWas) {
+    const std::vector<std::string> broken{
+        "{\"TITLE_RANK\": \"Rang\", \"LABEL_ALL\": \"Sav\"}",
+        "{\n    \"TITLE_RANK\": \"Rang\", \"LABEL_ALL\": \"Sav\"\n}\n",
+        "{\n    \"TITLE_RANK\": \"Rang\",\n",
+        "[\n    \"TITLE_RANK\"\n]\n",
+        "{\n    \"TITLE_RANK\":\n        \"Rang\"\n}\n",
+    };
+    for (const std::string& text : broken) {
+        putFile(lang / "bs.json", text);
+        putFile(lang / "fr.json", text);
+        prints.clear();
+        EXPECT_EQ(editor.editLanguageKey(), 0) << text;
+        editor.appendKeys();
+        EXPECT_EQ(file("bs"), text);
+        EXPECT_EQ(file("fr"), text);
+        EXPECT_TRUE(printed("lang/fr.json is not one JSON object of one member a line")) << text;
+    }
+    std::filesystem::remove(lang / "bs.json");
+    std::filesystem::create_directory(lang / "bs.json");
+    EXPECT_EQ(editor.editLanguageKey(), 0);
+    EXPECT_TRUE(printed("lang/bs.json cannot be read"));
+}
+
+TEST_F(LanguageFileEditorTest, RefusesAReadOnlyFolder) {
+    const std::string before = file("bs");
+    std::filesystem::permissions(lang,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(editor.editLanguageKey(), 0);
+    std::filesystem::permissions(lang, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(file("bs"), before);
+    EXPECT_TRUE(printed("cannot be written"));
+}
+
+TEST_F(LanguageFileEditorTest, ListsTheEnglishKeysThatALanguageLacks) {
+    putFile(lang / "pt.json", "{\n    \"TITLE_ERROR\": \"Erro\"\n}\n");
+    editor.printMissingKeys();
+    ASSERT_GE(prints.size(), 3u);
+    EXPECT_EQ(prints[0], "verify tranlated strings");
+    EXPECT_EQ(prints[1], "pt");
+    EXPECT_TRUE(printed("\t missing:TITLE_SORRY"));
+    EXPECT_FALSE(printed("\t missing:TITLE_ERROR"));
+    // Spanish has every key: its code and an empty line, nothing between.
+    const auto spanish = std::ranges::find(prints, "es");
+    ASSERT_NE(spanish, prints.end());
+    EXPECT_EQ(*std::next(spanish), "");
+}
+
+} // namespace
+} // namespace virelle::test

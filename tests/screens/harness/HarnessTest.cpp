@@ -1,0 +1,249 @@
+#include "screens/harness/Harness.h"
+
+#include "core/Core.h"
+#include "core/settings/ApplicationSettings.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+#include "engine/io/Json.h"
+#include "engine/scene/SceneAdapter.h"
+#include "music/SongData.h"
+#include "screens/harness/Launchers.h"
+#include "support/LoopbackServer.h"
+#include "support/ScreenTest.h"
+#include "support/SourceTree.h"
+
+#include <nlohmann/json.hpp>
+
+namespace virelle::test {
+namespace {
+
+using namespace ::testing;
+
+/// The harness on a copy of the language files, which it rewrites at each start.
+class HarnessTest : public ScreenTest {
+protected:
+    HarnessTest() { std::filesystem::copy(sourceTree() / "assets" / "lang", languages); }
+
+    void startHarness(std::vector<std::string> launchers = {},
+                      ScreenInfo screen = ScreenInfo::phone()) {
+        start({.scene = "",
+               .screen = screen,
+               .options =
+                   [this, launchers](AppOptions& options) {
+                       options.platform.debugMode = true;
+                       options.platform.deployment = deployment;
+                       options.harness = {.launchers = launchers, .languageFolder = languages};
+                   },
+               .prepare =
+                   [this](Services& services) {
+                       services.platform.log.printed.connect(
+                           listening, [this](std::string_view line) { prints.emplace_back(line); });
+                   }});
+        waitUntil([] { return !scenes().currentSceneName().empty() && !scenes().isChanging(); });
+    }
+
+    bool printed(const std::string& part) const {
+        return std::ranges::any_of(
+            prints, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    TemporaryFolder folder;
+    Path languages = folder / "lang";
+    Deployment deployment;
+    Owner listening;
+    std::vector<std::string> prints;
+};
+
+TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
+    LoopbackServer backend;
+    backend.on("/parse/functions/checkServerAlive", {.body = R"({"result":true})"});
+    deployment.backend = {
+        .url = backend.url("/parse/"), .applicationId = "APP-ID", .restKey = "REST-KEY"};
+    deployment.harness = {.probeUrl = backend.url("/parse/"), .masterKey = "MASTER-KEY"};
+    startHarness();
+    wait(1s);
+    EXPECT_EQ(scenes().currentSceneName(), Harness::sceneName);
+    EXPECT_TRUE(printed("edited 15 lines"));
+    EXPECT_TRUE(printed("Sending Request to:\tfunctions/checkServerAlive"));
+    EXPECT_TRUE(printed("{\"result\":true}"));
+    for (const std::string& line : prints) {
+        for (const std::string secret : {"APP-ID", "REST-KEY", "MASTER-KEY", "127.0.0.1"})
+            EXPECT_THAT(line, Not(HasSubstr(secret)));
+    }
+    const auto requests = backend.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_EQ(requests[0].headers.at("x-parse-application-id"), "APP-ID");
+    EXPECT_EQ(requests[0].headers.at("x-parse-rest-api-key"), "REST-KEY");
+    EXPECT_EQ(requests[0].headers.at("x-parse-master-key"), "MASTER-KEY");
+    EXPECT_EQ(requests[0].headers.at("content-type"), "application/json");
+}
+
+TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
+    LoopbackServer own;
+    LoopbackServer other;
+    deployment.backend = {.url = own.url("/parse/"), .applicationId = "APP-ID", .restKey = "KEY"};
+    deployment.harness = {.probeUrl = other.url("/violin/"), .masterKey = "MASTER-KEY"};
+    startHarness();
+    wait(1s);
+    const auto requests = other.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/violin/functions/checkServerAlive");
+    EXPECT_THAT(requests[0].headers, AllOf(Not(Contains(testing::Key("x-parse-application-id"))),
+                                           Not(Contains(testing::Key("x-parse-rest-api-key"))),
+                                           Not(Contains(testing::Key("x-parse-master-key")))));
+}
+
+TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) {
+    startHarness({"level-estimate", "old-songs-sort"});
+    EXPECT_TRUE(printed("\tlevel=\t"));
+    EXPECT_FALSE(printed("song error"));
+    EXPECT_TRUE(printed("no oldsongs folder: nothing sorted"));
+    EXPECT_FALSE(printed("create directory"));
+}
+
+TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
+    startHarness({"song-list"});
+    waitUntil([] { return scenes().currentSceneName() == "TestScene" && !scenes().isChanging(); });
+    const std::vector<std::string> texts = look().texts();
+    const auto& songs = services().core.songData.songs();
+    const auto shown = std::ranges::find_if(songs, [&](const SongRecord& song) {
+        const std::string name = song.file.substr(0, song.file.find(".rmid"));
+        return std::ranges::find(texts, name) != texts.end();
+    });
+    ASSERT_NE(shown, songs.end());
+    tap(shown->file.substr(0, shown->file.find(".rmid")));
+    waitUntil([] { return scenes().currentSceneName() == "NewChords" && !scenes().isChanging(); });
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
+    LoopbackServer server;
+    server.on("/", {.body = R"({"ok":1})"});
+    deployment.backend = {.url = "https://backend.example.org/parse/", .applicationId = "APP-ID"};
+    deployment.harness = {.masterKey = "MASTER-KEY",
+                          .classesUrl = server.url("/parse"),
+                          .classesApplicationId = "FURTHER-ID",
+                          .classesRestKey = "FURTHER-KEY",
+                          .pushUrl = server.url("/"),
+                          .pushRestKey = "PUSH-REST-KEY",
+                          .pushAppId = "PUSH-APP-ID",
+                          .peopleUrl = server.url("/"),
+                          .peopleApiKey = "PEOPLE-KEY",
+                          .peoplePersonId = "123456789012345678901"};
+    startHarness({"class-read", "push-notification", "people-list"});
+    waitUntil([&] { return server.requests().size() == 3; });
+    wait(1s);
+    const auto requests = server.requests();
+    const auto arrivedAt = [&](const std::string& start) {
+        const auto found = std::ranges::find_if(
+            requests, [&](const auto& request) { return request.path.starts_with(start); });
+        if (found == requests.end())
+            throw std::logic_error("nothing at " + start);
+        return *found;
+    };
+    const auto classRead = arrivedAt("/parse");
+    EXPECT_EQ(classRead.method, "GET");
+    EXPECT_EQ(classRead.path, "/parse/1/classes/NewVersions");
+    EXPECT_EQ(classRead.headers.at("x-parse-application-id"), "FURTHER-ID");
+    EXPECT_EQ(classRead.headers.at("x-parse-rest-api-key"), "FURTHER-KEY");
+    EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("x-parse-master-key"))));
+    EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("content-type"))));
+
+    const auto push = arrivedAt("/api");
+    EXPECT_EQ(push.method, "POST");
+    EXPECT_EQ(push.path, "/api/v1/notifications");
+    EXPECT_EQ(push.headers.at("authorization"), "Basic PUSH-REST-KEY");
+    const auto body = parseJson(push.body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["app_id"], "PUSH-APP-ID");
+    EXPECT_EQ((*body)["included_segments"], Json::array({"All"}));
+    EXPECT_EQ((*body)["isAndroid"], true);
+    EXPECT_EQ((*body)["delivery_time_of_day"], "4:17PM");
+
+    const auto people = arrivedAt("/plus");
+    EXPECT_EQ(people.path, "/plus/v1/people/123456789012345678901/people/visible");
+    EXPECT_EQ(people.query, "key=PEOPLE-KEY");
+
+    EXPECT_TRUE(printed("response ========================= "));
+    EXPECT_TRUE(printed("response =================="));
+    for (const std::string& value : deployment.values()) {
+        EXPECT_FALSE(printed(value)) << value;
+    }
+}
+
+TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
+    LoopbackServer backend;
+    deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+    for (const std::string answer : {R"({"result": []})", R"({"result": [{"versionCode": "2",
+                                      "changeLogs": "More songs"}]})"}) {
+        backend.on("/parse/functions/checkNewVersions", {.body = answer});
+        startHarness({"update-notice"});
+        wait(2s);
+        EXPECT_EQ(topPopup() == "CheckUpdatePopup", answer.find("More songs") != std::string::npos)
+            << answer;
+        quit();
+    }
+}
+
+TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
+    startHarness({"class-read", "push-notification", "people-list"});
+    EXPECT_TRUE(printed("the probe's server: not in the deployment's harness member"));
+    EXPECT_TRUE(printed("the further application: not in"));
+    EXPECT_TRUE(printed("the push vendor: not in"));
+    EXPECT_TRUE(printed("the people list: not in"));
+    EXPECT_TRUE(printed("edited 15 lines"));
+}
+
+/// Every launcher, as phone and as tablet: each shows its screen, and no error is reported.
+class EveryLauncher : public HarnessTest,
+                      public WithParamInterface<std::tuple<std::string_view, bool>> {
+protected:
+    /// A backend that knows of a newer version and of one translation, and of nothing else.
+    EveryLauncher() {
+        backend.on("/parse/functions/checkNewVersions",
+                   {.body = R"({"result": [{"versionCode": "2", "changeLogs": "More songs"}]})"});
+        backend.on("/parse/functions/getTopTranslationByLang",
+                   {.body = R"({"result": [{"keyName": "TITLE_ERROR", "defaultValue": "Error",
+                                            "translatedValue": "Lỗi", "like": 2}]})"});
+        deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+    }
+
+    LoopbackServer backend;
+};
+
+TEST_P(EveryLauncher, ShowsItsScreen) {
+    const auto [name, isTablet] = GetParam();
+    startHarness({std::string(name)}, isTablet ? ScreenInfo::tablet() : ScreenInfo::phone());
+    wait(3s);
+    EXPECT_TRUE(printed("launch\t" + std::string(name)));
+    auto checks = checkLaunchers();
+    std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
+    std::ranges::copy(toolLaunchers(), std::back_inserter(checks));
+    const bool draws =
+        std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
+    if (draws) {
+        const bool showsSomething =
+            scenes().currentScene()->view().numChildren() > 0 || !look().objects.empty();
+        EXPECT_TRUE(showsSomething) << name << " shows nothing";
+    }
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+std::vector<std::string_view> launcherNames() {
+    std::vector<std::string_view> names;
+    for (const Launcher& launcher : launchers())
+        names.push_back(launcher.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Harness, EveryLauncher, Combine(ValuesIn(launcherNames()), Bool()),
+                         [](const auto& info) {
+                             std::string name(std::get<0>(info.param));
+                             std::ranges::replace(name, '-', '_');
+                             return name + (std::get<1>(info.param) ? "_tablet" : "_phone");
+                         });
+
+} // namespace
+} // namespace virelle::test
