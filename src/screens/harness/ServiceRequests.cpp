@@ -54,7 +54,7 @@ bool ServiceRequests::isOwnBackend(const std::string& url) const {
 void ServiceRequests::sendBackendProbe() const {
     const Deployment::Harness& harness = m_deployment.harness;
     if (harness.probeUrl.empty())
-        return m_print(std::string("the probe's server") + notSent);
+        return m_print(std::string("the probe's server").append(notSent));
     NameValuePairs headers;
     if (isOwnBackend(harness.probeUrl)) {
         addIfSet(headers, "X-Parse-Application-Id", m_deployment.backend.applicationId);
@@ -62,7 +62,7 @@ void ServiceRequests::sendBackendProbe() const {
         addIfSet(headers, "X-Parse-Master-Key", harness.masterKey);
     }
     headers.emplace_back("Content-Type", "application/json");
-    m_print(std::string("Sending Request to:\t") + probePath);
+    m_print(std::string("Sending Request to:\t").append(probePath));
     send(probePath,
          {.method = "POST", .url = joinUrl(harness.probeUrl, probePath), .headers = headers},
          "response");
@@ -72,13 +72,13 @@ void ServiceRequests::sendBackendProbe() const {
 void ServiceRequests::sendClassRead() const {
     const Deployment::Harness& harness = m_deployment.harness;
     if (harness.classesUrl.empty())
-        return m_print(std::string("the further application") + notSent);
+        return m_print(std::string("the further application").append(notSent));
     NameValuePairs headers;
     addIfSet(headers, "X-Parse-Application-Id", harness.classesApplicationId);
     addIfSet(headers, "X-Parse-REST-API-Key", harness.classesRestKey);
     if (isOwnBackend(harness.classesUrl))
         addIfSet(headers, "X-Parse-Master-Key", harness.masterKey);
-    m_print(std::string("GET ") + classPath);
+    m_print(std::string("GET ").append(classPath));
     const std::string base = harness.classesUrl.ends_with('/')
                                  ? harness.classesUrl.substr(0, harness.classesUrl.size() - 1)
                                  : harness.classesUrl;
@@ -88,7 +88,7 @@ void ServiceRequests::sendClassRead() const {
 void ServiceRequests::sendPushNotification() const {
     const Deployment::Harness& harness = m_deployment.harness;
     if (harness.pushUrl.empty() || harness.pushRestKey.empty())
-        return m_print(std::string("the push vendor") + notSent);
+        return m_print(std::string("the push vendor").append(notSent));
     // The app id is the deployment's, so the print shows the body without it.
     m_print(pushBody("").dump());
     const std::string base = harness.pushUrl.ends_with('/')
@@ -106,7 +106,7 @@ void ServiceRequests::sendPushNotification() const {
 void ServiceRequests::sendPeopleList() const {
     const Deployment::Harness& harness = m_deployment.harness;
     if (harness.peopleUrl.empty() || harness.peopleApiKey.empty())
-        return m_print(std::string("the people list") + notSent);
+        return m_print(std::string("the people list").append(notSent));
     const std::string path =
         "plus/v1/people/" + percentEncode(harness.peoplePersonId) + "/people/visible";
     send("plus/v1/people/…/people/visible",
