@@ -1,12 +1,15 @@
 #include "screens/harness/Harness.h"
 
 #include "core/Core.h"
+#include "core/language/Localizer.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/io/Json.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongData.h"
+#include "online/Online.h"
+#include "online/account/User.h"
 #include "screens/harness/Launchers.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
@@ -93,6 +96,62 @@ TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
     EXPECT_THAT(requests[0].headers, AllOf(Not(Contains(testing::Key("x-parse-application-id"))),
                                            Not(Contains(testing::Key("x-parse-rest-api-key"))),
                                            Not(Contains(testing::Key("x-parse-master-key")))));
+}
+
+TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
+    LoopbackServer server;
+    server.on("/parse/functions/registerUser", {.body = R"({"result":{}})"});
+    server.on("/db/", {.body = R"({"s1":{"songId":"s1","title":"Air","status":1}})"});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.database = {.url = server.url("/db/")};
+    deployment.harness = {.socialNetworkId = "1234567890123456",
+                          .cloudUserId = "CLOUDUSER0123456789012345678",
+                          .translatorName = "Fixture Translator",
+                          .translatorEmail = "fixture@example.org"};
+    startHarness({"translator-sign-up", "shared-songs", "challenge-high-score"});
+    waitUntil([&] { return printed("done........."); });
+    wait(1s);
+    const auto requests = server.requests();
+    const auto signUp = std::ranges::find(requests, "/parse/functions/registerUser",
+                                          &LoopbackServer::Request::path);
+    ASSERT_NE(signUp, requests.end());
+    EXPECT_EQ(signUp->method, "POST");
+    const auto body = parseJson(signUp->body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["_name"], "Fixture Translator");
+    EXPECT_EQ((*body)["email"], "fixture@example.org");
+    EXPECT_EQ((*body)["userLang"], services().core.localizer.getLanguage());
+    EXPECT_EQ((*body)["password"].get<std::string>().size(), 32u);
+    EXPECT_EQ((*body)["username"].get<std::string>().size(), 32u);
+    EXPECT_TRUE(std::ranges::any_of(
+        requests, [](const auto& request) { return request.path.starts_with("/db/ShareSong"); }));
+    EXPECT_EQ(services().online.user.userData.firebaseId, deployment.harness.cloudUserId);
+    EXPECT_EQ(services().online.user.userData.providerId, Provider::Facebook);
+    for (const std::string& value : deployment.values()) {
+        EXPECT_FALSE(printed(value)) << value;
+    }
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+TEST_F(HarnessTest, SendsNothingWithoutTheHarnessMember) {
+    LoopbackServer server;
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.database = {.url = server.url("/db/")};
+    std::vector<std::string> names;
+    for (const auto& group : {toolLaunchers(), facadeLaunchers()}) {
+        for (const Launcher& launcher : group) {
+            if (!launcher.name.starts_with("language-"))
+                names.emplace_back(launcher.name);
+        }
+    }
+    startHarness(names);
+    wait(2s);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(prints,
+                                    [](const std::string& line) {
+                                        return line.find("so nothing is sent") != std::string::npos;
+                                    }),
+              static_cast<std::ptrdiff_t>(names.size()) + 1);
 }
 
 TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) {
@@ -221,6 +280,7 @@ TEST_P(EveryLauncher, ShowsItsScreen) {
     auto checks = checkLaunchers();
     std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
     std::ranges::copy(toolLaunchers(), std::back_inserter(checks));
+    std::ranges::copy(facadeLaunchers(), std::back_inserter(checks));
     const bool draws =
         std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
     if (draws) {
