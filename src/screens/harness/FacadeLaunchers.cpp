@@ -63,6 +63,23 @@ void sharedSongs(Harness& harness) {
     });
 }
 
+/// The players from 30 experience points on, the first 20 by experience.
+void usersQuery(Harness& harness) {
+    if (fixtures(harness).cloudUserId.empty())
+        return harness.print(std::string("users query") + noFixture);
+    harness.print("");
+    harness.services().online.firebase.queryDatabase(
+        {.node = "Users", .orderByChild = "exp", .startAt = 30, .limitToFirst = 20}, harness,
+        [&harness](const DatabaseQuery::Answer& answer) {
+            harness.print("queryDatabase callback: ");
+            if (answer.isError)
+                return;
+            for (const auto& [id, record] : answer.result.items())
+                harness.print("exp = ", record.is_object() ? record.value("exp", Json()).dump()
+                                                           : std::string("null"));
+        });
+}
+
 } // namespace
 
 std::vector<Launcher> facadeLaunchers() {
@@ -70,6 +87,7 @@ std::vector<Launcher> facadeLaunchers() {
         {"translator-sign-up", translatorSignUp},
         {"challenge-high-score", challengeHighScore},
         {"shared-songs", sharedSongs},
+        {"users-query", usersQuery},
     };
 }
 

@@ -102,14 +102,16 @@ TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
     LoopbackServer server;
     server.on("/parse/functions/registerUser", {.body = R"({"result":{}})"});
     server.on("/db/", {.body = R"({"s1":{"songId":"s1","title":"Air","status":1}})"});
+    server.on("/db/Users", {.body = R"({"u1":{"exp":42},"u2":{"exp":31}})"});
     deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
     deployment.database = {.url = server.url("/db/")};
     deployment.harness = {.socialNetworkId = "1234567890123456",
                           .cloudUserId = "CLOUDUSER0123456789012345678",
                           .translatorName = "Fixture Translator",
                           .translatorEmail = "fixture@example.org"};
-    startHarness({"translator-sign-up", "shared-songs", "challenge-high-score"});
-    waitUntil([&] { return printed("done........."); });
+    startHarness({"translator-sign-up", "shared-songs", "challenge-high-score", "users-query"});
+    waitUntil([&] { return printed("done.........") && printed("exp = \t31"); });
+    EXPECT_TRUE(printed("exp = \t42"));
     wait(1s);
     const auto requests = server.requests();
     const auto signUp = std::ranges::find(requests, "/parse/functions/registerUser",
@@ -125,6 +127,11 @@ TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
     EXPECT_EQ((*body)["username"].get<std::string>().size(), 32u);
     EXPECT_TRUE(std::ranges::any_of(
         requests, [](const auto& request) { return request.path.starts_with("/db/ShareSong"); }));
+    const auto query = std::ranges::find_if(
+        requests, [](const auto& request) { return request.path.starts_with("/db/Users"); });
+    ASSERT_NE(query, requests.end());
+    EXPECT_THAT(query->query, AllOf(HasSubstr("orderBy=%22exp%22"), HasSubstr("startAt=30"),
+                                    HasSubstr("limitToFirst=20")));
     EXPECT_EQ(services().online.user.userData.firebaseId, deployment.harness.cloudUserId);
     EXPECT_EQ(services().online.user.userData.providerId, Provider::Facebook);
     for (const std::string& value : deployment.values()) {
