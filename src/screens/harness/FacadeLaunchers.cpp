@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/language/LanguageFileTools.h"
 #include "core/language/Localizer.h"
 #include "engine/Platform.h"
 #include "engine/system/Deployment.h"
@@ -7,6 +8,7 @@
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
 #include "screens/Services.h"
+#include "screens/community/translation/CommunitySource.h"
 #include "screens/community/translation/PopupRegisterUser.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
@@ -80,6 +82,23 @@ void usersQuery(Harness& harness) {
         });
 }
 
+void languageVerify(Harness& harness) {
+    Services& services = harness.services();
+    LanguageFileTools(services.core.localizer, services.platform.log).verifyLocalizedStrings();
+}
+
+/// Sends every text of every language file to the translation community, in the name of the
+/// fixture translator's address.
+void languageImport(Harness& harness) {
+    const std::string& email = fixtures(harness).translatorEmail;
+    if (email.empty())
+        return harness.print(std::string("language import") + noFixture);
+    Services& services = harness.services();
+    auto& source = harness.keep<CommunitySource>(services.online);
+    harness.keep<LanguageFileTools>(services.core.localizer, services.platform.log)
+        .importLocalizedData(email, source.importSender());
+}
+
 } // namespace
 
 std::vector<Launcher> facadeLaunchers() {
@@ -88,6 +107,8 @@ std::vector<Launcher> facadeLaunchers() {
         {"challenge-high-score", challengeHighScore},
         {"shared-songs", sharedSongs},
         {"users-query", usersQuery},
+        {"language-verify", languageVerify},
+        {"language-import", languageImport},
     };
 }
 

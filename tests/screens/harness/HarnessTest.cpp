@@ -140,6 +140,24 @@ TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
     EXPECT_THAT(takeAppErrors(), IsEmpty());
 }
 
+TEST_F(HarnessTest, ChecksTheLanguageFilesAndImportsTheirTextsOneAtATime) {
+    LoopbackServer server;
+    server.on("/parse/functions/addToTranslateCommunity", {.body = R"({"result":{}})"});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.harness = {.translatorEmail = "fixture@example.org"};
+    startHarness({"language-verify", "language-import"});
+    waitUntil([&] { return server.requests().size() >= 3; });
+    EXPECT_TRUE(printed("----------------checking language:"));
+    const auto requests = server.requests();
+    const auto first = parseJson(requests[0].body);
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["email"], "fixture@example.org");
+    EXPECT_TRUE((*first)["keyName"].is_string());
+    EXPECT_TRUE((*first)["valueText"].is_string());
+    EXPECT_NE(requests[0].body, requests[1].body);
+    EXPECT_FALSE(printed("fixture@example.org"));
+}
+
 TEST_F(HarnessTest, SendsNothingWithoutTheHarnessMember) {
     LoopbackServer server;
     deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
@@ -147,7 +165,7 @@ TEST_F(HarnessTest, SendsNothingWithoutTheHarnessMember) {
     std::vector<std::string> names;
     for (const auto& group : {toolLaunchers(), facadeLaunchers()}) {
         for (const Launcher& launcher : group) {
-            if (!launcher.name.starts_with("language-"))
+            if (!launcher.name.starts_with("language-") || launcher.name == "language-import")
                 names.emplace_back(launcher.name);
         }
     }
