@@ -203,6 +203,23 @@ void FirebaseBridge::getAllSharedSongData(const Owner& owner, OnDone onDone) {
     guarded(__func__, [&] { m_community->getAllSharedSongData(owner, onDone); });
 }
 
+void FirebaseBridge::queryDatabase(const DatabaseQuery& query, const Owner& owner,
+                                   std::function<void(const DatabaseQuery::Answer&)> onAnswer) {
+    const Callback<const DatabaseQuery::Answer&> answer(owner, std::move(onAnswer));
+    const auto path = DatabasePath::of({query.node});
+    if (!path)
+        return answer(DatabaseQuery::Answer{.isError = true});
+    const NameValuePairs filter = {{"orderBy", Json(query.orderByChild).dump()},
+                                   {"startAt", query.startAt.dump()},
+                                   {"limitToFirst", std::to_string(query.limitToFirst)}};
+    m_database->getFilterData(*path, filter, *this, [answer](const RestReply& reply) {
+        const auto value = Database::valueOf(reply);
+        if (reply.isError || (value && !value->is_object()))
+            return answer(DatabaseQuery::Answer{.isError = true});
+        answer(DatabaseQuery::Answer{.result = value.value_or(Json::object())});
+    });
+}
+
 void FirebaseBridge::getFirebaseUserData(const std::string& firebaseId, const Owner& owner,
                                          OnDone onDone) {
     guarded(__func__, [&] { m_community->getFirebaseUserData(firebaseId, owner, onDone); });

@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "music/Instrument.h"
+#include "online/firebase/DatabaseQuery.h"
 #include "online/firebase/IdentityCommunity.h"
 #include "online/firebase/IdentityContext.h"
 #include "online/firebase/IdentitySignIn.h"
@@ -75,6 +76,10 @@ public:
     /// Each answers `true` after a failure.
     void getAllSharedSongData(const Owner& owner, OnDone onDone = {});
     void getFirebaseUserData(const std::string& firebaseId, const Owner& owner, OnDone onDone);
+
+    /// Answers once, also when the read fails.
+    void queryDatabase(const DatabaseQuery& query, const Owner& owner,
+                       std::function<void(const DatabaseQuery::Answer&)> onAnswer);
     void likeSong(const std::string& songId, const Owner& owner,
                   std::function<void(const LikeAnswer&)> onAnswer);
     void addPlayCount(const std::string& songId, const Owner& owner,

@@ -154,7 +154,11 @@ Deployment::Harness readHarness(const Section& harness) {
             .peopleApiKey = harness.text("peopleApiKey"),
             .peoplePersonId = harness.text("peoplePersonId"),
             .feedbackSite = harness.text("feedbackSite"),
-            .forumId = harness.text("forumId")};
+            .forumId = harness.text("forumId"),
+            .socialNetworkId = harness.text("socialNetworkId"),
+            .cloudUserId = harness.text("cloudUserId"),
+            .translatorName = harness.text("translatorName"),
+            .translatorEmail = harness.text("translatorEmail")};
 }
 
 Deployment readDeployment(const Path& file) {
@@ -217,7 +221,11 @@ std::vector<std::string> Deployment::values() const {
                                  harness.pushAppId,
                                  harness.peopleUrl,
                                  harness.peopleApiKey,
-                                 harness.peoplePersonId};
+                                 harness.peoplePersonId,
+                                 harness.socialNetworkId,
+                                 harness.cloudUserId,
+                                 harness.translatorName,
+                                 harness.translatorEmail};
     for (const OAuthClient* client : {&google.client, &facebook.client}) {
         for (const std::string* value : {&client->clientId, &client->clientSecret,
                                          &client->authorizationUrl, &client->tokenUrl})

@@ -109,6 +109,12 @@ struct Deployment {
         std::string peoplePersonId;
         std::string feedbackSite;
         std::string forumId;
+        /// Fixtures of the facade calls: a social-network id, a realtime-database user id and a
+        /// translator who signs up.
+        std::string socialNetworkId;
+        std::string cloudUserId;
+        std::string translatorName;
+        std::string translatorEmail;
     };
 
     Backend backend;

@@ -22,6 +22,8 @@ std::vector<Launcher> widgetLaunchers();
 std::vector<Launcher> checkLaunchers();
 std::vector<Launcher> catalogueLaunchers();
 std::vector<Launcher> toolLaunchers();
+/// Calls into the backend and the realtime database with the deployment's fixtures.
+std::vector<Launcher> facadeLaunchers();
 
 /// All of them, in that order.
 std::span<const Launcher> launchers();

@@ -1,12 +1,15 @@
 #include "screens/harness/Harness.h"
 
 #include "core/Core.h"
+#include "core/language/Localizer.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/io/Json.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongData.h"
+#include "online/Online.h"
+#include "online/account/User.h"
 #include "screens/harness/Launchers.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
@@ -93,6 +96,87 @@ TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
     EXPECT_THAT(requests[0].headers, AllOf(Not(Contains(testing::Key("x-parse-application-id"))),
                                            Not(Contains(testing::Key("x-parse-rest-api-key"))),
                                            Not(Contains(testing::Key("x-parse-master-key")))));
+}
+
+TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
+    LoopbackServer server;
+    server.on("/parse/functions/registerUser", {.body = R"({"result":{}})"});
+    server.on("/db/", {.body = R"({"s1":{"songId":"s1","title":"Air","status":1}})"});
+    server.on("/db/Users", {.body = R"({"u1":{"exp":42},"u2":{"exp":31}})"});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.database = {.url = server.url("/db/")};
+    deployment.harness = {.socialNetworkId = "1234567890123456",
+                          .cloudUserId = "CLOUDUSER0123456789012345678",
+                          .translatorName = "Fixture Translator",
+                          .translatorEmail = "fixture@example.org"};
+    startHarness({"translator-sign-up", "shared-songs", "challenge-high-score", "users-query"});
+    waitUntil([&] { return printed("done.........") && printed("exp = \t31"); });
+    EXPECT_TRUE(printed("exp = \t42"));
+    wait(1s);
+    const auto requests = server.requests();
+    const auto signUp = std::ranges::find(requests, "/parse/functions/registerUser",
+                                          &LoopbackServer::Request::path);
+    ASSERT_NE(signUp, requests.end());
+    EXPECT_EQ(signUp->method, "POST");
+    const auto body = parseJson(signUp->body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["_name"], "Fixture Translator");
+    EXPECT_EQ((*body)["email"], "fixture@example.org");
+    EXPECT_EQ((*body)["userLang"], services().core.localizer.getLanguage());
+    EXPECT_EQ((*body)["password"].get<std::string>().size(), 32u);
+    EXPECT_EQ((*body)["username"].get<std::string>().size(), 32u);
+    EXPECT_TRUE(std::ranges::any_of(
+        requests, [](const auto& request) { return request.path.starts_with("/db/ShareSong"); }));
+    const auto query = std::ranges::find_if(
+        requests, [](const auto& request) { return request.path.starts_with("/db/Users"); });
+    ASSERT_NE(query, requests.end());
+    EXPECT_THAT(query->query, AllOf(HasSubstr("orderBy=%22exp%22"), HasSubstr("startAt=30"),
+                                    HasSubstr("limitToFirst=20")));
+    EXPECT_EQ(services().online.user.userData.firebaseId, deployment.harness.cloudUserId);
+    EXPECT_EQ(services().online.user.userData.providerId, Provider::Facebook);
+    for (const std::string& value : deployment.values()) {
+        EXPECT_FALSE(printed(value)) << value;
+    }
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+TEST_F(HarnessTest, ChecksTheLanguageFilesAndImportsTheirTextsOneAtATime) {
+    LoopbackServer server;
+    server.on("/parse/functions/addToTranslateCommunity", {.body = R"({"result":{}})"});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.harness = {.translatorEmail = "fixture@example.org"};
+    startHarness({"language-verify", "language-import"});
+    waitUntil([&] { return server.requests().size() >= 3; });
+    EXPECT_TRUE(printed("----------------checking language:"));
+    const auto requests = server.requests();
+    const auto first = parseJson(requests[0].body);
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["email"], "fixture@example.org");
+    EXPECT_TRUE((*first)["keyName"].is_string());
+    EXPECT_TRUE((*first)["valueText"].is_string());
+    EXPECT_NE(requests[0].body, requests[1].body);
+    EXPECT_FALSE(printed("fixture@example.org"));
+}
+
+TEST_F(HarnessTest, SendsNothingWithoutTheHarnessMember) {
+    LoopbackServer server;
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.database = {.url = server.url("/db/")};
+    std::vector<std::string> names;
+    for (const auto& group : {toolLaunchers(), facadeLaunchers()}) {
+        for (const Launcher& launcher : group) {
+            if (!launcher.name.starts_with("language-") || launcher.name == "language-import")
+                names.emplace_back(launcher.name);
+        }
+    }
+    startHarness(names);
+    wait(2s);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(prints,
+                                    [](const std::string& line) {
+                                        return line.find("so nothing is sent") != std::string::npos;
+                                    }),
+              static_cast<std::ptrdiff_t>(names.size()) + 1);
 }
 
 TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) {
@@ -221,6 +305,7 @@ TEST_P(EveryLauncher, ShowsItsScreen) {
     auto checks = checkLaunchers();
     std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
     std::ranges::copy(toolLaunchers(), std::back_inserter(checks));
+    std::ranges::copy(facadeLaunchers(), std::back_inserter(checks));
     const bool draws =
         std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
     if (draws) {

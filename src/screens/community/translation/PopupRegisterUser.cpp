@@ -391,16 +391,22 @@ void PopupRegisterUser::onRegister() {
     registerUser();
 }
 
+TranslatorRegistration PopupRegisterUser::registrationFor(const Services& services,
+                                                          std::string name, std::string email,
+                                                          std::string userLang) {
+    const Deployment::Translation& around = services.platform.deployment.translation;
+    std::string username = md5Hex(around.usernamePrefix + email + around.usernameSuffix);
+    return {.name = std::move(name),
+            .email = std::move(email),
+            .password = randomPassword(services.platform.random),
+            .username = std::move(username),
+            .userLang = std::move(userLang)};
+}
+
 void PopupRegisterUser::registerUser() {
     setEnableTextBox(false);
-    const Deployment::Translation& around = m_services.platform.deployment.translation;
-    const std::string email = m_textBoxEmail->text();
     m_services.online.parseCloud.registerUser(
-        {.name = m_textBoxName->text(),
-         .email = email,
-         .password = randomPassword(m_services.platform.random),
-         .username = md5Hex(around.usernamePrefix + email + around.usernameSuffix),
-         .userLang = chosenCode()},
+        registrationFor(m_services, m_textBoxName->text(), m_textBoxEmail->text(), chosenCode()),
         *this, [this](const std::optional<TranslatorInfo>& reply) {
             if (!reply)
                 return setEnableTextBox(true);

@@ -21,6 +21,11 @@ public:
     /// `callback` runs after a registration or an update, once the popup is hidden.
     PopupRegisterUser(Services& services, Action callback);
 
+    /// A translator's sign-up with a fresh random password and the user name that the e-mail
+    /// address gives.
+    static TranslatorRegistration registrationFor(const Services& services, std::string name,
+                                                  std::string email, std::string userLang);
+
     /// After a success: the function closes the popup and then runs its callback.
     Signal<const Action&> onUpdateUserInfo;
 
