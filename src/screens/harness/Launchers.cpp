@@ -8,7 +8,7 @@ std::span<const Launcher> launchers() {
     static const std::vector<Launcher> all = [] {
         std::vector<Launcher> list;
         for (auto part : {popupLaunchers, sceneLaunchers, widgetLaunchers, checkLaunchers,
-                          catalogueLaunchers, toolLaunchers})
+                          catalogueLaunchers, toolLaunchers, showcaseLaunchers, fileCheckLaunchers})
             std::ranges::copy(part(), std::back_inserter(list));
         return list;
     }();

@@ -14,14 +14,16 @@ struct Launcher {
     void (*run)(Harness&);
 };
 
-/// Those that open popups, scenes, widgets, the small checks, the catalogue's checks and
-/// the language and request tools.
+/// Those that open popups, scenes, widgets, the small checks, the catalogue's checks, the
+/// language and request tools, the further screens and the checks of song files.
 std::vector<Launcher> popupLaunchers();
 std::vector<Launcher> sceneLaunchers();
 std::vector<Launcher> widgetLaunchers();
 std::vector<Launcher> checkLaunchers();
 std::vector<Launcher> catalogueLaunchers();
 std::vector<Launcher> toolLaunchers();
+std::vector<Launcher> showcaseLaunchers();
+std::vector<Launcher> fileCheckLaunchers();
 
 /// All of them, in that order.
 std::span<const Launcher> launchers();

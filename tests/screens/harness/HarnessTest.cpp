@@ -221,6 +221,7 @@ TEST_P(EveryLauncher, ShowsItsScreen) {
     auto checks = checkLaunchers();
     std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
     std::ranges::copy(toolLaunchers(), std::back_inserter(checks));
+    std::ranges::copy(fileCheckLaunchers(), std::back_inserter(checks));
     const bool draws =
         std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
     if (draws) {

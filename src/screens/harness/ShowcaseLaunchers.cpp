@@ -1,0 +1,100 @@
+#include "core/Core.h"
+#include "core/Device.h"
+#include "core/files/FileHandler.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+#include "engine/net/Url.h"
+#include "online/Online.h"
+#include "online/widgets/AvatarFromNetwork.h"
+#include "screens/Services.h"
+#include "screens/community/sharing/PictureSharingBuilder.h"
+#include "screens/harness/Harness.h"
+#include "screens/harness/Launchers.h"
+#include "screens/shell/settings/ListFile.h"
+#include "screens/songbook/Songbook.h"
+#include "sound/SoundManager.h"
+
+namespace virelle {
+
+namespace {
+
+Point centre() {
+    const Size size = runtime().contentSize();
+    return {size.width / 2, size.height / 2};
+}
+
+void songbook(Harness& harness) {
+    auto& book = harness.view().add<Songbook>(harness.services());
+    book.initData();
+    book.show();
+}
+
+/// The list as the settings open it, from the SoundFont that comes with the app.
+void soundFontList(Harness& harness) {
+    FileHandler& files = harness.services().core.fileHandler;
+    files.init(".sf2");
+    const auto builtIn = files.scanResource(std::string(SoundManager::defaultSoundFont));
+    if (!builtIn)
+        return harness.print("no SoundFont among the resources");
+    auto& list = harness.view().add<ListFile>(harness.services().ui);
+    list.onSelectFile.connect(list,
+                              [&harness](const FoundFile& file) { harness.print(file.name); });
+    list.showFiles(*builtIn, *builtIn, [&list, &files] { list.addItem(files.scanStorage()); });
+}
+
+/// A picture of the cloud storage and a sign-in provider's profile photo.
+void avatars(Harness& harness) {
+    const Deployment& deployment = harness.services().platform.deployment;
+    const UserProfile people[] = {
+        {.uid = "abc",
+         .providerId = Provider::Email,
+         .displayName = "Ada Example",
+         .photoUrl = joinUrl(deployment.storage.url,
+                             "o/avatars%2Fabc.jpg?alt=media&token=5f0c2a7e-0d1b-4c1e-9a57-3b1f")},
+        {.uid = "xyz",
+         .providerId = Provider::Email,
+         .displayName = "Yuri Example",
+         .photoUrl = joinUrl(deployment.google.profileUrl, "a/photo-xyz/s96-c/photo.jpg")},
+    };
+    double y = centre().y;
+    for (const UserProfile& person : people) {
+        auto& avatar = harness.view().add<AvatarFromNetwork>(harness.services().online,
+                                                             {.user = person, .size = 50 * dp});
+        avatar.setPosition({centre().x, y});
+        avatar.load();
+        y += 100 * dp;
+    }
+}
+
+LeaderboardRecord rankRow(const std::string& name, const std::string& id, int score, double stars) {
+    return {.scoreViolin = score,
+            .starViolin = stars,
+            .user = {.providerId = Provider::Facebook, .facebookId = id, .displayName = name}};
+}
+
+void rankPicture(Harness& harness) {
+    SharePictureData data{.songTitle = "Ode to Joy",
+                          .rankNumber = 2,
+                          .recordData = {.me = rankRow("Ada Example", "1001", 123456, 2),
+                                         .rightUp = rankRow("Ben Example", "1002", 1234567, 3),
+                                         .rightDown = rankRow("Cleo Example", "1003", 12345, 1)},
+                          .rankTitle = "TOP IN VIETNAM"};
+    auto& picture =
+        harness.view().add<PictureSharingBuilder>(harness.services().online, std::move(data));
+    picture.setPosition(centre());
+    const Bounds bounds = picture.localBounds();
+    harness.print("picture", bounds.width(), bounds.height());
+}
+
+} // namespace
+
+std::vector<Launcher> showcaseLaunchers() {
+    return {
+        {"songbook", songbook},
+        {"soundfont-list", soundFontList},
+        {"avatars", avatars},
+        {"rank-picture", rankPicture},
+    };
+}
+
+} // namespace virelle
