@@ -7,8 +7,11 @@
 #include "engine/io/Json.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongData.h"
+#include "music/midi/MidiConversions.h"
+#include "music/midi/MidiReader.h"
 #include "screens/harness/Launchers.h"
 #include "support/LoopbackServer.h"
+#include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
 #include "support/SourceTree.h"
 
@@ -18,6 +21,7 @@ namespace virelle::test {
 namespace {
 
 using namespace ::testing;
+using test::TrackSketch;
 
 /// The harness on a copy of the language files, which it rewrites at each start.
 class HarnessTest : public ScreenTest {
@@ -33,6 +37,8 @@ protected:
                        options.platform.debugMode = true;
                        options.platform.deployment = deployment;
                        options.harness = {.launchers = launchers, .languageFolder = languages};
+                       if (resources)
+                           options.platform.folders.resources = *resources;
                    },
                .prepare =
                    [this](Services& services) {
@@ -50,6 +56,8 @@ protected:
     TemporaryFolder folder;
     Path languages = folder / "lang";
     Deployment deployment;
+    /// In place of the app's own resource folder.
+    std::optional<Path> resources;
     Owner listening;
     std::vector<std::string> prints;
 };
@@ -101,6 +109,32 @@ TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) 
     EXPECT_FALSE(printed("song error"));
     EXPECT_TRUE(printed("no oldsongs folder: nothing sorted"));
     EXPECT_FALSE(printed("create directory"));
+}
+
+/// The app's resources, linked, beside files of a test's own.
+Path resourcesWith(const Path& root, const std::map<std::string, std::string>& files) {
+    std::filesystem::create_directories(root);
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::standard().resources))
+        std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& [name, bytes] : files)
+        EXPECT_FALSE(writeFileAtomically(root / name, bytes)) << name;
+    return root;
+}
+
+TEST_F(HarnessTest, SplitsTheMelodyOutOfTheFirstTrackIntoTheDocuments) {
+    const std::vector<TrackSketch::Note> melody = {{0, 60}, {100, 64}, {200, 67}};
+    resources = resourcesWith(
+        folder / "resources",
+        {{"fe_src.mid",
+          midiOf({{"tempo"}, {"piano", 0, 0, {{0, 60}, {50, 48}, {100, 64}, {200, 67}}}})},
+         {"fe_ref.mid", midiOf({{"tempo"}, {"melody", 40, 0, melody}})}});
+    startHarness({"melody-split"});
+    EXPECT_TRUE(printed("Split completed, 3 notes moved"));
+    const auto output = readFile(services().platform.folders.documents / "output.mid");
+    ASSERT_TRUE(output);
+    const auto written = readMidi(*output);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(toNotes(*written).tracks.size(), 3u);
 }
 
 TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
