@@ -10,9 +10,11 @@
 #include "screens/community/sharing/PictureSharingBuilder.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/SongPartCheck.h"
 #include "screens/shell/settings/ListFile.h"
 #include "screens/songbook/Songbook.h"
 #include "sound/SoundManager.h"
+#include "ui/button/FlatButton.h"
 
 namespace virelle {
 
@@ -86,14 +88,28 @@ void rankPicture(Harness& harness) {
     harness.print("picture", bounds.width(), bounds.height());
 }
 
+/// The walk over the catalogue's parts, and a button that saves what it found so far.
+void songPartCheck(Harness& harness) {
+    auto& check = harness.keep<SongPartCheck>(
+        harness.services(), [&harness](const std::string& line) { harness.print(line); });
+    auto& save = harness.view().add<FlatButton>({.text = "SAVE",
+                                                 .width = 200,
+                                                 .height = 200,
+                                                 .textColor = Color::grey(1),
+                                                 .backgroundColor = Color::rgb(60, 143, 237),
+                                                 .backgroundAlpha = 1,
+                                                 .x = centre().x,
+                                                 .y = centre().y});
+    save.performAction.connect(save, [&check] { check.saveResults(); });
+    check.start();
+}
+
 } // namespace
 
 std::vector<Launcher> showcaseLaunchers() {
     return {
-        {"songbook", songbook},
-        {"soundfont-list", soundFontList},
-        {"avatars", avatars},
-        {"rank-picture", rankPicture},
+        {"songbook", songbook},        {"soundfont-list", soundFontList},  {"avatars", avatars},
+        {"rank-picture", rankPicture}, {"song-part-check", songPartCheck},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/settings/ApplicationSettings.h"
+#include "core/songs/SongFiles.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/io/Json.h"
@@ -44,6 +45,8 @@ protected:
                    [this](Services& services) {
                        services.platform.log.printed.connect(
                            listening, [this](std::string_view line) { prints.emplace_back(line); });
+                       if (prepareMore)
+                           prepareMore(services);
                    }});
         waitUntil([] { return !scenes().currentSceneName().empty() && !scenes().isChanging(); });
     }
@@ -58,6 +61,7 @@ protected:
     Deployment deployment;
     /// In place of the app's own resource folder.
     std::optional<Path> resources;
+    std::function<void(Services&)> prepareMore;
     Owner listening;
     std::vector<std::string> prints;
 };
@@ -135,6 +139,30 @@ TEST_F(HarnessTest, SplitsTheMelodyOutOfTheFirstTrackIntoTheDocuments) {
     const auto written = readMidi(*output);
     ASSERT_TRUE(written);
     EXPECT_EQ(toNotes(*written).tracks.size(), 3u);
+}
+
+TEST_F(HarnessTest, ChecksEveryPartOfTheCatalogueAndSavesWhatItFound) {
+    prepareMore = [](Services& services) {
+        SongRecord& song = services.core.songData.songs().front();
+        song.viola.reset();
+        song.cello.reset();
+        // Nobody offers a part for download.
+        services.core.songFiles.songOnlineData.clear();
+    };
+    startHarness({"song-part-check"});
+    const auto songs = services().core.songData.songs();
+    EXPECT_TRUE(printed("total song = " + std::to_string(songs.size())));
+    EXPECT_TRUE(printed("callback index = " + std::to_string(songs.size())));
+    tap("SAVE");
+    const auto saved = parseJson(
+        readFile(services().platform.folders.documents / "TestSongError.txt").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), songs.size());
+    EXPECT_EQ((*saved)[songs.front().file],
+              (Json{{"violin", "existed in local, load success"},
+                    {"viola", "this song does not have instrument: viola"},
+                    {"cello", "this song does not have instrument: cello"}}));
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
 }
 
 TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
