@@ -3,6 +3,7 @@
 #include "core/files/FileHandler.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
+#include "engine/display/Rectangle.h"
 #include "engine/net/Url.h"
 #include "online/Online.h"
 #include "online/widgets/AvatarFromNetwork.h"
@@ -10,11 +11,13 @@
 #include "screens/community/sharing/PictureSharingBuilder.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/MenuIOS.h"
 #include "screens/harness/SongPartCheck.h"
 #include "screens/shell/settings/ListFile.h"
 #include "screens/songbook/Songbook.h"
 #include "sound/SoundManager.h"
 #include "ui/button/FlatButton.h"
+#include "ui/sprite/AnimatedSprite.h"
 
 namespace virelle {
 
@@ -104,12 +107,41 @@ void songPartCheck(Harness& harness) {
     check.start();
 }
 
+void spriteAnimation(Harness& harness) {
+    const Size size = runtime().contentSize();
+    harness.view().add<Rectangle>({.x = size.width / 2,
+                                   .y = size.height / 2,
+                                   .width = size.width,
+                                   .height = size.height,
+                                   .color = Color::grey(0.9)});
+    auto& sprite = harness.view().add<AnimatedSprite>(
+        {.name = "preview_anim", .height = 40 * dp, .x = centre().x, .y = centre().y});
+    sprite.setSequence("anim2");
+    sprite.play();
+}
+
+/// Opens rightwards and down from the top left corner.
+void menuIOS(Harness& harness) {
+    auto& menu = harness.addBackdrop().add<Group>().add<MenuIOS>(
+        harness.services().ui,
+        MenuIOS::Options{.mode = PlayMode::Notes, .xDirection = 1, .yDirection = 1});
+    menu.setPosition({50 * dp, 50 * dp});
+    menu.selected.connect(menu, [&harness](MenuAction action) {
+        harness.print("menu action", static_cast<int>(action));
+    });
+}
+
 } // namespace
 
 std::vector<Launcher> showcaseLaunchers() {
     return {
-        {"songbook", songbook},        {"soundfont-list", soundFontList},  {"avatars", avatars},
-        {"rank-picture", rankPicture}, {"song-part-check", songPartCheck},
+        {"songbook", songbook},
+        {"soundfont-list", soundFontList},
+        {"avatars", avatars},
+        {"rank-picture", rankPicture},
+        {"song-part-check", songPartCheck},
+        {"sprite-animation", spriteAnimation},
+        {"menu-ios", menuIOS},
     };
 }
 
