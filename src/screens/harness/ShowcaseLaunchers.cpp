@@ -17,6 +17,7 @@
 #include "screens/songbook/Songbook.h"
 #include "sound/SoundManager.h"
 #include "ui/button/FlatButton.h"
+#include "ui/frame/PopupBg.h"
 #include "ui/sprite/AnimatedSprite.h"
 
 namespace virelle {
@@ -120,6 +121,17 @@ void spriteAnimation(Harness& harness) {
     sprite.play();
 }
 
+/// The bowing assistant's switch background, on, stretched sideways as a frame.
+void popupFrame(Harness& harness) {
+    harness.view().add<PopupBg>({.width = 300 * deviceScale,
+                                 .height = 50 * deviceScale,
+                                 .frame = "magic_bkg_on.png",
+                                 .sideInset = 0.3,
+                                 .capInset = 0,
+                                 .x = centre().x,
+                                 .y = centre().y});
+}
+
 /// Opens rightwards and down from the top left corner.
 void menuIOS(Harness& harness) {
     auto& menu = harness.addBackdrop().add<Group>().add<MenuIOS>(
@@ -142,6 +154,7 @@ std::vector<Launcher> showcaseLaunchers() {
         {"song-part-check", songPartCheck},
         {"sprite-animation", spriteAnimation},
         {"menu-ios", menuIOS},
+        {"popup-frame", popupFrame},
     };
 }
 
