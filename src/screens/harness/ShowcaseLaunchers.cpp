@@ -4,6 +4,7 @@
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/display/Rectangle.h"
+#include "engine/display/Text.h"
 #include "engine/net/Url.h"
 #include "online/Online.h"
 #include "online/widgets/AvatarFromNetwork.h"
@@ -96,14 +97,16 @@ void rankPicture(Harness& harness) {
 void songPartCheck(Harness& harness) {
     auto& check = harness.keep<SongPartCheck>(
         harness.services(), [&harness](const std::string& line) { harness.print(line); });
-    auto& save = harness.view().add<FlatButton>({.text = "SAVE",
-                                                 .width = 200,
-                                                 .height = 200,
-                                                 .textColor = Color::grey(1),
-                                                 .backgroundColor = Color::rgb(60, 143, 237),
-                                                 .backgroundAlpha = 1,
-                                                 .x = centre().x,
-                                                 .y = centre().y});
+    // A text button takes its width from its text, so the caption goes in as an object.
+    auto& save = harness.view().add<FlatButton>(
+        {.object = Text::Options{.text = "SAVE", .fontSize = 24, .color = Color::white()},
+         .width = 200,
+         .height = 200,
+         .padding = 0,
+         .backgroundColor = Color::rgb(60, 143, 237),
+         .backgroundAlpha = 1,
+         .x = centre().x,
+         .y = centre().y});
     save.performAction.connect(save, [&check] { check.saveResults(); });
     check.start();
 }
@@ -114,9 +117,9 @@ void spriteAnimation(Harness& harness) {
                                    .y = size.height / 2,
                                    .width = size.width,
                                    .height = size.height,
-                                   .color = Color::grey(0.9)});
+                                   .color = Color::grey(0.2)});
     auto& sprite = harness.view().add<AnimatedSprite>(
-        {.name = "preview_anim", .height = 40 * dp, .x = centre().x, .y = centre().y});
+        {.name = "preview_anim", .height = 60 * dp, .x = centre().x, .y = centre().y});
     sprite.setSequence("anim2");
     sprite.play();
 }
