@@ -61,7 +61,7 @@ void avatars(Harness& harness) {
         {.uid = "xyz",
          .providerId = Provider::Email,
          .displayName = "Yuri Example",
-         .photoUrl = joinUrl(deployment.google.profileUrl, "a/photo-xyz/s96-c/photo.jpg")},
+         .photoUrl = joinUrl(deployment.google.profileUrl, "a/photo-xyz=s96-c")},
     };
     double y = centre().y;
     for (const UserProfile& person : people) {
