@@ -7,8 +7,9 @@ namespace virelle {
 std::span<const Launcher> launchers() {
     static const std::vector<Launcher> all = [] {
         std::vector<Launcher> list;
-        for (auto part : {popupLaunchers, sceneLaunchers, widgetLaunchers, checkLaunchers,
-                          catalogueLaunchers, toolLaunchers, facadeLaunchers})
+        for (auto part :
+             {popupLaunchers, sceneLaunchers, widgetLaunchers, checkLaunchers, catalogueLaunchers,
+              toolLaunchers, facadeLaunchers, showcaseLaunchers, fileCheckLaunchers})
             std::ranges::copy(part(), std::back_inserter(list));
         return list;
     }();

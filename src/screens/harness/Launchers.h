@@ -14,8 +14,8 @@ struct Launcher {
     void (*run)(Harness&);
 };
 
-/// Those that open popups, scenes, widgets, the small checks, the catalogue's checks and
-/// the language and request tools.
+/// Those that open popups, scenes, widgets, the small checks, the catalogue's checks, the
+/// language and request tools, the further screens and the checks of song files.
 std::vector<Launcher> popupLaunchers();
 std::vector<Launcher> sceneLaunchers();
 std::vector<Launcher> widgetLaunchers();
@@ -24,6 +24,8 @@ std::vector<Launcher> catalogueLaunchers();
 std::vector<Launcher> toolLaunchers();
 /// Calls into the backend and the realtime database with the deployment's fixtures.
 std::vector<Launcher> facadeLaunchers();
+std::vector<Launcher> showcaseLaunchers();
+std::vector<Launcher> fileCheckLaunchers();
 
 /// All of them, in that order.
 std::span<const Launcher> launchers();

@@ -117,7 +117,8 @@ void tabBar(Harness& harness) {
          .labelYOffset = 0,
          .font = Font::SystemBold,
          .fontSize = 20 * dp,
-         .labelColor = TabColors{.normal = {0.5, 0, 0}, .selected = {1, 0, 0}}},
+         .labelColor = TabColors{.normal = {0.5, 0, 0}, .selected = {1, 0, 0}},
+         .onTouch = [&harness] { harness.print("showMyRecords"); }},
         {.label = "MIDI SONGS"},
         {.label = "NEW SONGS"},
         {.label = "MY SONGS"}};

@@ -10,12 +10,16 @@ namespace {
 constexpr double headerBandPixels = 106;
 
 SlicedImage::Options registered(const PopupBg::Options& options) {
-    const std::string path = imageDir + options.image;
-    registerSlicedImage(path, {.left = options.sideInset,
-                               .right = options.sideInset,
-                               .top = options.capInset,
-                               .bottom = options.capInset,
-                               .relative = true});
+    const SliceInsets insets{.left = options.sideInset,
+                             .right = options.sideInset,
+                             .top = options.capInset,
+                             .bottom = options.capInset,
+                             .relative = true};
+    std::string path = imageDir + options.image;
+    if (options.frame)
+        path = registerSlicedFrame(*options.frame, insets);
+    else
+        registerSlicedImage(path, insets);
     const double defaultScale = deviceScale / device().resourceScale * 640 / 1080;
     return {.path = path,
             .width = options.width,

@@ -17,6 +17,8 @@ public:
         double height = 0;
         /// A file of "gfx/images/hd/".
         std::string image = "bg_popup.png";
+        /// A frame of a loaded atlas, which takes the place of `image`.
+        std::optional<std::string> frame;
         /// By default the corners are as large as on a screen 1080 pixels high.
         std::optional<double> baseScale;
         /// The share of the image's width in each side column, and of its height in the top and

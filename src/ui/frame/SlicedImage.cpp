@@ -34,16 +34,34 @@ Cuts centredCuts(double length, double before, double after) {
 
 } // namespace
 
-void registerSlicedImage(const std::string& path, const SliceInsets& insets) {
-    if (pictures().findSprite(path))
-        return;
-    const Picture whole = pictures().loadResource(path);
+namespace {
+
+void registerSlices(const std::string& name, const Picture& whole, const SliceInsets& insets) {
     const Cuts columns = sourceCuts(whole.size.width, insets.left, insets.right, insets.relative);
     const Cuts rows = sourceCuts(whole.size.height, insets.top, insets.bottom, insets.relative);
     Sequence tiles;
     for (std::size_t tile = topLeft; tile <= bottomRight; ++tile)
         tiles.frames.push_back(whole.cut(whole.name, cell(columns, rows, tile)));
-    pictures().addSprite(path, {tiles});
+    pictures().addSprite(name, {tiles});
+}
+
+} // namespace
+
+void registerSlicedImage(const std::string& path, const SliceInsets& insets) {
+    if (!pictures().findSprite(path))
+        registerSlices(path, pictures().loadResource(path), insets);
+}
+
+std::string registerSlicedFrame(const std::string& frame, const SliceInsets& insets) {
+    // Apart from the frame's own name, which stands for the whole frame.
+    const std::string name = frame + "#sliced";
+    if (pictures().findSprite(name))
+        return name;
+    const auto* sprite = pictures().findSprite(frame);
+    if (!sprite)
+        throw std::logic_error(frame + " is no frame of a loaded atlas");
+    registerSlices(name, sprite->front().frames.front(), insets);
+    return name;
 }
 
 void unloadSlicedImage(const std::string& path) {

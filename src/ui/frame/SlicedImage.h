@@ -19,6 +19,8 @@ struct SliceInsets {
 
 /// Cuts a picture of the resource folder into nine tiles and keeps them. The first insets stay.
 void registerSlicedImage(const std::string& path, const SliceInsets& insets);
+/// The same for a frame of a loaded atlas. Answers the name to give a SlicedImage as its path.
+std::string registerSlicedFrame(const std::string& frame, const SliceInsets& insets);
 void unloadSlicedImage(const std::string& path);
 
 /// A registered image at any size, centred on its origin. The corners keep their shape, so it is

@@ -3,15 +3,19 @@
 #include "core/Core.h"
 #include "core/language/Localizer.h"
 #include "core/settings/ApplicationSettings.h"
+#include "core/songs/SongFiles.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/io/Json.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongData.h"
+#include "music/midi/MidiConversions.h"
+#include "music/midi/MidiReader.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/harness/Launchers.h"
 #include "support/LoopbackServer.h"
+#include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
 #include "support/SourceTree.h"
 
@@ -21,6 +25,7 @@ namespace virelle::test {
 namespace {
 
 using namespace ::testing;
+using test::TrackSketch;
 
 /// The harness on a copy of the language files, which it rewrites at each start.
 class HarnessTest : public ScreenTest {
@@ -36,11 +41,15 @@ protected:
                        options.platform.debugMode = true;
                        options.platform.deployment = deployment;
                        options.harness = {.launchers = launchers, .languageFolder = languages};
+                       if (resources)
+                           options.platform.folders.resources = *resources;
                    },
                .prepare =
                    [this](Services& services) {
                        services.platform.log.printed.connect(
                            listening, [this](std::string_view line) { prints.emplace_back(line); });
+                       if (prepareMore)
+                           prepareMore(services);
                    }});
         waitUntil([] { return !scenes().currentSceneName().empty() && !scenes().isChanging(); });
     }
@@ -53,6 +62,9 @@ protected:
     TemporaryFolder folder;
     Path languages = folder / "lang";
     Deployment deployment;
+    /// In place of the app's own resource folder.
+    std::optional<Path> resources;
+    std::function<void(Services&)> prepareMore;
     Owner listening;
     std::vector<std::string> prints;
 };
@@ -187,6 +199,56 @@ TEST_F(HarnessTest, EstimatesTheLevelsOfThePopularSongsAndSortsNoMissingFolder) 
     EXPECT_FALSE(printed("create directory"));
 }
 
+/// The app's resources, linked, beside files of a test's own.
+Path resourcesWith(const Path& root, const std::map<std::string, std::string>& files) {
+    std::filesystem::create_directories(root);
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::standard().resources))
+        std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& [name, bytes] : files)
+        EXPECT_FALSE(writeFileAtomically(root / name, bytes)) << name;
+    return root;
+}
+
+TEST_F(HarnessTest, SplitsTheMelodyOutOfTheFirstTrackIntoTheDocuments) {
+    const std::vector<TrackSketch::Note> melody = {{0, 60}, {100, 64}, {200, 67}};
+    resources = resourcesWith(
+        folder / "resources",
+        {{"fe_src.mid",
+          midiOf({{"tempo"}, {"piano", 0, 0, {{0, 60}, {50, 48}, {100, 64}, {200, 67}}}})},
+         {"fe_ref.mid", midiOf({{"tempo"}, {"melody", 40, 0, melody}})}});
+    startHarness({"melody-split"});
+    EXPECT_TRUE(printed("Split completed, 3 notes moved"));
+    const auto output = readFile(services().platform.folders.documents / "output.mid");
+    ASSERT_TRUE(output);
+    const auto written = readMidi(*output);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(toNotes(*written).tracks.size(), 3u);
+}
+
+TEST_F(HarnessTest, ChecksEveryPartOfTheCatalogueAndSavesWhatItFound) {
+    prepareMore = [](Services& services) {
+        SongRecord& song = services.core.songData.songs().front();
+        song.viola.reset();
+        song.cello.reset();
+        // Nobody offers a part for download.
+        services.core.songFiles.songOnlineData.clear();
+    };
+    startHarness({"song-part-check"});
+    const auto songs = services().core.songData.songs();
+    EXPECT_TRUE(printed("total song = " + std::to_string(songs.size())));
+    EXPECT_TRUE(printed("callback index = " + std::to_string(songs.size())));
+    tap("SAVE");
+    const auto saved = parseJson(
+        readFile(services().platform.folders.documents / "TestSongError.txt").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), songs.size());
+    EXPECT_EQ((*saved)[songs.front().file],
+              (Json{{"violin", "existed in local, load success"},
+                    {"viola", "this song does not have instrument: viola"},
+                    {"cello", "this song does not have instrument: cello"}}));
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
 TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
     startHarness({"song-list"});
     waitUntil([] { return scenes().currentSceneName() == "TestScene" && !scenes().isChanging(); });
@@ -306,6 +368,7 @@ TEST_P(EveryLauncher, ShowsItsScreen) {
     std::ranges::copy(catalogueLaunchers(), std::back_inserter(checks));
     std::ranges::copy(toolLaunchers(), std::back_inserter(checks));
     std::ranges::copy(facadeLaunchers(), std::back_inserter(checks));
+    std::ranges::copy(fileCheckLaunchers(), std::back_inserter(checks));
     const bool draws =
         std::ranges::none_of(checks, [&](auto& check) { return check.name == name; });
     if (draws) {

@@ -68,4 +68,24 @@ TEST_F(SpriteTest, AFrameTakesAnySizeDownToItsCorners) {
     EXPECT_THROW(SlicedImage({.path = "never/registered.png"}), std::logic_error);
 }
 
+TEST_F(SpriteTest, AFrameCanBeCutFromAnAtlasFrame) {
+    loadAtlases();
+    const Picture whole = spriteFrame("magic_bkg_on.png");
+    auto& frame = stage().add<PopupBg>({.width = 600,
+                                        .height = 100,
+                                        .frame = "magic_bkg_on.png",
+                                        .sideInset = 0.3,
+                                        .capInset = 0});
+    EXPECT_EQ(frame.contentBounds(), (Bounds{-300, -50, 300, 50}));
+    ASSERT_EQ(frame.numChildren(), 9u);
+    for (std::size_t tile = 0; tile < frame.numChildren(); ++tile) {
+        const Bounds part = dynamic_cast<const Image&>(frame.child(tile)).picture().source;
+        EXPECT_GE(part.left, whole.source.left) << tile;
+        EXPECT_LE(part.right, whole.source.right) << tile;
+        EXPECT_GE(part.top, whole.source.top) << tile;
+        EXPECT_LE(part.bottom, whole.source.bottom) << tile;
+    }
+    EXPECT_THROW(PopupBg({.frame = "no_such_frame.png"}), std::logic_error);
+}
+
 } // namespace virelle::test
