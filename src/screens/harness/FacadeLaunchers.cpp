@@ -32,7 +32,7 @@ const Deployment::Harness& fixtures(const Harness& harness) {
 void translatorSignUp(Harness& harness) {
     const Deployment::Harness& fixture = fixtures(harness);
     if (fixture.translatorEmail.empty())
-        return harness.print(std::string("translator sign-up") + noFixture);
+        return harness.print(std::string("translator sign-up").append(noFixture));
     Services& services = harness.services();
     std::string language = services.core.localizer.getLanguage();
     std::ranges::transform(language, language.begin(),
@@ -46,7 +46,7 @@ void translatorSignUp(Harness& harness) {
 /// Reads the standings of the running daily challenge through the older path.
 void challengeHighScore(Harness& harness) {
     if (fixtures(harness).cloudUserId.empty())
-        return harness.print(std::string("challenge high score") + noFixture);
+        return harness.print(std::string("challenge high score").append(noFixture));
     harness.services().online.firebase.getNowChallengeHighScore(harness, [] {});
 }
 
@@ -54,7 +54,7 @@ void challengeHighScore(Harness& harness) {
 void sharedSongs(Harness& harness) {
     const Deployment::Harness& fixture = fixtures(harness);
     if (fixture.cloudUserId.empty())
-        return harness.print(std::string("shared songs") + noFixture);
+        return harness.print(std::string("shared songs").append(noFixture));
     Online& online = harness.services().online;
     online.user.userData.firebaseId = fixture.cloudUserId;
     online.user.userData.providerId = Provider::Facebook;
@@ -68,7 +68,7 @@ void sharedSongs(Harness& harness) {
 /// The players from 30 experience points on, the first 20 by experience.
 void usersQuery(Harness& harness) {
     if (fixtures(harness).cloudUserId.empty())
-        return harness.print(std::string("users query") + noFixture);
+        return harness.print(std::string("users query").append(noFixture));
     harness.print("");
     harness.services().online.firebase.queryDatabase(
         {.node = "Users", .orderByChild = "exp", .startAt = 30, .limitToFirst = 20}, harness,
@@ -92,7 +92,7 @@ void languageVerify(Harness& harness) {
 void languageImport(Harness& harness) {
     const std::string& email = fixtures(harness).translatorEmail;
     if (email.empty())
-        return harness.print(std::string("language import") + noFixture);
+        return harness.print(std::string("language import").append(noFixture));
     Services& services = harness.services();
     auto& source = harness.keep<CommunitySource>(services.online);
     harness.keep<LanguageFileTools>(services.core.localizer, services.platform.log)
