@@ -41,6 +41,11 @@ struct IdentityAccountsTest : ::testing::Test {
         ASSERT_FALSE(on.platform.openedUrls.empty());
         backend.signIn(on.platform.openedUrls.back(), name);
         on.platform.openedUrls.clear();
+        // The browser's return and the backend's answers take longer on a busy machine.
+        for (int i = 0; i < 500 && !on.user.userData.firebaseId; ++i) {
+            on.settle();
+            std::this_thread::sleep_for(20ms);
+        }
         finish(on);
     }
 
