@@ -35,4 +35,12 @@ void presetSettings(Services& services, const std::function<void(SettingValues&)
     settings.saveSettings();
 }
 
+void nameEveryAddress(AppOptions& options) {
+    Deployment& deployment = options.platform.deployment;
+    deployment.publisher.supportEmail = "help@example.org";
+    deployment.links = {.storePage = "https://example.org/store",
+                        .socialPage = "https://example.org/social",
+                        .testers = "https://example.org/testers"};
+}
+
 } // namespace virelle::test

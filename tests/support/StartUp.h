@@ -19,6 +19,9 @@ AppOptions optionsIn(const Path& root, const ScreenInfo& screen);
 /// Makes that scene follow the splash. An empty name leaves the choice to the app.
 void endStartUpIn(Services& services, const std::string& scene, const std::any& params = {});
 
+/// Gives the publisher's mail and the store, social and testers' pages an address.
+void nameEveryAddress(AppOptions& options);
+
 /// Stores settings in which the language page has been answered, with that change.
 void presetSettings(Services& services, const std::function<void(SettingValues&)>& change);
 

@@ -4,6 +4,7 @@
 #include "online/account/User.h"
 #include "screens/Services.h"
 #include "support/ScreenTest.h"
+#include "support/StartUp.h"
 
 #include <gmock/gmock.h>
 
@@ -12,14 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-void nameEveryAddress(AppOptions& options) {
-    Deployment& deployment = options.platform.deployment;
-    deployment.publisher.supportEmail = "help@example.org";
-    deployment.links = {.storePage = "https://example.org/store",
-                        .socialPage = "https://example.org/social",
-                        .testers = "https://example.org/testers"};
-}
 
 class ControlPanelTest : public ScreenTest {
 protected:

@@ -7,6 +7,7 @@
 #include "screens/Services.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
+#include "support/StartUp.h"
 
 #include <gmock/gmock.h>
 
@@ -17,14 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-void nameEveryAddress(AppOptions& options) {
-    Deployment& deployment = options.platform.deployment;
-    deployment.publisher.supportEmail = "help@example.org";
-    deployment.links = {.storePage = "https://example.org/store",
-                        .socialPage = "https://example.org/social",
-                        .testers = "https://example.org/testers"};
-}
 
 class SideMenuTest : public ScreenTest {
 protected:
