@@ -37,14 +37,9 @@ namespace {
 using namespace translationLook;
 
 // In units of deviceScale.
-constexpr double rowGap = 20;
 constexpr Size buttonSize{160, 55};
 constexpr double loadingBelowSave = 80;
 constexpr double pictureMargin = 40;
-
-constexpr double rowWidthShare = 0.95;
-constexpr double rowHeightShare = 0.25;
-constexpr Milliseconds slideTime = 200ms;
 
 } // namespace
 

@@ -32,15 +32,11 @@ namespace {
 using namespace translationLook;
 
 // In units of deviceScale.
-constexpr double rowGap = 20;
 constexpr double edgeGap = 20;
 constexpr double iconRise = 5;
 
-constexpr double rowWidthShare = 0.95;
-constexpr double rowHeightShare = 0.25;
 /// The floating button's centre, below the screen's, in screen heights.
 constexpr double buttonDrop = 0.4;
-constexpr Milliseconds slideTime = 200ms;
 
 } // namespace
 

@@ -32,16 +32,12 @@ namespace {
 using namespace translationLook;
 
 // In units of deviceScale.
-constexpr double rowGap = 20;
 constexpr Size dropDownFrame{252, 252};
 constexpr Size dropDownList{250, 250};
 constexpr double dropDownTolerance = 5;
 
 constexpr double flagShareOfHeader = 0.4;
-constexpr double rowWidthShare = 0.95;
-constexpr double rowHeightShare = 0.25;
 constexpr Milliseconds delayedClose = 200ms;
-constexpr Milliseconds slideTime = 200ms;
 
 std::vector<UiLanguage> targetLanguages() {
     std::vector<UiLanguage> languages = uiLanguages::getLanguageInfo();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Time.h"
 #include "engine/display/Group.h"
 #include "engine/graphics/Font.h"
 
@@ -20,6 +21,13 @@ inline constexpr Color body = Color::grey(0.3);
 /// Frames of the rows and of their text boxes.
 inline constexpr char rowFrame[] = "translate_label_bkg.png";
 inline constexpr char textFrame[] = "translate_text_wrap.png";
+
+/// The screens' lists: rows a share of the screen wide and high, this many units apart, and the
+/// slide between the screens.
+inline constexpr double rowGap = 20;
+inline constexpr double rowWidthShare = 0.95;
+inline constexpr double rowHeightShare = 0.25;
+inline constexpr Milliseconds slideTime = 200ms;
 
 /// " Votes" after the count.
 std::string votesText(int like);
