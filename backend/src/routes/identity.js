@@ -57,6 +57,11 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
     await ready;
     return (await pool.query(sql, values)).rows;
   };
+  // The tables are made at start, and the first request may come before they are.
+  const transaction = async (work) => {
+    await ready;
+    return inTransaction(pool, work);
+  };
 
   const issue = async (localId, kind, lifetime) => {
     const secret = newSecret();
@@ -158,7 +163,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
       const person = provider?.accessTokens.find(fields.get('access_token') ?? '');
       if (!person) throw new Refusal('INVALID_IDP_RESPONSE');
       const photoUrl = provider.photoOf?.(person);
-      const account = await inTransaction(pool, async (client) => {
+      const account = await transaction(async (client) => {
         const { rows } = await client.query(
           'SELECT a.* FROM identity_links l JOIN identity_accounts a USING (local_id) ' +
             'WHERE l.provider_id = $1 AND l.federated_id = $2',
