@@ -280,6 +280,11 @@ void FirebaseBridge::updateScore(const IdentitySync::ScoreUpdate& update) {
     guarded(__func__, [&] { m_sync->updateScore(update); });
 }
 
+void FirebaseBridge::mergeInfoFromParseById(const std::string& firebaseId,
+                                            const std::string& facebookId) {
+    guarded(__func__, [&] { m_sync->mergeInfoFromParseById(firebaseId, facebookId); });
+}
+
 void FirebaseBridge::setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId) {
     guarded(__func__, [&] { m_sync->setTimeGotChallengeReward(startTime, songId); });
 }

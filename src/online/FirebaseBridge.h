@@ -100,6 +100,8 @@ public:
     void getAllUserInfo(const Owner& owner, Action onSynced);
     void updateExp(int amount, const Owner& owner, std::function<void(bool isError)> onDone);
     void updateScore(const IdentitySync::ScoreUpdate& update);
+    /// Only the signed-in player's own ids merge anything.
+    void mergeInfoFromParseById(const std::string& firebaseId, const std::string& facebookId);
     void setTimeGotChallengeReward(std::int64_t startTime, const std::string& songId);
     void updateScoreToDailyChallenge(int score, const std::string& songId);
     void showQueryError();

@@ -53,7 +53,8 @@ struct Online::Parts {
     ParseCloud parseCloud{{core, dialog, client, user, challenge},
                           realOr(core.plugins.google, simulatedGoogle),
                           facebook,
-                          regionHelper};
+                          regionHelper,
+                          pictureDownloads};
 };
 
 Online::Online(Core& core, Ui& ui)

@@ -7,6 +7,7 @@
 #include "online/account/Experience.h"
 #include "online/account/PlayGrant.h"
 #include "online/account/SignIn.h"
+#include "online/account/SocialAccountLookup.h"
 #include "online/account/SongRecords.h"
 #include "online/account/User.h"
 #include "online/backend/Releases.h"
@@ -20,9 +21,9 @@ namespace virelle {
 
 struct ParseCloud::Parts : Owner {
     Parts(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
-          RegionHelper& region)
-        : context(context), signIn(context, google, facebook, accountSync),
-          charts(context, region) {}
+          RegionHelper& region, PictureDownloads& pictures)
+        : context(context), signIn(context, google, facebook, accountSync), charts(context, region),
+          socialAccounts(context, pictures) {}
 
     BackendContext context;
     Experience experience{context};
@@ -34,11 +35,13 @@ struct ParseCloud::Parts : Owner {
     SharedSongs sharedSongs{context};
     Releases releases{context};
     TranslationCloud translations{context};
+    SocialAccountLookup socialAccounts;
 };
 
 ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google,
-                       FacebookV4Manager& facebook, RegionHelper& region)
-    : m_parts(std::make_unique<Parts>(context, google, facebook, region)) {
+                       FacebookV4Manager& facebook, RegionHelper& region,
+                       PictureDownloads& pictures)
+    : m_parts(std::make_unique<Parts>(context, google, facebook, region, pictures)) {
     region.countryFound.connect(*m_parts, [this] { updateUserCountryCode(); });
 }
 
@@ -206,6 +209,18 @@ void ParseCloud::registerUser(const TranslatorRegistration& registration, const 
 void ParseCloud::updateUserInfo(const TranslatorUpdate& update, const Owner& owner,
                                 OnResult<TranslatorUpdateReply> onReply) {
     guarded(__func__, [&] { m_parts->translations.updateUserInfo(update, {owner, onReply}); });
+}
+
+void ParseCloud::getInfoByFacebookId(const std::string& facebookId, const Owner& owner,
+                                     std::function<void(JsonView)> onInfo) {
+    guarded(__func__, [&] {
+        m_parts->socialAccounts.getInfoByFacebookId(facebookId, {owner, onInfo});
+    });
+}
+
+void ParseCloud::downloadAvatar(const std::string& facebookId, const Owner& owner,
+                                std::function<void(const std::optional<Path>&)> onDone) {
+    guarded(__func__, [&] { m_parts->socialAccounts.downloadAvatar(facebookId, {owner, onDone}); });
 }
 
 void ParseCloud::guarded(const char* operation, const Action& action) {

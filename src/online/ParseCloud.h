@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "online/account/LoginCallbacks.h"
 #include "online/account/SongResult.h"
 #include "online/backend/VersionEntry.h"
@@ -16,6 +18,7 @@ namespace virelle {
 struct BackendContext;
 class FacebookV4Manager;
 class GoogleSignIn;
+class PictureDownloads;
 class RegionHelper;
 
 /// The screens' one door to the backend. Each operation works on the local record first, sends
@@ -28,7 +31,7 @@ public:
     using OnResult = std::function<void(const std::optional<T>&)>;
 
     ParseCloud(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
-               RegionHelper& region);
+               RegionHelper& region, PictureDownloads& pictures);
     ~ParseCloud();
 
     /// Adds to the local total at once, and then to the backend's.
@@ -95,6 +98,13 @@ public:
                       OnResult<TranslatorInfo> onTranslator);
     void updateUserInfo(const TranslatorUpdate& update, const Owner& owner,
                         OnResult<TranslatorUpdateReply> onReply);
+
+    /// A developer's look at an account known by its social-network id: its best scores as
+    /// {records}, null after a failure; and its picture, kept among the avatars.
+    void getInfoByFacebookId(const std::string& facebookId, const Owner& owner,
+                             std::function<void(JsonView answer)> onInfo);
+    void downloadAvatar(const std::string& facebookId, const Owner& owner,
+                        std::function<void(const std::optional<Path>& file)> onDone);
 
 private:
     struct Parts;

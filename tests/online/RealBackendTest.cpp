@@ -99,9 +99,25 @@ TEST_F(RealBackendTest, PlayersMeetOnALeaderboardAndGetTheirProgressBackOnANewDe
     startOnNewDevice();
     signIn(facebook, "Bo");
     play(900);
+    const std::string boId = online().user.userData.facebookId.value();
     startOnNewDevice();
     signIn(facebook, "Cy");
     play(800);
+
+    // A developer looks up an account by its social-network id alone.
+    std::vector<Json> answers;
+    for (const std::string& id : {boId, std::string("404")}) {
+        online().parseCloud.getInfoByFacebookId(
+            id, *this, [&](JsonView answer) { answers.push_back(answer.json()); });
+    }
+    std::optional<Path> avatar;
+    online().parseCloud.downloadAvatar(boId, *this, [&](const auto& file) { avatar = file; });
+    finishRequests();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["records"].size(), 1u);
+    EXPECT_EQ(answers[0]["records"][0]["scoreViolin"], 900);
+    EXPECT_EQ(answers[1], (Json{{"records", Json::array()}}));
+    EXPECT_TRUE(avatar && isFile(*avatar));
 
     std::optional<LeaderboardData> board;
     online().parseCloud.getLeaderboardData(song, *this, [&](const auto& data) { board = data; });

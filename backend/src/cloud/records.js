@@ -66,6 +66,16 @@ export function defineRecords() {
     return user ? recordsOf(user) : [];
   });
 
+  // The same public records as above, for a developer who knows only the social-network id.
+  Parse.Cloud.define(
+    'getInfoByFacebookId',
+    async ({ params: { facebookId } }) => {
+      const user = await rowsWhere(Parse.User, { facebookId }).first(master);
+      return { records: user ? await recordsOf(user) : [] };
+    },
+    { fields: { facebookId: textUpTo(32) } },
+  );
+
   Parse.Cloud.define(
     'getLeaderboardData',
     async ({ params: { songId, countryCode, listUid } }) => {

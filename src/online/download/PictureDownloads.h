@@ -22,12 +22,19 @@ public:
 
     explicit PictureDownloads(Platform& platform) : m_platform(platform) {}
 
-    /// Calls back once the file is there, at once if it is already, and never after a failure.
-    void fetch(const Source& source, const Owner& owner, std::function<void(const Path&)> onKept);
+    /// Calls back once the file is there, at once if it is already. After a failure only the
+    /// caller who asks for it hears anything.
+    void fetch(const Source& source, const Owner& owner, std::function<void(const Path&)> onKept,
+               Action onFailed = {});
 
 private:
+    struct Waiting {
+        Callback<const Path&> onKept;
+        Callback<> onFailed;
+    };
+
     Platform& m_platform;
-    std::map<Path, std::vector<Callback<const Path&>>> m_waiting;
+    std::map<Path, std::vector<Waiting>> m_waiting;
 };
 
 } // namespace virelle

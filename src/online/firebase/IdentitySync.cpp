@@ -243,18 +243,34 @@ void IdentitySync::mergeInfoFromParse() {
             const auto rewardedSong = merged["songIdRewarded"].text();
             if (rewarded && rewardedSong)
                 setTimeGotChallengeReward(*rewarded, *rewardedSong);
-            for (const auto& [songId, scores] : readSongRecords(result["records"])) {
-                for (const Instrument instrument : allInstruments) {
-                    if (const auto& score = scores[instrument]) {
-                        updateScore({.songId = songId,
-                                     .instrument = instrument,
-                                     .score = score->score,
-                                     .star = score->star.value_or(0)});
-                    }
-                }
-            }
-            m_context.user.buildUserRankBySong();
+            mergeRecords(result["records"]);
         });
+}
+
+void IdentitySync::mergeInfoFromParseById(const std::string& firebaseId,
+                                          const std::string& facebookId) {
+    const UserData& data = m_context.user.userData;
+    if (data.firebaseId != firebaseId || data.facebookId != facebookId)
+        return;
+    m_context.client.doInCloud("getInfoByFacebookId", {{"facebookId", facebookId}}, *this,
+                               [this, firebaseId](JsonView result) {
+                                   if (m_context.firebaseId() == firebaseId)
+                                       mergeRecords(result["records"]);
+                               });
+}
+
+void IdentitySync::mergeRecords(JsonView records) {
+    for (const auto& [songId, scores] : readSongRecords(records)) {
+        for (const Instrument instrument : allInstruments) {
+            if (const auto& score = scores[instrument]) {
+                updateScore({.songId = songId,
+                             .instrument = instrument,
+                             .score = score->score,
+                             .star = score->star.value_or(0)});
+            }
+        }
+    }
+    m_context.user.buildUserRankBySong();
 }
 
 void IdentitySync::takeFriends(const std::vector<FacebookPerson>& friends) {

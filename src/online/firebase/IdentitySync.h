@@ -42,6 +42,9 @@ public:
     void updateUserData(const AccountInfo& account, Provider provider);
     /// Brings the backend's experience, rewards and scores into the database, once.
     void mergeInfoFromParse();
+    /// The same merge of best scores for an account named by its ids, which must be the
+    /// signed-in player's own: anybody's records can be read, but nobody may take them as theirs.
+    void mergeInfoFromParseById(const std::string& firebaseId, const std::string& facebookId);
 
     /// For each friend of the social network who has an account, their profile and records.
     void takeFriends(const std::vector<FacebookPerson>& friends);
@@ -56,6 +59,8 @@ private:
 
     void completeSync(JsonView profile, const Callback<>& onSynced);
     void applyServerRecord(const std::string& songKey, JsonView record);
+    /// Each best score of the backend's records, into the database.
+    void mergeRecords(JsonView records);
     void updateScoreLocally(const ScoreUpdate& update);
     void writeRecord(const std::string& songId, Instrument instrument, int score, double star);
 

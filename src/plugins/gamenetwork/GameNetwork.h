@@ -46,6 +46,7 @@ public:
     /// The small picture of a player.
     virtual void loadPlayerPhoto(const std::string& playerId, std::function<void()> onLoaded) = 0;
     virtual void showLeaderboards(const std::string& leaderboardId) = 0;
+    virtual void showAchievements() = 0;
     /// Whether a web host answers a TCP connection within a second.
     virtual bool isReachable() = 0;
 };

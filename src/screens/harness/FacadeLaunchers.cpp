@@ -1,4 +1,5 @@
 #include "core/Core.h"
+#include "core/JsonTools.h"
 #include "core/language/LanguageFileTools.h"
 #include "core/language/Localizer.h"
 #include "engine/Platform.h"
@@ -7,6 +8,7 @@
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
+#include "plugins/gamenetwork/GameNetwork.h"
 #include "screens/Services.h"
 #include "screens/community/translation/CommunitySource.h"
 #include "screens/community/translation/PopupRegisterUser.h"
@@ -23,8 +25,52 @@ namespace {
 
 constexpr char noFixture[] = ": no fixture in the deployment's harness member, so nothing is sent";
 
+/// Where a print would show a fixture's id, which belongs to the deployment.
+constexpr char blankId[] = "<fixture>";
+
 const Deployment::Harness& fixtures(const Harness& harness) {
     return harness.services().platform.deployment.harness;
+}
+
+/// The backend's best scores of the fixture's social-network account, without the fields that
+/// every stored object has.
+void infoBySocialNetworkId(Harness& harness) {
+    const std::string& id = fixtures(harness).socialNetworkId;
+    if (id.empty())
+        return harness.print(std::string("info by social-network id").append(noFixture));
+    harness.print("send request");
+    harness.services().online.parseCloud.getInfoByFacebookId(
+        id, harness, [&harness](JsonView answer) {
+            Json info = answer.json();
+            harness.print("response", info.dump());
+            if (info.is_object() && info["records"].is_array()) {
+                for (Json& record : info["records"]) {
+                    for (const char* field :
+                         {"__type", "className", "createdAt", "objectId", "updatedAt"})
+                        if (record.is_object())
+                            record.erase(field);
+                }
+            }
+            printTable(Json{{blankId, info}}, harness.services().platform.log);
+        });
+}
+
+/// Keeps the fixture account's picture; nothing is told of it.
+void avatar(Harness& harness) {
+    const std::string& id = fixtures(harness).socialNetworkId;
+    if (id.empty())
+        return harness.print(std::string("avatar").append(noFixture));
+    harness.services().online.parseCloud.downloadAvatar(id, harness, [](const auto&) {});
+}
+
+/// Merges the backend's best scores into the database's account, when the fixtures are the
+/// signed-in player's own ids.
+void merge(Harness& harness) {
+    const Deployment::Harness& fixture = fixtures(harness);
+    if (fixture.cloudUserId.empty() || fixture.socialNetworkId.empty())
+        return harness.print(std::string("merge").append(noFixture));
+    harness.services().online.firebase.mergeInfoFromParseById(fixture.cloudUserId,
+                                                              fixture.socialNetworkId);
 }
 
 /// Signs the deployment's fixture translator up in the current language, as the registration
@@ -82,6 +128,33 @@ void usersQuery(Harness& harness) {
         });
 }
 
+/// Signs in to the device's game network as a player would, then shows the achievements and asks
+/// for the friends.
+void gameNetworkSignIn(Harness& harness) {
+    GameNetwork* network = harness.gameNetwork();
+    const auto initialised = [&harness, network](const std::optional<std::string>& error) {
+        harness.print(
+            "init game network",
+            Json{{"isError", error.has_value()}, {"errorCode", error.value_or("")}}.dump());
+        if (error)
+            return harness.print("Error Code:", *error);
+        harness.print("success................");
+        network->login([&harness, network] {
+            harness.print("requestCallback response", Json{{"isError", false}}.dump());
+            network->showAchievements();
+            network->loadFriends([&harness](const std::vector<GameNetwork::Player>& friends) {
+                Json list = Json::array();
+                for (const GameNetwork::Player& player : friends)
+                    list.push_back({{"playerId", player.playerId}, {"alias", player.alias}});
+                harness.print(Json{{"isError", false}, {"friends", list}}.dump());
+            });
+        });
+    };
+    if (!network)
+        return initialised("this device has no game network");
+    network->init(GameNetwork::Provider::GooglePlayGames, initialised);
+}
+
 void languageVerify(Harness& harness) {
     Services& services = harness.services();
     LanguageFileTools(services.core.localizer, services.platform.log).verifyLocalizedStrings();
@@ -103,10 +176,14 @@ void languageImport(Harness& harness) {
 
 std::vector<Launcher> facadeLaunchers() {
     return {
+        {"info-by-social-network-id", infoBySocialNetworkId},
+        {"avatar", avatar},
         {"translator-sign-up", translatorSignUp},
         {"challenge-high-score", challengeHighScore},
+        {"merge", merge},
         {"shared-songs", sharedSongs},
         {"users-query", usersQuery},
+        {"game-network-sign-in", gameNetworkSignIn},
         {"language-verify", languageVerify},
         {"language-import", languageImport},
     };

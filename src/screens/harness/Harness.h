@@ -37,6 +37,8 @@ public:
     /// A dark-blue sheet over the whole screen, for a widget to stand on.
     Group& addBackdrop() const;
     const LanguageFileEditor& languageFiles() const { return m_languageFiles; }
+    /// Null where the device has none.
+    GameNetwork* gameNetwork() const { return m_options.gameNetwork; }
     /// Requests whose answers come to the debug log while the harness lives.
     ServiceRequests requests() const;
 

@@ -12,8 +12,10 @@
 #include "music/midi/MidiConversions.h"
 #include "music/midi/MidiReader.h"
 #include "online/Online.h"
+#include "online/ParseCloud.h"
 #include "online/account/User.h"
 #include "screens/harness/Launchers.h"
+#include "support/FakeGameNetwork.h"
 #include "support/LoopbackServer.h"
 #include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
@@ -40,7 +42,9 @@ protected:
                    [this, launchers](AppOptions& options) {
                        options.platform.debugMode = true;
                        options.platform.deployment = deployment;
-                       options.harness = {.launchers = launchers, .languageFolder = languages};
+                       options.harness = {.launchers = launchers,
+                                          .languageFolder = languages,
+                                          .gameNetwork = gameNetwork};
                        if (resources)
                            options.platform.folders.resources = *resources;
                    },
@@ -65,6 +69,7 @@ protected:
     /// In place of the app's own resource folder.
     std::optional<Path> resources;
     std::function<void(Services&)> prepareMore;
+    GameNetwork* gameNetwork = nullptr;
     Owner listening;
     std::vector<std::string> prints;
 };
@@ -152,6 +157,110 @@ TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
     EXPECT_THAT(takeAppErrors(), IsEmpty());
 }
 
+TEST_F(HarnessTest, LooksUpTheFixtureAccountByItsSocialNetworkId) {
+    LoopbackServer server;
+    server.on("/parse/functions/getInfoByFacebookId",
+              {.body = R"({"result":{"records":[{"songId":"s1","scoreViolin":5,"objectId":"o1",)"
+                       R"("createdAt":"c","updatedAt":"u","__type":"Object","className":"R"}]}})"});
+    server.on("/graph/", {.body = readFile(Folders::standard().resources / "icon.png").value()});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.facebook.graphUrl = server.url("/graph/");
+    deployment.harness = {.socialNetworkId = "1234567890123456"};
+    startHarness({"info-by-social-network-id", "avatar"});
+    const Path avatar =
+        services().platform.folders.documents / "avatars" / "1234567890123456_avatar.jpg";
+    waitUntil([&] { return printed("scoreViolin") && isFile(avatar); });
+    const auto requests = server.requests();
+    const auto info = std::ranges::find(requests, "/parse/functions/getInfoByFacebookId",
+                                        &LoopbackServer::Request::path);
+    ASSERT_NE(info, requests.end());
+    EXPECT_EQ(parseJson(info->body), (Json{{"facebookId", "1234567890123456"}}));
+    // The table holds the record without the fields that every stored object has.
+    const auto table = std::ranges::find_if(prints, [](const std::string& line) {
+        return line.find("scoreViolin") != std::string::npos && line.starts_with("{");
+    });
+    ASSERT_NE(table, prints.end());
+    for (const char* field : {"__type", "className", "createdAt", "objectId", "updatedAt"})
+        EXPECT_THAT(*table, Not(HasSubstr(field)));
+    EXPECT_THAT(*table, HasSubstr("songId"));
+
+    // A picture that cannot be had is answered too.
+    server.on("/graph/999", {.status = 404});
+    std::vector<std::optional<Path>> missing;
+    services().online.parseCloud.downloadAvatar("999", listening,
+                                                [&](const auto& file) { missing.push_back(file); });
+    waitUntil([&] { return !missing.empty(); });
+    wait(1s);
+    EXPECT_THAT(missing, ElementsAre(std::nullopt));
+    for (const std::string& value : deployment.values())
+        EXPECT_FALSE(printed(value)) << value;
+}
+
+TEST_F(HarnessTest, MergesTheBackendsScoresOnlyIntoTheSignedInPlayersOwnAccount) {
+    for (const bool isOwn : {true, false}) {
+        SCOPED_TRACE(isOwn);
+        LoopbackServer server;
+        server.on("/parse/functions/getInfoByFacebookId",
+                  {.body = R"({"result":{"records":[{"songId":"s1","scoreViolin":5}]}})"});
+        server.on("/db/", {.body = "null"});
+        deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+        deployment.database = {.url = server.url("/db/")};
+        deployment.harness = {.socialNetworkId = "1234567890123456",
+                              .cloudUserId = "CLOUDUSER0123456789012345678"};
+        prepareMore = [isOwn](Services& services) {
+            UserData& data = services.online.user.userData;
+            data.firebaseId = isOwn ? "CLOUDUSER0123456789012345678" : "SOMEBODYELSE";
+            data.facebookId = "1234567890123456";
+            services.online.user.saveUserData();
+        };
+        startHarness({"merge"});
+        const auto written = [&] {
+            return std::ranges::any_of(server.requests(), [](const auto& request) {
+                return request.method == "PUT" &&
+                       request.path.starts_with("/db/Records/s1/CLOUDUSER0123456789012345678");
+            });
+        };
+        if (isOwn)
+            waitUntil(written);
+        else
+            wait(2s);
+        EXPECT_EQ(written(), isOwn);
+        EXPECT_EQ(std::ranges::count(server.requests(), "/parse/functions/getInfoByFacebookId",
+                                     &LoopbackServer::Request::path),
+                  isOwn ? 1 : 0);
+        quit();
+    }
+}
+
+TEST_F(HarnessTest, SignsInToTheGameNetworkAndShowsTheAchievements) {
+    FakeGameNetwork network;
+    network.friends = {{"p1", "Friend One"}};
+    gameNetwork = &network;
+    startHarness({"game-network-sign-in"});
+    EXPECT_THAT(network.providers, ElementsAre(GameNetwork::Provider::GooglePlayGames));
+    EXPECT_TRUE(printed("success................"));
+    EXPECT_TRUE(printed("requestCallback response"));
+    EXPECT_EQ(network.achievementsShown, 1);
+    EXPECT_TRUE(printed("Friend One"));
+}
+
+TEST_F(HarnessTest, AGameNetworkThatFailsOrIsMissingPrintsTheError) {
+    FakeGameNetwork network;
+    network.initError = "SIGN_IN_REQUIRED";
+    for (GameNetwork* device :
+         {static_cast<GameNetwork*>(&network), static_cast<GameNetwork*>(nullptr)}) {
+        gameNetwork = device;
+        prints.clear();
+        startHarness({"game-network-sign-in"});
+        EXPECT_TRUE(printed("Error Code:\t"));
+        EXPECT_FALSE(printed("success"));
+        quit();
+    }
+    EXPECT_TRUE(std::ranges::find(prints, "Error Code:\tthis device has no game network") !=
+                prints.end());
+    EXPECT_EQ(network.achievementsShown, 0);
+}
+
 TEST_F(HarnessTest, ChecksTheLanguageFilesAndImportsTheirTextsOneAtATime) {
     LoopbackServer server;
     server.on("/parse/functions/addToTranslateCommunity", {.body = R"({"result":{}})"});
@@ -177,7 +286,9 @@ TEST_F(HarnessTest, SendsNothingWithoutTheHarnessMember) {
     std::vector<std::string> names;
     for (const auto& group : {toolLaunchers(), facadeLaunchers()}) {
         for (const Launcher& launcher : group) {
-            if (!launcher.name.starts_with("language-") || launcher.name == "language-import")
+            // The game network is the device's, not the deployment's.
+            if ((!launcher.name.starts_with("language-") || launcher.name == "language-import") &&
+                launcher.name != "game-network-sign-in")
                 names.emplace_back(launcher.name);
         }
     }
