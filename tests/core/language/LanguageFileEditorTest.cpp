@@ -1,11 +1,17 @@
 #include "core/language/LanguageFileEditor.h"
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Json.h"
 #include "support/SourceTree.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 namespace virelle::test {
 namespace {
@@ -49,6 +55,31 @@ TEST_F(LanguageFileEditorTest, RewritesTheFifteenBosnianTextsAndASecondRunChange
 
     EXPECT_EQ(editor.editLanguageKey(), 15);
     EXPECT_EQ(file("bs"), once);
+}
+
+TEST_F(LanguageFileEditorTest, KilledWhileRewritingAFileHoldsTheOldTextsOrTheNew) {
+    const std::string before = file("bs");
+    editor.editLanguageKey();
+    const std::string after = file("bs");
+    std::minstd_rand chance(17);
+    for (int round = 0; round < 100; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            std::raise(SIGSTOP);
+            for (;;) {
+                (void)writeFileAtomically(lang / "bs.json", before);
+                editor.editLanguageKey();
+            }
+        }
+        ::waitpid(writer, nullptr, WUNTRACED);
+        ::kill(writer, SIGCONT);
+        ::usleep(static_cast<useconds_t>(chance() % 30000));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const std::string found = file("bs");
+        ASSERT_TRUE(found == before || found == after) << "round " << round;
+    }
 }
 
 TEST_F(LanguageFileEditorTest, AppendsOnlyTheKeysThatAFileLacks) {
