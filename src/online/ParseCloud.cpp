@@ -14,6 +14,7 @@
 #include "online/community/DailyChallengeSync.h"
 #include "online/community/SharedSongs.h"
 #include "online/country/RegionHelper.h"
+#include "online/download/SongPartDownload.h"
 #include "online/translation/TranslationCloud.h"
 
 namespace virelle {
@@ -34,6 +35,7 @@ struct ParseCloud::Parts : Owner {
     SharedSongs sharedSongs{context};
     Releases releases{context};
     TranslationCloud translations{context};
+    SongPartDownload partDownload{context.core};
 };
 
 ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google,
@@ -206,6 +208,18 @@ void ParseCloud::registerUser(const TranslatorRegistration& registration, const 
 void ParseCloud::updateUserInfo(const TranslatorUpdate& update, const Owner& owner,
                                 OnResult<TranslatorUpdateReply> onReply) {
     guarded(__func__, [&] { m_parts->translations.updateUserInfo(update, {owner, onReply}); });
+}
+
+void ParseCloud::getSongList(const Owner& owner, Action onList) {
+    // The list comes with the catalogue, which is in place before any screen asks.
+    guarded(__func__, [&] { Callback<>(owner, std::move(onList))(); });
+}
+
+void ParseCloud::downloadSongForTest(
+    const std::string& songId, int instrumentIndex, const Owner& owner,
+    std::function<void(bool, const std::string&, int)> onDownloaded) {
+    const SongPartDownload::OnDownloaded answer(owner, std::move(onDownloaded));
+    guarded(__func__, [&] { m_parts->partDownload.download(songId, instrumentIndex, answer); });
 }
 
 void ParseCloud::guarded(const char* operation, const Action& action) {
