@@ -344,9 +344,9 @@ TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
 
 /// The re-upload tool against one server that is both the backend and its storage, and answers a
 /// part's download with a MIDI file and its upload with `uploadStatus`.
-class SongReuploadTest : public HarnessTest {
+class HarnessReuploadTest : public HarnessTest {
 protected:
-    SongReuploadTest() {
+    HarnessReuploadTest() {
         server.handle("/storage/Songs/", [this](const LoopbackServer::Request& request) {
             if (request.method == "PUT")
                 return LoopbackServer::Reply{.status = uploadStatus.load()};
@@ -404,7 +404,7 @@ protected:
     LoopbackServer server;
 };
 
-TEST_F(SongReuploadTest, StoresEachPartFromEntry178OnWithTheMasterKeyAndSaysWhenItIsDone) {
+TEST_F(HarnessReuploadTest, StoresEachPartFromEntry178OnWithTheMasterKeyAndSaysWhenItIsDone) {
     writeTable(181, {{179, {{"songId", "a.rmid"}, {"instrument", "pianoFile"}}}});
     startHarness({"song-reupload"});
     wait(4s);
@@ -427,7 +427,7 @@ TEST_F(SongReuploadTest, StoresEachPartFromEntry178OnWithTheMasterKeyAndSaysWhen
     EXPECT_THAT(takeAppErrors(), IsEmpty());
 }
 
-TEST_F(SongReuploadTest, AnUploadWithoutSuccessEndsTheWalkThere) {
+TEST_F(HarnessReuploadTest, AnUploadWithoutSuccessEndsTheWalkThere) {
     uploadStatus = 403;
     writeTable(180);
     startHarness({"song-reupload"});
@@ -440,7 +440,7 @@ TEST_F(SongReuploadTest, AnUploadWithoutSuccessEndsTheWalkThere) {
     expectNoDeploymentValuePrinted();
 }
 
-TEST_F(SongReuploadTest, ADownloadThatKeepsFailingIsTriedThreeTimesAndTheWalkStops) {
+TEST_F(HarnessReuploadTest, ADownloadThatKeepsFailingIsTriedThreeTimesAndTheWalkStops) {
     downloadStatus = 500;
     writeTable(180);
     startHarness({"song-reupload"});
@@ -452,7 +452,7 @@ TEST_F(SongReuploadTest, ADownloadThatKeepsFailingIsTriedThreeTimesAndTheWalkSto
     expectNoDeploymentValuePrinted();
 }
 
-TEST_F(SongReuploadTest, TheMasterKeyGoesOnlyToTheOwnBackendsStorage) {
+TEST_F(HarnessReuploadTest, TheMasterKeyGoesOnlyToTheOwnBackendsStorage) {
     deployment.backend.url = "https://backend.example.org/parse/";
     writeTable(179);
     startHarness({"song-reupload"});
@@ -462,7 +462,7 @@ TEST_F(SongReuploadTest, TheMasterKeyGoesOnlyToTheOwnBackendsStorage) {
     EXPECT_THAT(uploads[0].headers, Not(Contains(testing::Key("x-parse-master-key"))));
 }
 
-TEST_F(SongReuploadTest, ATableWithoutEntry178OrWithoutJsonSendsNothing) {
+TEST_F(HarnessReuploadTest, ATableWithoutEntry178OrWithoutJsonSendsNothing) {
     const std::pair<std::optional<std::string>, std::string> tables[] = {
         {std::nullopt, "allSongTable\tis not in the documents folder"},
         {"[{\"songId\": ", "allSongTable\tis not a JSON list of entries"},
