@@ -14,6 +14,7 @@
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/harness/Launchers.h"
+#include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
 #include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
@@ -460,6 +461,19 @@ TEST_F(HarnessReuploadTest, TheMasterKeyGoesOnlyToTheOwnBackendsStorage) {
     const auto uploads = requestsFor("PUT");
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_THAT(uploads[0].headers, Not(Contains(testing::Key("x-parse-master-key"))));
+}
+
+TEST_F(HarnessReuploadTest, StoresIntoTheRealBackendsCatalogueAndPrintsNoneOfItsKeys) {
+    LocalBackend backend(EpochMilliseconds{1'767'225'600'000});
+    deployment = backend.deployment();
+    deployment.harness.masterKey = backend.masterKey();
+    writeTable(179);
+    startHarness({"song-reupload"});
+    waitUntil([&] { return printed("reached the end of") || printed("failed"); }, 20s);
+    EXPECT_TRUE(printed("uploadToFirebase success, download next song"));
+    EXPECT_TRUE(printed("reached the end of\tallSongTable\tafter entry\t178"));
+    expectNoDeploymentValuePrinted();
+    EXPECT_FALSE(printed(backend.masterKey()));
 }
 
 TEST_F(HarnessReuploadTest, ATableWithoutEntry178OrWithoutJsonSendsNothing) {
