@@ -71,7 +71,7 @@ export async function startServer({ data, resources, country, now, database }) {
 
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
   app.use('/parse', turnTheDay, parse.app);
-  app.use('/storage', storageRoutes(storage));
+  app.use('/storage', storageRoutes(storage, keys.masterKey));
   app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
   const pool = connect(database);

@@ -15,6 +15,7 @@
 #include "online/community/DailyChallengeSync.h"
 #include "online/community/SharedSongs.h"
 #include "online/country/RegionHelper.h"
+#include "online/download/SongPartDownload.h"
 #include "online/translation/TranslationCloud.h"
 
 namespace virelle {
@@ -36,6 +37,7 @@ struct ParseCloud::Parts : Owner {
     Releases releases{context};
     TranslationCloud translations{context};
     SocialAccountLookup socialAccounts;
+    SongPartDownload partDownload{context.core};
 };
 
 ParseCloud::ParseCloud(const BackendContext& context, GoogleSignIn& google,
@@ -221,6 +223,18 @@ void ParseCloud::getInfoByFacebookId(const std::string& facebookId, const Owner&
 void ParseCloud::downloadAvatar(const std::string& facebookId, const Owner& owner,
                                 std::function<void(const std::optional<Path>&)> onDone) {
     guarded(__func__, [&] { m_parts->socialAccounts.downloadAvatar(facebookId, {owner, onDone}); });
+}
+
+void ParseCloud::getSongList(const Owner& owner, Action onList) {
+    // The list comes with the catalogue, which is in place before any screen asks.
+    guarded(__func__, [&] { Callback<>(owner, std::move(onList))(); });
+}
+
+void ParseCloud::downloadSongForTest(
+    const std::string& songId, int instrumentIndex, const Owner& owner,
+    std::function<void(bool, const std::string&, int)> onDownloaded) {
+    const SongPartDownload::OnDownloaded answer(owner, std::move(onDownloaded));
+    guarded(__func__, [&] { m_parts->partDownload.download(songId, instrumentIndex, answer); });
 }
 
 void ParseCloud::guarded(const char* operation, const Action& action) {

@@ -106,6 +106,16 @@ public:
     void downloadAvatar(const std::string& facebookId, const Owner& owner,
                         std::function<void(const std::optional<Path>& file)> onDone);
 
+    // For the developer's checks of the catalogue. Each calls back once, also on failure.
+    /// Calls back once the parts that cloud storage offers are known.
+    void getSongList(const Owner& owner, Action onList);
+    /// Fetches a song's part, instrument 1 to 3, into the documents' "songs/", and tells whether
+    /// that worked, the file's name there and the instrument asked for.
+    void downloadSongForTest(
+        const std::string& songId, int instrumentIndex, const Owner& owner,
+        std::function<void(bool isSuccess, const std::string& file, int instrumentIndex)>
+            onDownloaded);
+
 private:
     struct Parts;
 

@@ -3,6 +3,8 @@
 #include "core/songs/SongFiles.h"
 #include "engine/Platform.h"
 #include "engine/display/Group.h"
+#include "engine/io/Text.h"
+#include "engine/net/Url.h"
 #include "music/SongData.h"
 #include "online/FirebaseBridge.h"
 #include "online/Online.h"
@@ -341,6 +343,27 @@ TEST_F(RealBackendTest, TheAppsKeysReachNothingBeyondTheirOwnAccount) {
     EXPECT_EQ(status(backend.upload("", guests + "a.mid", png)) / 100, 4);
     const std::string part = backend.deployment().storage.url + "Songs/" + song + "/" + song;
     EXPECT_TRUE(backend.fetch({.url = part}).isSuccess()) << "the catalogue is still read";
+}
+
+TEST_F(RealBackendTest, OnlyTheMasterKeyStoresIntoTheCatalogue) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const auto put = [&](const std::vector<std::string>& names, const NameValuePairs& headers) {
+        std::string url = backend.deployment().storage.url;
+        for (const std::string& name : names)
+            url = joinUrl(url, percentEncode(name));
+        return backend.fetch({.method = "PUT", .url = url, .headers = headers, .body = "MThd new"})
+            .status;
+    };
+    const std::vector<std::string> part = {"Songs", song, std::string("viola_") + song};
+    EXPECT_EQ(put(part, {{"X-Parse-Session-Token", ann.session}}), 403);
+    EXPECT_EQ(put(part, {{"X-Parse-Master-Key", backend.masterKey() + "x"}}), 401);
+    EXPECT_EQ(put(part, {{"X-Parse-Master-Key", ""}}), 401);
+    EXPECT_EQ(put({"Songs", "a/b", "c.rmid"}, {{"X-Parse-Master-Key", backend.masterKey()}}), 400)
+        << "still plain names only";
+    EXPECT_EQ(put(part, {{"X-Parse-Master-Key", backend.masterKey()}}), 201);
+    const HttpResponse stored =
+        backend.fetch({.url = backend.deployment().storage.url + join(part, "/")});
+    EXPECT_EQ(stored.body.substr(0, 16), "MThd new");
 }
 
 TEST_F(RealBackendTest, NoKeyOrTokenReachesALogOrAFile) {

@@ -4,6 +4,7 @@ import path from 'node:path';
 import express from 'express';
 
 import { master } from '../cloud/support.js';
+import { isKey } from './requireKey.js';
 
 const isPlainName = (name) => name !== '' && name !== '.' && name !== '..' && !/[/\0]/.test(name);
 const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -34,11 +35,17 @@ async function sessionUser(request) {
   return isLive ? session.get('user') : undefined;
 }
 
-/** Lets a PUT through to the place that its sender may write, which goes into `locals.file`. */
-const checkPlace = (root) => async (request, response, next) => {
+/**
+ * Lets a PUT through to the place that its sender may write, which goes into `locals.file`. The
+ * operator, with the master key, may write anywhere, the catalogue's "Songs/" among it.
+ */
+const checkPlace = (root, masterKey) => async (request, response, next) => {
   const { names } = request.params;
   if (!names.every(isPlainName)) return response.sendStatus(400);
   response.locals.file = path.join(root, ...names);
+  const presentedKey = request.get('X-Parse-Master-Key');
+  if (presentedKey !== undefined)
+    return isKey(presentedKey, masterKey) ? next() : response.sendStatus(401);
   if (isGuestPicture(names)) {
     response.locals.isGuest = true;
     return next();
@@ -64,13 +71,13 @@ async function store(request, response) {
 }
 
 /**
- * File storage: anybody may GET a file, a signed-in player may PUT one in their folders, and a
- * guest may add a sharing picture.
+ * File storage: anybody may GET a file, a signed-in player may PUT one in their folders, a guest
+ * may add a sharing picture, and the operator may PUT any file.
  */
-export function storageRoutes(root) {
+export function storageRoutes(root, masterKey) {
   const body = express.raw({ type: () => true, limit: '10mb' });
   return express
     .Router()
     .use(express.static(root, { dotfiles: 'allow', index: false, redirect: false }))
-    .put('/*names', checkPlace(root), body, store);
+    .put('/*names', checkPlace(root, masterKey), body, store);
 }

@@ -136,9 +136,21 @@ SongFiles::OnlinePart SongFiles::onlinePart(const std::string& songId,
 }
 
 void SongFiles::loadSongData() {
-    songOnlineData.clear();
     const StoredData stored = m_store.loadData(catalogueFile, Protection::Protected);
-    for (const auto& [key, entry] : stored.trusted().members()) {
+    readSongData(stored.trusted());
+}
+
+bool SongFiles::loadSongDataUnchecked() {
+    if (!m_store.fileExists(catalogueFile))
+        return false;
+    const StoredData stored = m_store.loadData(catalogueFile, Protection::Protected);
+    readSongData(stored.value());
+    return true;
+}
+
+void SongFiles::readSongData(JsonView catalogue) {
+    songOnlineData.clear();
+    for (const auto& [key, entry] : catalogue.members()) {
         for (const Instrument instrument : allInstruments) {
             const InstrumentType& type = instrumentTypes[instrument];
             OnlinePart& part = songOnlineData[key][instrument];

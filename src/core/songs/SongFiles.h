@@ -2,6 +2,7 @@
 
 #include "core/settings/SettingValues.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 
 #include <map>
 
@@ -58,10 +59,15 @@ public:
     /// Moves the setting `instrument` on, unsaved, to one whose part cloud storage has, if any.
     bool changeToAvailableInstrument(const std::string& songId);
 
+    /// Replaces the parts in cloud storage with those of the saved list, unless its check fails.
     void loadSongData();
+    /// The same whatever the saved list's check says, for a developer's tool that needs the list
+    /// of another device. Without a saved list the parts stay as they are, and it answers false.
+    bool loadSongDataUnchecked();
     void saveSongData();
 
 private:
+    void readSongData(JsonView catalogue);
     OnlinePart onlinePart(const std::string& songId, Instrument instrument) const;
     std::optional<SongRecord> findPart(const SongRecord& song, Instrument instrument) const;
     void applyKey(const SongRecord& song, Instrument instrument, SongRecord& part) const;

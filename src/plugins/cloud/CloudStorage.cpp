@@ -67,6 +67,8 @@ void CloudStorage::upload(const Path& file, const std::vector<std::string>& name
     HttpRequest request{.method = "PUT", .url = *link, .carriesKeys = true};
     if (!session.token.empty())
         request.headers.emplace_back("X-Parse-Session-Token", session.token);
+    if (!session.masterKey.empty())
+        request.headers.emplace_back("X-Parse-Master-Key", session.masterKey);
     m_platform.network.upload(
         request, file, owner, [names, onAnswer](const HttpResponse& response) {
             onAnswer(response.isSuccess() ? std::optional(join(names, "/")) : std::nullopt);

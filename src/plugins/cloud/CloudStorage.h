@@ -12,7 +12,8 @@ struct Platform;
 
 /// The storage side of the cloud-services plug-in. A file's link is the storage address followed
 /// by its storage path, and an upload is a PUT to that link with the player's session, into a
-/// folder of theirs. Only a guest's sharing picture goes without one.
+/// folder of theirs. Only a guest's sharing picture goes without one, and only the catalogue's
+/// parts need the operator's key.
 class CloudStorage {
 public:
     /// Gets a link or a storage path, or nothing after a failure.
@@ -30,7 +31,7 @@ public:
     void uploadSharingPicture(const Path& file, const StorageSession& session, const Owner& owner,
                               OnAnswer onAnswer);
     /// Stores a part of a catalogue song under its file name, and answers with the storage path.
-    /// The catalogue belongs to the server, which refuses it from a player.
+    /// The catalogue belongs to the server, which takes it only with the master key.
     void uploadToFirebase(const std::string& songId, const std::string& filename, const Path& file,
                           const StorageSession& session, const Owner& owner, OnAnswer onAnswer);
     /// Stores a report for the developers under its file name, and answers with the storage path.

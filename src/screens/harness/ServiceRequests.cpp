@@ -2,6 +2,7 @@
 
 #include "engine/io/Json.h"
 #include "engine/net/Network.h"
+#include "engine/net/Url.h"
 #include "engine/system/Deployment.h"
 
 #include <nlohmann/json.hpp>
@@ -14,16 +15,6 @@ constexpr char probePath[] = "functions/checkServerAlive";
 constexpr char classPath[] = "/1/classes/NewVersions";
 constexpr char pushPath[] = "/api/v1/notifications";
 constexpr char notSent[] = ": not in the deployment's harness member, so nothing is sent";
-
-/// "https://host:port" of an address, in lower case.
-std::string originOf(std::string_view url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string_view::npos)
-        return {};
-    std::string origin(url.substr(0, url.find('/', scheme + 3)));
-    std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
-    return origin;
-}
 
 void addIfSet(NameValuePairs& headers, const char* name, const std::string& value) {
     if (!value.empty())
@@ -48,7 +39,7 @@ ServiceRequests::ServiceRequests(const Deployment& deployment, Network& network,
     : m_deployment(deployment), m_network(network), m_owner(owner), m_print(std::move(print)) {}
 
 bool ServiceRequests::isOwnBackend(const std::string& url) const {
-    return !m_deployment.backend.url.empty() && originOf(m_deployment.backend.url) == originOf(url);
+    return isSameOrigin(m_deployment.backend.url, url);
 }
 
 void ServiceRequests::sendBackendProbe() const {

@@ -6,9 +6,8 @@
 #include "engine/Platform.h"
 #include "music/SongData.h"
 #include "music/SongLoader.h"
-#include "online/download/DownloadTask.h"
-#include "plugins/Plugins.h"
-#include "plugins/cloud/CloudStorage.h"
+#include "online/Online.h"
+#include "online/ParseCloud.h"
 #include "screens/Services.h"
 
 #include <nlohmann/json.hpp>
@@ -30,10 +29,6 @@ std::string nameOf(int index) {
     return instrumentNames.at(static_cast<std::size_t>(index - 1));
 }
 
-bool isMidiFile(const Path& file) {
-    return readFile(file).value_or("").starts_with("MThd");
-}
-
 } // namespace
 
 SongPartCheck::SongPartCheck(Services& services, Print print)
@@ -42,7 +37,7 @@ SongPartCheck::SongPartCheck(Services& services, Print print)
 void SongPartCheck::start() {
     m_print("total song = " + std::to_string(m_services.core.songData.songs().size()));
     m_next = 0;
-    checkNextSong();
+    m_services.online.parseCloud.getSongList(*this, [this] { checkNextSong(); });
 }
 
 void SongPartCheck::saveResults() const {
@@ -74,20 +69,21 @@ void SongPartCheck::checkPart(const SongRecord& song, int index) {
         record(song, index, "this song does not have instrument: " + nameOf(index));
         return partDone(index);
     }
-    downloadSongForTest(song, index, [this, song](bool isSuccess, const std::string& file, int at) {
+    const auto onDownloaded = [this, song](bool isSuccess, const std::string& file, int at) {
         if (!isSuccess) {
             record(song, at, "this song does not have in parse");
             return partDone(at);
         }
         SongRecord copy = song;
-        copy.file = file;
+        copy.file = std::string(SongFiles::downloadDir) + "/" + file;
         copy.baseDir = m_services.platform.folders.documents;
         const bool loads = m_services.core.songLoader.loadSongFromMIDI(copy).song.has_value();
         record(song, at,
                (loads ? "download completed, load success " : "download completed, load fail ") +
                    song.file + " - " + nameOf(at));
         partDone(at);
-    });
+    };
+    m_services.online.parseCloud.downloadSongForTest(song.file, index, *this, onDownloaded);
 }
 
 void SongPartCheck::partDone(int index) {
@@ -98,25 +94,6 @@ void SongPartCheck::partDone(int index) {
 
 void SongPartCheck::record(const SongRecord& song, int index, const std::string& message) {
     m_results[song.file][nameOf(index)] = message;
-}
-
-void SongPartCheck::downloadSongForTest(const SongRecord& song, int index,
-                                        Downloaded onDownloaded) {
-    Core& core = m_services.core;
-    const auto path = core.songFiles.getSongPath(song.file, instrumentOf(index));
-    const auto url =
-        path ? core.plugins.cloudStorage.getFileURLByPath(path->storagePath) : std::nullopt;
-    if (!url)
-        return onDownloaded(false, {}, index);
-    const std::string file = std::string(SongFiles::downloadDir) + "/" + path->localName;
-    DownloadTask(m_services.platform,
-                 {.url = *url,
-                  .filename = path->localName,
-                  .downloadedDir = SongFiles::downloadDir,
-                  .onComplete = [onDownloaded, file, index] { onDownloaded(true, file, index); },
-                  .onFailed = [onDownloaded, index] { onDownloaded(false, {}, index); },
-                  .accepts = isMidiFile})
-        .start(*this);
 }
 
 } // namespace virelle

@@ -25,22 +25,19 @@ public:
 
     SongPartCheck(Services& services, Print print);
 
-    /// From the first song. One song is checked at a time; its three parts may wait for downloads
-    /// together, and the next song follows the last of them.
+    /// From the first song, once the parts that cloud storage offers are known. One song is checked
+    /// at a time; its three parts may wait for downloads together, and the next song follows the
+    /// last of them.
     void start();
     const Json& results() const { return m_results; }
     /// Prints the results and writes them as plain JSON into the documents folder.
     void saveResults() const;
 
 private:
-    using Downloaded = std::function<void(bool isSuccess, const std::string& file, int index)>;
-
     void checkNextSong();
     void checkPart(const SongRecord& song, int index);
     void partDone(int index);
     void record(const SongRecord& song, int index, const std::string& message);
-    /// Downloads the part into the documents' "songs/" and tells its file name there.
-    void downloadSongForTest(const SongRecord& song, int index, Downloaded onDownloaded);
 
     Services& m_services;
     Print m_print;

@@ -1,5 +1,6 @@
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/SongReupload.h"
 
 namespace virelle {
 
@@ -29,6 +30,13 @@ void peopleList(Harness& harness) {
     harness.requests().sendPeopleList();
 }
 
+void songReupload(Harness& harness) {
+    harness
+        .keep<SongReupload>(harness.services(),
+                            [&harness](const std::string& line) { harness.print(line); })
+        .start();
+}
+
 } // namespace
 
 std::vector<Launcher> toolLaunchers() {
@@ -36,6 +44,7 @@ std::vector<Launcher> toolLaunchers() {
         {"language-append", appendKeys},         {"language-missing", missingKeys},
         {"language-english", englishDump},       {"class-read", classRead},
         {"push-notification", pushNotification}, {"people-list", peopleList},
+        {"song-reupload", songReupload},
     };
 }
 

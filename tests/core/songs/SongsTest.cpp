@@ -56,6 +56,19 @@ TEST_F(SongsTest, APartsKeyIsItsOwnElseTheCataloguesElseTheViolins) {
     EXPECT_EQ(key(), "D");
 }
 
+TEST_F(SongsTest, ASavedListThatFailsItsCheckIsReadOnlyWhenAskedForWhatever) {
+    EXPECT_FALSE(files.loadSongDataUnchecked());
+    EXPECT_EQ(files.songOnlineData.size(), 2u) << "without a saved list the catalogue's stays";
+    const Json list = {{"c_rmid", {{"violinFile", "Songs/c.rmid/c.rmid"}}}};
+    const Json envelope = {{"data", list.dump()}, {"check", "from another device"}};
+    store.saveData(envelope, "Songs.data");
+    files.loadSongData();
+    EXPECT_TRUE(files.songOnlineData.empty());
+    EXPECT_TRUE(files.loadSongDataUnchecked());
+    EXPECT_EQ(files.songOnlineData.size(), 1u);
+    EXPECT_EQ(files.getSongPath("c.rmid")->storagePath, "Songs/c.rmid/c.rmid");
+}
+
 TEST_F(SongsTest, TheCelloWrapsRoundToTheViolin) {
     settings.instrument = Cello;
     const ResolvedSong resolved = files.getFileByInstrument(song);

@@ -16,6 +16,7 @@
 #include "online/account/User.h"
 #include "screens/harness/Launchers.h"
 #include "support/FakeGameNetwork.h"
+#include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
 #include "support/MidiSketch.h"
 #include "support/ScreenTest.h"
@@ -451,6 +452,164 @@ TEST_F(HarnessTest, WithoutItsDeploymentMemberNothingLeaves) {
     EXPECT_TRUE(printed("the push vendor: not in"));
     EXPECT_TRUE(printed("the people list: not in"));
     EXPECT_TRUE(printed("edited 15 lines"));
+}
+
+/// The re-upload tool against one server that is both the backend and its storage, and answers a
+/// part's download with a MIDI file and its upload with `uploadStatus`.
+class HarnessReuploadTest : public HarnessTest {
+protected:
+    HarnessReuploadTest() {
+        server.handle("/storage/Songs/", [this](const LoopbackServer::Request& request) {
+            if (request.method == "PUT")
+                return LoopbackServer::Reply{.status = uploadStatus.load()};
+            return LoopbackServer::Reply{.status = downloadStatus.load(), .body = "MThd part"};
+        });
+        deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+        deployment.storage = {.url = server.url("/storage/")};
+        deployment.harness = {.masterKey = "MASTER-KEY"};
+    }
+
+    /// Writes a table of `count` entries, each the violin part of the catalogue's songs in turn,
+    /// with some entries replaced.
+    void writeTable(std::size_t count, std::map<std::size_t, Json> replaced = {}) {
+        prepareMore = [count, replaced](Services& services) {
+            const auto songs = services.core.songData.songs();
+            Json table = Json::array();
+            for (std::size_t index = 0; index < count; ++index) {
+                const auto found = replaced.find(index);
+                table.push_back(found != replaced.end()
+                                    ? found->second
+                                    : Json{{"songId", songs[index % songs.size()].file},
+                                           {"instrument", "violinFile"}});
+            }
+            EXPECT_FALSE(writeFileAtomically(services.platform.folders.documents / "allSongTable",
+                                             table.dump()));
+        };
+    }
+
+    std::vector<LoopbackServer::Request> requestsFor(const std::string& method) const {
+        std::vector<LoopbackServer::Request> found;
+        std::ranges::copy_if(server.requests(), std::back_inserter(found),
+                             [&](const auto& request) { return request.method == method; });
+        return found;
+    }
+
+    std::string partPath(std::size_t entry) const {
+        return "/storage/Songs/" + percentEncode(songAt(entry)) + "/" +
+               percentEncode(songAt(entry));
+    }
+
+    /// The catalogue's songs, over and over.
+    std::string songAt(std::size_t entry) const {
+        const auto songs = services().core.songData.songs();
+        return songs[entry % songs.size()].file;
+    }
+
+    void expectNoDeploymentValuePrinted() const {
+        for (const std::string& value : deployment.values())
+            EXPECT_FALSE(printed(value)) << value;
+    }
+
+    /// Read by the server's thread, so they outlive it.
+    std::atomic<int> downloadStatus = 200;
+    std::atomic<int> uploadStatus = 201;
+    LoopbackServer server;
+};
+
+TEST_F(HarnessReuploadTest, StoresEachPartFromEntry178OnWithTheMasterKeyAndSaysWhenItIsDone) {
+    writeTable(181, {{179, {{"songId", "a.rmid"}, {"instrument", "pianoFile"}}}});
+    startHarness({"song-reupload"});
+    wait(4s);
+    EXPECT_THAT(server.requests(), IsEmpty()) << "the walk waits five seconds";
+    waitUntil([&] { return printed("reached the end of"); });
+    const auto downloads = requestsFor("GET");
+    const auto uploads = requestsFor("PUT");
+    ASSERT_EQ(downloads.size(), 2u);
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(downloads[0].path, partPath(178));
+    EXPECT_EQ(uploads[0].path, partPath(178));
+    EXPECT_EQ(uploads[0].body, "MThd part");
+    EXPECT_EQ(uploads[0].headers.at("x-parse-master-key"), "MASTER-KEY");
+    EXPECT_EQ(uploads[1].path, partPath(180));
+    EXPECT_TRUE(printed("allSongTable\t181"));
+    EXPECT_TRUE(printed("entry\t179\tskipped"));
+    EXPECT_TRUE(printed("send to firebase storage \tsongs/" + songAt(178)));
+    EXPECT_TRUE(printed("reached the end of\tallSongTable\tafter entry\t180"));
+    expectNoDeploymentValuePrinted();
+    EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+TEST_F(HarnessReuploadTest, AnUploadWithoutSuccessEndsTheWalkThere) {
+    uploadStatus = 403;
+    writeTable(180);
+    startHarness({"song-reupload"});
+    waitUntil([&] { return printed("uploadToFirebase failed, path = "); });
+    wait(2s);
+    EXPECT_EQ(requestsFor("PUT").size(), 1u);
+    EXPECT_EQ(requestsFor("GET").size(), 1u);
+    EXPECT_TRUE(printed("uploadToFirebase failed, path = \tsongs/" + songAt(178)));
+    EXPECT_FALSE(printed("reached the end of"));
+    expectNoDeploymentValuePrinted();
+}
+
+TEST_F(HarnessReuploadTest, ADownloadThatKeepsFailingIsTriedThreeTimesAndTheWalkStops) {
+    downloadStatus = 500;
+    writeTable(180);
+    startHarness({"song-reupload"});
+    waitUntil([&] { return printed("so the walk stops at entry\t178"); });
+    wait(2s);
+    EXPECT_EQ(requestsFor("GET").size(), 3u);
+    EXPECT_THAT(requestsFor("PUT"), IsEmpty());
+    EXPECT_EQ(std::ranges::count(prints, "download failed, retry download this song"), 2);
+    expectNoDeploymentValuePrinted();
+}
+
+TEST_F(HarnessReuploadTest, TheMasterKeyGoesOnlyToTheOwnBackendsStorage) {
+    deployment.backend.url = "https://backend.example.org/parse/";
+    writeTable(179);
+    startHarness({"song-reupload"});
+    waitUntil([&] { return printed("reached the end of"); });
+    const auto uploads = requestsFor("PUT");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_THAT(uploads[0].headers, Not(Contains(testing::Key("x-parse-master-key"))));
+}
+
+TEST_F(HarnessReuploadTest, StoresIntoTheRealBackendsCatalogueAndPrintsNoneOfItsKeys) {
+    LocalBackend backend(EpochMilliseconds{1'767'225'600'000});
+    deployment = backend.deployment();
+    deployment.harness.masterKey = backend.masterKey();
+    writeTable(179);
+    startHarness({"song-reupload"});
+    waitUntil([&] { return printed("reached the end of") || printed("failed"); }, 20s);
+    EXPECT_TRUE(printed("uploadToFirebase success, download next song"));
+    EXPECT_TRUE(printed("reached the end of\tallSongTable\tafter entry\t178"));
+    expectNoDeploymentValuePrinted();
+    EXPECT_FALSE(printed(backend.masterKey()));
+}
+
+TEST_F(HarnessReuploadTest, ATableWithoutEntry178OrWithoutJsonSendsNothing) {
+    const std::pair<std::optional<std::string>, std::string> tables[] = {
+        {std::nullopt, "allSongTable\tis not in the documents folder"},
+        {"[{\"songId\": ", "allSongTable\tis not a JSON list of entries"},
+        {R"({"songId": "a.rmid"})", "allSongTable\tis not a JSON list of entries"},
+        {Json(std::vector<Json>(178, Json{{"songId", "a.rmid"}, {"instrument", "violinFile"}}))
+             .dump(),
+         "allSongTable\thas no entry\t178\tso nothing is sent"},
+    };
+    for (const auto& [table, print] : tables) {
+        prepareMore = [table = table](Services& services) {
+            if (table) {
+                EXPECT_FALSE(writeFileAtomically(
+                    services.platform.folders.documents / "allSongTable", *table));
+            }
+        };
+        startHarness({"song-reupload"});
+        wait(6s);
+        EXPECT_TRUE(printed(print)) << print;
+        EXPECT_THAT(server.requests(), IsEmpty()) << print;
+        prints.clear();
+        quit();
+    }
 }
 
 /// Every launcher, as phone and as tablet: each shows its screen, and no error is reported.
