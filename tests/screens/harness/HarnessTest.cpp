@@ -278,6 +278,8 @@ TEST_F(HarnessTest, ChecksTheLanguageFilesAndImportsTheirTextsOneAtATime) {
     EXPECT_TRUE((*first)["keyName"].is_string());
     EXPECT_TRUE((*first)["valueText"].is_string());
     EXPECT_NE(requests[0].body, requests[1].body);
+    EXPECT_TRUE(printed("String " + (*first)["valueText"].get<std::string>() +
+                        " has been imported to database"));
     EXPECT_FALSE(printed("fixture@example.org"));
 }
 
