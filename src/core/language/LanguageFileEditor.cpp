@@ -1,5 +1,6 @@
 #include "core/language/LanguageFileEditor.h"
 
+#include "core/JsonTools.h"
 #include "core/language/Localizer.h"
 #include "engine/io/Json.h"
 #include "engine/io/Text.h"
@@ -13,10 +14,9 @@ namespace virelle {
 
 namespace {
 
-/// The file's lines, and whether the last one ended with a line break.
+/// The file's lines, without their breaks.
 struct Lines {
     std::vector<std::string> lines;
-    bool endsWithBreak = false;
 
     explicit Lines(const std::string& text) {
         std::size_t start = 0;
@@ -29,14 +29,6 @@ struct Lines {
             lines.push_back(text.substr(start, end - start));
             start = end + 1;
         }
-        endsWithBreak = !text.empty();
-    }
-
-    std::string joined() const {
-        std::string text;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            text += lines[i] + (i + 1 < lines.size() || endsWithBreak ? "\n" : "");
-        return text;
     }
 };
 
@@ -122,7 +114,7 @@ LanguageFileEditor::replaceTexts(const std::string& text, std::span<const Entry>
     const auto closing = closingLine(text, lines);
     if (!closing)
         return std::nullopt;
-    int edited = 0;
+    Edit edit;
     for (std::size_t i = 1; i < *closing; ++i) {
         std::string& line = lines.lines[i];
         const auto key = memberKey(line);
@@ -134,9 +126,13 @@ LanguageFileEditor::replaceTexts(const std::string& text, std::span<const Entry>
         const std::size_t afterColon = line.find(':', line.find('"' + *key + '"')) + 2;
         const bool hasComma = withoutTrailingBlanks(line).ends_with(',');
         line = line.substr(0, afterColon) + jsonString(entry->text) + (hasComma ? "," : "");
-        ++edited;
+        edit.keys.push_back(*key);
     }
-    Edit edit{.text = lines.joined(), .editedLines = edited};
+    // Every line is written with a break, and one more follows: each run leaves the file one line
+    // break longer, which the layout allows.
+    for (const std::string& line : lines.lines)
+        edit.text += line + "\n";
+    edit.text += "\n";
     if (!isObject(edit.text))
         return std::nullopt;
     return edit;
@@ -152,44 +148,45 @@ LanguageFileEditor::appendMissing(const std::string& text, std::span<const Entry
     std::vector<Entry> missing;
     std::ranges::copy_if(entries, std::back_inserter(missing),
                          [&](const Entry& entry) { return !object.contains(entry.key); });
-    if (missing.empty())
-        return Edit{.text = text};
-
-    std::vector<std::string> kept(lines.lines.begin(), lines.lines.begin() + *closing);
-    while (kept.size() > 1 && isBlank(kept.back()))
-        kept.pop_back();
-    std::string indent = "\t";
-    if (kept.size() > 1) {
-        indent = kept[1].substr(0, kept[1].find('"'));
-        if (!withoutTrailingBlanks(kept.back()).ends_with(','))
-            kept.back() = withoutTrailingBlanks(kept.back()) + ",";
+    Edit edit;
+    if (missing.empty()) {
+        edit.text = text;
+        return edit;
     }
+
+    // The entries keep their lines, blank ones included; the last of them gains a comma.
+    std::vector<std::string> kept(lines.lines.begin(), lines.lines.begin() + *closing);
+    auto lastEntry = std::find_if_not(kept.rbegin(), std::prev(kept.rend()), isBlank);
+    if (lastEntry != std::prev(kept.rend()) && !withoutTrailingBlanks(*lastEntry).ends_with(','))
+        *lastEntry = withoutTrailingBlanks(*lastEntry) + ",";
     std::string result;
     for (const std::string& line : kept)
         result += line + "\n";
     result += "\n";
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        result += indent + jsonString(missing[i].key) + " : " + jsonString(missing[i].text) +
+        result += "\t" + jsonString(missing[i].key) + " : " + jsonString(missing[i].text) +
                   (i + 1 < missing.size() ? "," : "") + "\n";
+        edit.keys.push_back(missing[i].key);
     }
     result += "}";
     if (!isObject(result))
         return std::nullopt;
-    return Edit{.text = result, .editedLines = static_cast<int>(missing.size())};
+    edit.text = std::move(result);
+    return edit;
 }
 
 int LanguageFileEditor::editLanguageKey() const {
     constexpr std::string_view bosnian = "bs";
     int edited = 0;
     if (const auto text = readLayout(bosnian); text && isWritable()) {
-        const auto edit = replaceTexts(*text, bosnianTexts);
-        if (!edit) {
-            m_print("lang/bs.json would no longer be one JSON object: left as it was");
-            return 0;
-        }
-        edited = edit->editedLines;
-        if (edit->text != *text)
+        if (const auto edit = replaceTexts(*text, bosnianTexts)) {
+            for (const std::string& key : edit->keys)
+                m_print("\nfound key: \t" + key);
+            edited = static_cast<int>(edit->keys.size());
             replace(bosnian, edit->text);
+        } else {
+            m_print("lang/bs.json would no longer be one JSON object: left as it was");
+        }
     }
     m_print("\n---------------------\neditLanguageKey done\nlang = bs\nedited " +
             std::to_string(edited) + " lines\n---------------------\n");
@@ -206,7 +203,7 @@ void LanguageFileEditor::appendKeys() const {
         const auto edit = appendMissing(*text, newEntries);
         if (!edit)
             m_print("lang/" + std::string(code) + ".json would break: left as it was");
-        else if (edit->editedLines > 0)
+        else if (!edit->keys.empty())
             replace(code, edit->text);
     }
     m_print("save done");
@@ -239,7 +236,7 @@ void LanguageFileEditor::printEnglish() const {
     const auto english = parseJson(readFile(fileOf("en")).value_or(""));
     if (!english || !english->is_object())
         return m_print("lang/en.json cannot be read");
-    m_print(english->dump(4));
+    m_print(tableToString(*english).value_or(""));
     for (const auto& [key, text] : english->items())
         m_print(text.is_string() ? text.get<std::string>() : text.dump());
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace virelle {
 
@@ -31,15 +32,16 @@ public:
     /// Prints the English file, then each of its texts on a line.
     void printEnglish() const;
 
-    /// The texts of the entries whose keys are among `entries`, and how many lines changed.
-    /// Nothing when the text is not in the layout of one member a line.
+    /// The texts of the entries whose keys are among `entries`, and the keys of the lines changed,
+    /// in file order. Nothing when the text is not in the layout of one member a line.
     struct Edit {
         std::string text;
-        int editedLines = 0;
+        std::vector<std::string> keys;
     };
     static std::optional<Edit> replaceTexts(const std::string& text,
                                             std::span<const Entry> entries);
-    /// The text with the entries that it lacks added at its end; nothing for a broken layout.
+    /// The text with the entries that it lacks added at its end, and their keys; nothing for a
+    /// broken layout.
     static std::optional<Edit> appendMissing(const std::string& text,
                                              std::span<const Entry> entries);
 

@@ -49,10 +49,16 @@ void LanguageFileTools::sendWaiting() {
     while (!m_isAwaitingAnswer && !m_waiting.empty()) {
         const TranslationImport record = std::move(m_waiting.front());
         m_waiting.pop_front();
+        if (record.userLang != m_language) {
+            m_language = record.userLang;
+            m_log.debug("importing language:\t" + m_language);
+        }
         m_isAwaitingAnswer = true;
-        const std::string name = record.userLang + " " + record.keyName;
-        m_send(record, Callback<bool>(*this, [this, name](bool valueTranslated) {
-                   m_log.debug(name + (valueTranslated ? ": already translated" : ": imported"));
+        m_send(record, Callback<bool>(*this, [this, record](bool valueTranslated) {
+                   m_log.debug("String " + record.valueText +
+                               (valueTranslated
+                                    ? " has been already translated to " + record.stringValue
+                                    : " has been imported to database"));
                    m_isAwaitingAnswer = false;
                    if (!m_isSending)
                        sendWaiting();

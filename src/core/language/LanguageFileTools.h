@@ -43,6 +43,8 @@ private:
     const Log& m_log;
     Sender m_send;
     std::deque<TranslationImport> m_waiting;
+    /// The language of the latest record sent.
+    std::string m_language;
     bool m_isAwaitingAnswer = false;
     bool m_isSending = false;
 };

@@ -217,6 +217,11 @@ private:
 class Writer {
 public:
     template <typename Record>
+    static Json withoutNulls(const Record& record) {
+        return write(record);
+    }
+
+    template <typename Record>
     static Json withNulls(Record record) {
         Writer writer;
         describe(writer, record);
@@ -295,6 +300,10 @@ Json writeSettings(const SettingValues& values, JsonView stored) {
             result[key] = value;
     }
     return result;
+}
+
+Json writeSongRecord(const SongRecord& song) {
+    return Writer::withoutNulls(song);
 }
 
 } // namespace virelle

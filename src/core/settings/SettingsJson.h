@@ -12,4 +12,7 @@ SettingValues readSettings(JsonView stored);
 /// A key that was never stored is left out while it holds its default.
 Json writeSettings(const SettingValues& values, JsonView stored);
 
+/// A song record as the settings store it, without its absent members.
+Json writeSongRecord(const SongRecord& song);
+
 } // namespace virelle

@@ -1,5 +1,7 @@
 #include "core/Core.h"
+#include "core/JsonTools.h"
 #include "engine/Platform.h"
+#include "music/LoadedSong.h"
 #include "music/SongCollections.h"
 #include "music/SongData.h"
 #include "music/SongLoader.h"
@@ -8,6 +10,8 @@
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
 #include "ui/Ui.h"
+
+#include <nlohmann/json.hpp>
 
 namespace virelle {
 
@@ -33,9 +37,9 @@ void levelEstimate(Harness& harness) {
         }
         double density = 0;
         if (const auto level = catalogueChecks::levelOf(result.song->melody, &density))
-            harness.print(density, "level=", *level, "\n");
+            harness.print(density, "level=", std::to_string(*level) + "\n");
         else
-            harness.print("song error: ", titleOf(core, id), "\n");
+            harness.print("song error: ", titleOf(core, id) + "\n");
     }
 }
 
@@ -58,20 +62,71 @@ void collectionCleanUp(Harness& harness) {
             const bool removed =
                 isSafePathComponent(file) && std::filesystem::remove(songs / file, error);
             const std::string reason = error ? error.message() : "there was no such file";
-            harness.print(file, " removed ", removed, removed ? "" : " because " + reason);
+            if (removed)
+                harness.print(file, " removed ", removed);
+            else
+                harness.print(file, " removed ", removed, " because " + reason);
         }
     }
 }
 
+Json noteTable(const SongNote& note) {
+    Json table = {{"pitch", note.pitch},
+                  {"start", note.start},
+                  {"duration", note.duration},
+                  {"channel", note.channel},
+                  {"velocity", note.velocity}};
+    if (!note.trackName.empty())
+        table["trackName"] = note.trackName;
+    return table;
+}
+
+Json notesTable(const std::vector<SongNote>& notes) {
+    Json table = Json::array();
+    for (const SongNote& note : notes)
+        table.push_back(noteTable(note));
+    return table;
+}
+
+/// The loaded song as the debug print shows a table.
+Json songTable(const LoadedSong& song) {
+    Json melody = Json::array();
+    for (const MelodyStep& step : song.melody) {
+        melody.push_back({{"tick", step.tick},
+                          {"index", step.index},
+                          {"notes", notesTable(step.notes)},
+                          {"accompaniment", notesTable(step.accompaniment)}});
+    }
+    Json tracks = Json::object();
+    for (const auto& [name, track] : song.track_data)
+        tracks[name] = {{"id", track.id}, {"channel", track.channel}, {"isMelody", track.isMelody}};
+    Json patches = Json::array();
+    for (const TimedPatchChange& change : song.patch_change)
+        patches.push_back(
+            {{"tick", change.tick}, {"channel", change.channel}, {"program", change.program}});
+    Json tempos = Json::array();
+    for (const TempoEvent& tempo : song.tempo_events)
+        tempos.push_back({{"tick", tempo.tick}, {"tempo", tempo.tempo}});
+    Json table = {{"melody", melody},
+                  {"track_data", tracks},
+                  {"patch_change", patches},
+                  {"tempo_events", tempos},
+                  {"tick_per_beat", song.tick_per_beat}};
+    if (song.firstSection)
+        table["firstSection"] = notesTable(*song.firstSection);
+    return table;
+}
+
+/// The song follows as a table; a failure gives the loader's reason instead.
 void recordedSong(Harness& harness) {
     const SongRecord recording{.file = "recordSong.mid",
                                .baseDir = harness.services().platform.folders.documents,
                                .isRecord = true};
     const SongLoadResult result = harness.services().core.songLoader.loadSongFromMIDI(recording);
-    harness.print("load song ....", result.song.has_value(), result.message);
-    if (result.song)
-        harness.print("steps", static_cast<int>(result.song->melody.size()), "tick_per_beat",
-                      result.song->tick_per_beat);
+    if (!result.song)
+        return harness.print("load song ....", false, result.message);
+    harness.print("load song ....", true);
+    harness.print(tableToString(songTable(*result.song)).value_or(""));
 }
 
 } // namespace

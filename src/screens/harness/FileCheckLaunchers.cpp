@@ -1,5 +1,6 @@
 #include "core/Core.h"
 #include "core/JsonTools.h"
+#include "core/settings/SettingsJson.h"
 #include "core/store/LocalStore.h"
 #include "engine/Platform.h"
 #include "music/MidiUtils.h"
@@ -53,13 +54,6 @@ void olderOrganisationDump(Harness& harness) {
     writeText(harness, olderOrganisation(older.getData()), "SongList.txt");
 }
 
-Json describe(const SongRecord& song) {
-    return {{"file", song.file},
-            {"title", song.title},
-            {"viola", song.viola.value_or("")},
-            {"cello", song.cello.value_or("")}};
-}
-
 void currentSongs(Harness& harness) {
     harness.print("verify current song data");
     Core& core = harness.services().core;
@@ -83,7 +77,7 @@ void currentSongs(Harness& harness) {
     }
     Json list = Json::array();
     for (const SongRecord& song : records)
-        list.push_back(describe(song));
+        list.push_back(writeSongRecord(song));
     writeText(harness, list, "currentSongs.txt");
 
     const Path& root = harness.services().platform.folders.resources;

@@ -1,6 +1,7 @@
 #include "screens/harness/SongPartCheck.h"
 
 #include "core/Core.h"
+#include "core/JsonTools.h"
 #include "core/songs/SongFiles.h"
 #include "core/store/LocalStore.h"
 #include "engine/Platform.h"
@@ -41,7 +42,7 @@ void SongPartCheck::start() {
 }
 
 void SongPartCheck::saveResults() const {
-    m_print(m_results.dump(2));
+    m_print(tableToString(m_results).value_or(""));
     m_services.core.store.saveData(m_results, resultFile);
 }
 

@@ -30,7 +30,7 @@ public:
     /// last of them.
     void start();
     const Json& results() const { return m_results; }
-    /// Prints the results and writes them as plain JSON into the documents folder.
+    /// Prints the results as a table and writes them as plain JSON into the documents folder.
     void saveResults() const;
 
 private:

@@ -54,7 +54,27 @@ TEST_F(LanguageFileEditorTest, RewritesTheFifteenBosnianTextsAndASecondRunChange
               before.substr(0, before.find("TITLE_RANK\"")));
 
     EXPECT_EQ(editor.editLanguageKey(), 15);
-    EXPECT_EQ(file("bs"), once);
+    EXPECT_EQ(file("bs"), once + "\n");
+}
+
+TEST_F(LanguageFileEditorTest, ReplacesOnlyTheTextsOfTheTableKeepingEveryOtherByte) {
+    putFile(lang / "bs.json", "{\n"
+                              "    \"TITLE_ERROR\": \"Gre\\\"ska\",\n"
+                              "\t\"TITLE_RANK\" : \"old\",  \n"
+                              "\n"
+                              "    \"LABEL_SHOW_OFF\": \"old\"\n"
+                              "}");
+    EXPECT_EQ(editor.editLanguageKey(), 2);
+    // Up to one character past the colon, the new text, the comma only where it was, a break.
+    EXPECT_EQ(file("bs"), "{\n"
+                          "    \"TITLE_ERROR\": \"Gre\\\"ska\",\n"
+                          "\t\"TITLE_RANK\" : \"Rang\",\n"
+                          "\n"
+                          "    \"LABEL_SHOW_OFF\": \"Šou\"\n"
+                          "}\n\n");
+    EXPECT_THAT(prints,
+                testing::ElementsAre("\nfound key: \tTITLE_RANK", "\nfound key: \tLABEL_SHOW_OFF",
+                                     HasSubstr("\nedited 2 lines\n")));
 }
 
 TEST_F(LanguageFileEditorTest, KilledWhileRewritingAFileHoldsTheOldTextsOrTheNew) {
@@ -88,14 +108,33 @@ TEST_F(LanguageFileEditorTest, AppendsOnlyTheKeysThatAFileLacks) {
     EXPECT_EQ(file("en"), english) << "every delivered file has both keys";
     EXPECT_TRUE(printed("save done"));
 
-    putFile(lang / "de.json",
-            "{\n    \"TITLE_ERROR\": \"Fehler\",\n    \"LABEL_ALL\": \"Alle\"\n}\n");
-    editor.appendKeys();
-    editor.appendKeys();
-    const std::string german = file("de");
-    EXPECT_EQ(german, "{\n    \"TITLE_ERROR\": \"Fehler\",\n    \"LABEL_ALL\": \"Alle\",\n\n"
-                      "    \"QUESTION_SHOW_NAME\" : \"Do you want to show off your name?\",\n"
-                      "    \"LABEL_SHOW_OFF\" : \"Show off\"\n}");
+    const std::string added = "\t\"QUESTION_SHOW_NAME\" : \"Do you want to show off your name?\",\n"
+                              "\t\"LABEL_SHOW_OFF\" : \"Show off\"\n}";
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\n    \"TITLE_ERROR\": \"Fehler\",\n    \"LABEL_ALL\": \"Alle\"\n}\n",
+         "{\n    \"TITLE_ERROR\": \"Fehler\",\n    \"LABEL_ALL\": \"Alle\",\n\n" + added},
+        {"{\n    \"LABEL_ALL\": \"Alle\"  \n\n}\n\n",
+         "{\n    \"LABEL_ALL\": \"Alle\",\n\n\n" + added},
+        {"{\n}", "{\n\n" + added},
+        {"{\n    \"LABEL_SHOW_OFF\": \"Zeigen\"\n}",
+         "{\n    \"LABEL_SHOW_OFF\": \"Zeigen\",\n\n"
+         "\t\"QUESTION_SHOW_NAME\" : \"Do you want to show off your name?\"\n}"},
+    };
+    for (const auto& [before, after] : cases) {
+        putFile(lang / "de.json", before);
+        editor.appendKeys();
+        editor.appendKeys();
+        EXPECT_EQ(file("de"), after) << before;
+    }
+}
+
+TEST_F(LanguageFileEditorTest, PrintsTheEnglishFileAsATableThenEachText) {
+    putFile(lang / "en.json", "{\n    \"OPTION_NO\": \"No\",\n    \"OPTION_OK\": \"OK\"\n}\n");
+    editor.printEnglish();
+    ASSERT_EQ(prints.size(), 3u);
+    EXPECT_EQ(prints[0], "{\n\tOPTION_NO = \"No\",\n\tOPTION_OK = \"OK\"\n}\n");
+    EXPECT_THAT(std::vector(prints.begin() + 1, prints.end()),
+                testing::UnorderedElementsAre("No", "OK"));
 }
 
 TEST_F(LanguageFileEditorTest, LeavesAFileThatIsNotOneMemberALineAsItWas) {

@@ -89,11 +89,17 @@ TEST(LanguageFileTools, ReportsGapsAndImportsOneTextAtATime) {
 
     std::vector<std::function<void(bool)>> answers;
     tools.importLocalizedData("", [&](const auto&, auto onSent) { answers.push_back(onSent); });
+    // English's four texts, then French's three; the first French one was there already.
     for (std::size_t sent = 1; sent <= 7; ++sent) {
         ASSERT_EQ(answers.size(), sent);
-        std::function(answers.back())(false);
+        std::function(answers.back())(sent == 5);
     }
-    EXPECT_THAT(log, testing::EndsWith("fr OPTION_OK: imported\nIMPORT COMPLETED\n"));
+    EXPECT_THAT(log, testing::HasSubstr("importing language:\ten\n"));
+    EXPECT_THAT(log, testing::EndsWith("importing language:\tfr\n"
+                                       "String V has been already translated to été\n"
+                                       "String No has been imported to database\n"
+                                       "String OK has been imported to database\n"
+                                       "IMPORT COMPLETED\n"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/io/Json.h"
 #include "engine/scene/SceneAdapter.h"
+#include "music/SongCollections.h"
 #include "music/SongData.h"
 #include "music/midi/MidiConversions.h"
 #include "music/midi/MidiReader.h"
@@ -277,6 +278,8 @@ TEST_F(HarnessTest, ChecksTheLanguageFilesAndImportsTheirTextsOneAtATime) {
     EXPECT_TRUE((*first)["keyName"].is_string());
     EXPECT_TRUE((*first)["valueText"].is_string());
     EXPECT_NE(requests[0].body, requests[1].body);
+    EXPECT_TRUE(printed("String " + (*first)["valueText"].get<std::string>() +
+                        " has been imported to database"));
     EXPECT_FALSE(printed("fixture@example.org"));
 }
 
@@ -359,6 +362,57 @@ TEST_F(HarnessTest, ChecksEveryPartOfTheCatalogueAndSavesWhatItFound) {
                     {"viola", "this song does not have instrument: viola"},
                     {"cello", "this song does not have instrument: cello"}}));
     EXPECT_THAT(takeAppErrors(), IsEmpty());
+}
+
+TEST_F(HarnessTest, WritesTheOlderOrganisationAndTheCurrentSongsAsTables) {
+    startHarness({"older-organisation-dump", "current-songs", "new-songs"});
+    const Path& documents = services().platform.folders.documents;
+    const std::string older = readFile(documents / "SongList.txt").value_or("");
+    EXPECT_TRUE(older.starts_with("{\n\t{\n\t\tlist =  {\n")) << older.substr(0, 40);
+    const std::string current = readFile(documents / "currentSongs.txt").value_or("");
+    const SongRecord& first = services().core.songData.songs().front();
+    EXPECT_THAT(current, HasSubstr("file = \"" + first.file + "\""));
+    EXPECT_THAT(current, Not(HasSubstr("viola = \"\"")));
+    // Every part of the current songs is delivered.
+    const auto newSongs = std::ranges::find(prints, "verify new songs");
+    ASSERT_NE(newSongs, prints.end());
+    EXPECT_THAT(std::vector(prints.begin(), newSongs), Contains("verify current song data"));
+    EXPECT_THAT(std::vector(prints.begin(), newSongs), Not(Contains(HasSubstr("FILE NOT FOUND"))));
+
+    // The seasonal songs' parts are looked for where no such folder is, and named in memory.
+    const std::string file = songCollections::christmasEasy().front();
+    const std::string stem = file.substr(0, file.find(".rmid"));
+    EXPECT_TRUE(printed("FILE NOT FOUND: " + stem + "_viola.rmid"));
+    const SongRecord* song = services().core.songData.getSongById(file);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->cello, stem + "_cello.rmid");
+}
+
+TEST_F(HarnessTest, RemovesTheDownloadedSeasonalSongsAndLoadsTheRecording) {
+    const std::vector<std::string> seasonal = songCollections::christmasEasy();
+    for (const bool isRecorded : {true, false}) {
+        prepareMore = [&](Services& services) {
+            const Path& documents = services.platform.folders.documents;
+            putFile(documents / "songs" / seasonal[0], "MThd");
+            std::filesystem::remove(documents / "recordSong.mid");
+            if (isRecorded)
+                putFile(documents / "recordSong.mid",
+                        midiOf({{"tempo"}, {"violin", 40, 0, {{0, 60}, {480, 62}}}}));
+        };
+        prints.clear();
+        startHarness({"collection-clean-up", "recorded-song"});
+        EXPECT_FALSE(isFile(services().platform.folders.documents / "songs" / seasonal[0]));
+        EXPECT_THAT(prints, Contains(seasonal[0] + "\t removed \ttrue"));
+        EXPECT_THAT(prints, Contains(seasonal[1] + "\t removed \tfalse\t because there was no "
+                                                   "such file"));
+        if (isRecorded) {
+            EXPECT_THAT(prints, Contains("load song ....\ttrue"));
+            EXPECT_TRUE(printed("\ttick_per_beat = 480"));
+        } else {
+            EXPECT_TRUE(printed("load song ....\tfalse\t"));
+        }
+        quit();
+    }
 }
 
 TEST_F(HarnessTest, PlaysASongOfTheSongListInThePrototype) {
