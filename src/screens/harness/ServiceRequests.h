@@ -32,8 +32,20 @@ public:
     void sendPeopleList() const;
 
 private:
+    /// What is printed of an answer, after its marker.
+    enum class Printed {
+        /// Its text, then the whole answer as a table.
+        TextAndWhole,
+        Whole,
+        /// Its text, decoded as JSON.
+        Decoded,
+    };
+
     bool isOwnBackend(const std::string& url) const;
-    void send(const char* path, HttpRequest request, const char* answerMarker) const;
+    /// The path names the request in a print, which shows no base address.
+    void send(std::string path, HttpRequest request, std::string marker, Printed printed) const;
+    static void printAnswer(const Print& print, const std::string& path, Printed printed,
+                            const HttpResponse& response);
 
     const Deployment& m_deployment;
     Network& m_network;

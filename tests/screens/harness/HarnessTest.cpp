@@ -85,8 +85,15 @@ TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
     wait(1s);
     EXPECT_EQ(scenes().currentSceneName(), Harness::sceneName);
     EXPECT_TRUE(printed("edited 15 lines"));
-    EXPECT_TRUE(printed("Sending Request to:\tfunctions/checkServerAlive"));
-    EXPECT_TRUE(printed("{\"result\":true}"));
+    // The marker, the answer's text, then the whole answer as a table.
+    const auto sending =
+        std::ranges::find(prints, "Sending Request to:\tfunctions/checkServerAlive");
+    ASSERT_NE(sending, prints.end());
+    const auto marker = std::find(sending, prints.end(), "response");
+    ASSERT_GE(std::distance(marker, prints.end()), 3);
+    EXPECT_EQ(marker[1], R"({"result":true})");
+    EXPECT_THAT(marker[2], AllOf(StartsWith("{\n"), HasSubstr("status = 200"),
+                                 HasSubstr(R"(response = "{"result":true}")")));
     for (const std::string& line : prints) {
         for (const std::string secret : {"APP-ID", "REST-KEY", "MASTER-KEY", "127.0.0.1"})
             EXPECT_THAT(line, Not(HasSubstr(secret)));
@@ -413,19 +420,35 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
     EXPECT_EQ(push.method, "POST");
     EXPECT_EQ(push.path, "/api/v1/notifications");
     EXPECT_EQ(push.headers.at("authorization"), "Basic PUSH-REST-KEY");
-    const auto body = parseJson(push.body);
-    ASSERT_TRUE(body);
-    EXPECT_EQ((*body)["app_id"], "PUSH-APP-ID");
-    EXPECT_EQ((*body)["included_segments"], Json::array({"All"}));
-    EXPECT_EQ((*body)["isAndroid"], true);
-    EXPECT_EQ((*body)["delivery_time_of_day"], "4:17PM");
+    EXPECT_EQ(push.headers.at("content-type"), "application/json");
+    EXPECT_EQ(parseJson(push.body), Json::parse(R"({"app_id": "PUSH-APP-ID",
+        "included_segments": ["All"], "headings": {"en": "My Title"},
+        "contents": {"en": "My Message"}, "isAndroid": true,
+        "data": {"key1": "value1", "key2": "value2"}, "delayed_option": "timezone",
+        "delivery_time_of_day": "4:17PM"})"));
 
     const auto people = arrivedAt("/plus");
+    EXPECT_EQ(people.method, "GET");
     EXPECT_EQ(people.path, "/plus/v1/people/123456789012345678901/people/visible");
     EXPECT_EQ(people.query, "key=PEOPLE-KEY");
+    EXPECT_EQ(people.headers.at("content-type"), "application/json");
 
-    EXPECT_TRUE(printed("response ========================= "));
-    EXPECT_TRUE(printed("response =================="));
+    // The push answer decoded, the others whole; the class read names its path first.
+    const auto after = [&](const std::string& marker) {
+        const auto found = std::ranges::find(prints, marker);
+        return found == prints.end() || found + 1 == prints.end() ? std::string() : found[1];
+    };
+    EXPECT_EQ(after("response ========================= "), R"({"ok":1})");
+    EXPECT_THAT(after("response =================="), HasSubstr("status = 200"));
+    EXPECT_TRUE(printed("/1/classes/NewVersions"));
+    EXPECT_EQ(std::ranges::count_if(prints,
+                                    [](const std::string& line) {
+                                        return line.starts_with("{\n") &&
+                                               line.find(R"(response = "{"ok":1}")") !=
+                                                   std::string::npos;
+                                    }),
+              2)
+        << "the class read and the people list print their whole answers";
     for (const std::string& value : deployment.values()) {
         EXPECT_FALSE(printed(value)) << value;
     }
