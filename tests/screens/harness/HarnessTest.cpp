@@ -204,6 +204,21 @@ TEST_F(HarnessTest, LooksUpTheFixtureAccountByItsSocialNetworkId) {
         EXPECT_FALSE(printed(value)) << value;
 }
 
+TEST_F(HarnessTest, PrintsAnAnswerWithoutRecordsAsItCame) {
+    LoopbackServer server;
+    server.on("/parse/functions/getInfoByFacebookId",
+              {.body = R"({"result":{"objectId":"o1","count":0}})"});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.harness = {.socialNetworkId = "1234567890123456"};
+    startHarness({"info-by-social-network-id"});
+    waitUntil([&] { return printed("count = 0"); });
+    const auto table = std::ranges::find_if(prints, [](const std::string& line) {
+        return line.find("count = 0") != std::string::npos;
+    });
+    EXPECT_THAT(*table, AllOf(HasSubstr("<fixture> = "), HasSubstr(R"(objectId = "o1")")));
+    EXPECT_FALSE(printed("1234567890123456"));
+}
+
 TEST_F(HarnessTest, MergesTheBackendsScoresOnlyIntoTheSignedInPlayersOwnAccount) {
     for (const bool isOwn : {true, false}) {
         SCOPED_TRACE(isOwn);
