@@ -1,5 +1,7 @@
 #include "core/RemoteDebug.h"
 
+#include "core/Core.h"
+#include "core/ErrorGuard.h"
 #include "engine/net/UdpSocket.h"
 #include "screens/harness/HarnessPrint.h"
 #include "support/TestCore.h"
@@ -87,10 +89,12 @@ TEST(RemoteDebugTest, OpensNoSocketOutsideDebugMode) {
             };
         });
         test.platform.log.warning("refused: REST-KEY-1 DATABASE-SECRET IDENTITY-KEY PUSH-KEY");
+        test.core.guard.report("", "onTap", "boom");
         EXPECT_EQ(opened, debugMode ? 1 : 0);
         const auto datagrams = receiver.datagrams();
         if (debugMode) {
             EXPECT_THAT(datagrams, testing::Contains("\trefused: … … … …"));
+            EXPECT_THAT(datagrams, testing::Contains("\tERROR: onTap: boom"));
             EXPECT_EQ(datagrams.front(), "\tDebug initialized");
         } else {
             EXPECT_THAT(datagrams, IsEmpty());
