@@ -69,8 +69,12 @@ void ServiceRequests::sendBackendProbe() const {
          "response", Printed::TextAndWhole);
 }
 
-/// The routine's "Content-Type" goes only with a PUT or a POST, so this GET has none.
 void ServiceRequests::sendClassRead() const {
+    sendToFurtherApplication(classPath, "GET");
+}
+
+void ServiceRequests::sendToFurtherApplication(const std::string& path, const std::string& method,
+                                               JsonView body) const {
     const Deployment::Harness& harness = m_deployment.harness;
     if (harness.classesUrl.empty())
         return m_print(std::string("the further application").append(notSent));
@@ -79,11 +83,18 @@ void ServiceRequests::sendClassRead() const {
     addIfSet(headers, "X-Parse-REST-API-Key", harness.classesRestKey);
     if (isOwnBackend(harness.classesUrl))
         addIfSet(headers, "X-Parse-Master-Key", harness.masterKey);
-    m_print(classPath);
+    if (method == "PUT" || method == "POST")
+        headers.emplace_back("Content-Type", "application/json");
+    m_print(path);
     const std::string base = harness.classesUrl.ends_with('/')
                                  ? harness.classesUrl.substr(0, harness.classesUrl.size() - 1)
                                  : harness.classesUrl;
-    send(classPath, {.url = base + classPath, .headers = headers}, "", Printed::Whole);
+    send(path,
+         {.method = method,
+          .url = base + path,
+          .headers = headers,
+          .body = body.isPresent() ? toJsonText(body.json()) : std::string()},
+         "", Printed::Whole);
 }
 
 void ServiceRequests::sendPushNotification() const {

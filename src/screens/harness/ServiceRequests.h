@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Json.h"
 #include "engine/net/Http.h"
 
 #include <functional>
@@ -26,6 +27,10 @@ public:
     void sendBackendProbe() const;
     /// Reads the further application's version list.
     void sendClassRead() const;
+    /// Sends to the further application's path, below "/parse", with its keys; a body goes as
+    /// JSON. The whole answer is printed.
+    void sendToFurtherApplication(const std::string& path, const std::string& method,
+                                  JsonView body = {}) const;
     /// Sends a test notification to every device of the push vendor's targeted app.
     void sendPushNotification() const;
     /// Reads the people whom the configured person lets the app see.

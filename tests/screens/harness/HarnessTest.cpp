@@ -15,6 +15,7 @@
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/ServiceRequests.h"
 #include "support/FakeGameNetwork.h"
 #include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
@@ -413,7 +414,12 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
                           .peopleApiKey = "PEOPLE-KEY",
                           .peoplePersonId = "123456789012345678901"};
     startHarness({"class-read", "push-notification", "people-list"});
-    waitUntil([&] { return server.requests().size() == 3; });
+    // The routine behind the class read types a body that it sends.
+    const Json version = {{"versionCode", "2"}};
+    ServiceRequests(services().platform.deployment, services().platform.network, listening,
+                    [](const std::string&) {})
+        .sendToFurtherApplication("/1/classes/NewVersions/v1", "PUT", version);
+    waitUntil([&] { return server.requests().size() == 4; });
     wait(1s);
     const auto requests = server.requests();
     const auto arrivedAt = [&](const std::string& start) {
@@ -430,6 +436,10 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
     EXPECT_EQ(classRead.headers.at("x-parse-rest-api-key"), "FURTHER-KEY");
     EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("x-parse-master-key"))));
     EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("content-type"))));
+    const auto put = arrivedAt("/parse/1/classes/NewVersions/v1");
+    EXPECT_EQ(put.method, "PUT");
+    EXPECT_EQ(put.headers.at("content-type"), "application/json");
+    EXPECT_EQ(parseJson(put.body), (Json{{"versionCode", "2"}}));
 
     const auto push = arrivedAt("/api");
     EXPECT_EQ(push.method, "POST");
