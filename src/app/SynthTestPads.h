@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Geometry.h"
 #include "engine/io/Files.h"
 
 #include <functional>
@@ -18,6 +19,9 @@ public:
     static constexpr int keys[] = {70, 80, 90, 100, 110};
     static constexpr int velocity = 127;
     static constexpr char soundFont[] = "Download/GeneralUser GS FluidSynth v1.44.sf2";
+    /// Wide enough for the five pads with the first one's margin on either side; the pads keep
+    /// their sizes whatever the screen.
+    static constexpr Size contentSize{1400, 720};
 
     using Print = std::function<void(const std::string&)>;
 

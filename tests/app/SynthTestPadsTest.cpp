@@ -19,7 +19,8 @@ struct RecordingSynth : Synthesizer {
         calls.push_back("init " + std::to_string(sampleRate));
         return true;
     }
-    std::optional<int> fluidSfLoad(const std::filesystem::path&, bool) override {
+    std::optional<int> fluidSfLoad(const std::filesystem::path& file, bool reset) override {
+        calls.push_back("load " + file.filename().string() + (reset ? " reset" : ""));
         return std::nullopt;
     }
     void fluidNoteOn(int channel, int key, int velocity) override {
@@ -33,6 +34,17 @@ struct RecordingSynth : Synthesizer {
         calls.push_back("cc " + std::to_string(channel) + " " + std::to_string(controller) + " " +
                         std::to_string(value));
     }
+    void fluidProgramChange(int channel, int program) override {
+        calls.push_back("program " + std::to_string(channel) + " " + std::to_string(program));
+    }
+    bool fluidPitchBend(int channel, int value) override {
+        calls.push_back("bend " + std::to_string(channel) + " " + std::to_string(value));
+        return true;
+    }
+    bool fluidPitchWheelSensitivity(int channel, int semitones) override {
+        calls.push_back("range " + std::to_string(channel) + " " + std::to_string(semitones));
+        return true;
+    }
     std::vector<std::string> calls;
 };
 
@@ -42,7 +54,7 @@ struct SynthTestPadsTest : testing::Test {
     /// The centre of the pad of that key.
     static Point padOf(int index) { return {200.0 + 250 * index, 720 - 20 - 100}; }
 
-    Runtime runtime{{}};
+    Runtime runtime{{.contentSize = SynthTestPads::contentSize}};
     RecordingSynth synth;
     TemporaryFolder storage;
     std::vector<std::string> prints;
@@ -68,7 +80,7 @@ TEST_F(SynthTestPadsTest, TwoPadsAreIndependentAndACancelEndsItsNote) {
 }
 
 TEST(SynthTestPadsStart, PrintsAMissingSoundFontAndSetsUpTheChannelAnyway) {
-    Runtime runtime({});
+    Runtime runtime({.contentSize = SynthTestPads::contentSize});
     RecordingSynth synth;
     TemporaryFolder storage;
     std::vector<std::string> prints;
@@ -80,8 +92,26 @@ TEST(SynthTestPadsStart, PrintsAMissingSoundFontAndSetsUpTheChannelAnyway) {
     EXPECT_EQ(prints[1], "midisynth.fluidInit\ttrue");
     EXPECT_EQ(prints[2], "midisynth.fluidSfLoad\tnil");
     EXPECT_EQ(stage().numChildren(), before + 5);
-    EXPECT_EQ(synth.calls.front(), "init 44100");
-    EXPECT_THAT(synth.calls, testing::Contains("cc 0 64 64"));
+    EXPECT_THAT(synth.calls,
+                ElementsAre("init 44100", "load GeneralUser GS FluidSynth v1.44.sf2 reset",
+                            "program 0 40", "bend 0 8192", "range 0 64", "cc 0 10 42", "cc 0 7 127",
+                            "cc 0 91 64", "cc 0 93 64", "cc 0 64 64", "cc 0 1 64", "cc 0 94 64",
+                            "cc 0 95 64", "cc 0 92 64"));
+}
+
+TEST(SynthTestPadsStart, ShowsEveryPadWholeAboveTheBottomEdge) {
+    Runtime runtime({.contentSize = SynthTestPads::contentSize});
+    Synthesizer silent;
+    TemporaryFolder storage;
+    const std::size_t first = stage().numChildren();
+    SynthTestPads pads(silent, stage(), storage.path(), [](const std::string&) {});
+    ASSERT_EQ(stage().numChildren(), first + 5);
+    for (std::size_t pad = 0; pad < 5; ++pad) {
+        const Bounds box = stage().child(first + pad).contentBounds();
+        EXPECT_GE(box.left, 0) << pad;
+        EXPECT_LE(box.right, SynthTestPads::contentSize.width) << pad;
+        EXPECT_EQ(box.bottom, SynthTestPads::contentSize.height - 20) << pad;
+    }
 }
 
 } // namespace

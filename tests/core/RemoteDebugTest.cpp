@@ -1,5 +1,7 @@
 #include "core/RemoteDebug.h"
 
+#include "core/Core.h"
+#include "core/ErrorGuard.h"
 #include "engine/net/UdpSocket.h"
 #include "screens/harness/HarnessPrint.h"
 #include "support/TestCore.h"
@@ -53,7 +55,12 @@ private:
 TEST(RemoteDebugTest, SendsEachPrintAsATabAndItsValuesAfterItsGreeting) {
     Receiver receiver;
     Log log(true);
+    Owner listening;
+    std::vector<std::string> printed;
+    log.printed.connect(listening, [&](std::string_view line) { printed.emplace_back(line); });
     RemoteDebug remote(log, UdpSocket::open("127.0.0.1", receiver.port()), {"SECRET-KEY"});
+    // Said through the print as it was, so it goes out with no datagram.
+    EXPECT_THAT(printed, ElementsAre("overwrite print in remdebug"));
     log.debug(printLine("a", 1, true));
     log.warning("the key SECRET-KEY was refused");
     EXPECT_THAT(receiver.datagrams(),
@@ -73,16 +80,21 @@ TEST(RemoteDebugTest, OpensNoSocketOutsideDebugMode) {
         TestCore test([&](PlatformOptions& options) {
             options.debugMode = debugMode;
             options.deployment.backend.restKey = "REST-KEY-1";
+            options.deployment.database.secret = "DATABASE-SECRET";
+            options.deployment.identity.apiKey = "IDENTITY-KEY";
+            options.deployment.harness.pushRestKey = "PUSH-KEY";
             options.openDebugSocket = [&] {
                 ++opened;
                 return UdpSocket::open("127.0.0.1", receiver.port());
             };
         });
-        test.platform.log.warning("refused: REST-KEY-1");
+        test.platform.log.warning("refused: REST-KEY-1 DATABASE-SECRET IDENTITY-KEY PUSH-KEY");
+        test.core.guard.report("", "onTap", "boom");
         EXPECT_EQ(opened, debugMode ? 1 : 0);
         const auto datagrams = receiver.datagrams();
         if (debugMode) {
-            EXPECT_THAT(datagrams, testing::Contains("\trefused: …"));
+            EXPECT_THAT(datagrams, testing::Contains("\trefused: … … … …"));
+            EXPECT_THAT(datagrams, testing::Contains("\tERROR: onTap: boom"));
             EXPECT_EQ(datagrams.front(), "\tDebug initialized");
         } else {
             EXPECT_THAT(datagrams, IsEmpty());

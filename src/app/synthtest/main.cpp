@@ -18,7 +18,7 @@ int playPads(const std::optional<Path>& storage) {
     const Folders folders = Folders::standard();
     DeviceAudioOutput output;
     FluidSynthesizer synth(output);
-    Runtime runtime({.resources = folders.resources});
+    Runtime runtime({.contentSize = SynthTestPads::contentSize, .resources = folders.resources});
     Window window({.title = "Violin Virelle: synthesizer test"});
     const SynthTestPads pads(synth, stage(), storage.value_or(folders.storage),
                              [](const std::string& line) { std::printf("%s\n", line.c_str()); });

@@ -1,5 +1,6 @@
 #include "screens/harness/ServiceRequests.h"
 
+#include "core/JsonTools.h"
 #include "engine/io/Json.h"
 #include "engine/net/Network.h"
 #include "engine/net/Url.h"
@@ -19,6 +20,15 @@ constexpr char notSent[] = ": not in the deployment's harness member, so nothing
 void addIfSet(NameValuePairs& headers, const char* name, const std::string& value) {
     if (!value.empty())
         headers.emplace_back(name, value);
+}
+
+/// The whole answer, as the request's listener has it.
+Json wholeAnswer(const HttpResponse& response) {
+    Json whole = {{"isError", response.isError}, {"status", response.status}};
+    if (response.isError)
+        whole["errorMessage"] = response.errorMessage;
+    whole["response"] = response.body;
+    return whole;
 }
 
 Json pushBody(const std::string& appId) {
@@ -56,11 +66,15 @@ void ServiceRequests::sendBackendProbe() const {
     m_print(std::string("Sending Request to:\t").append(probePath));
     send(probePath,
          {.method = "POST", .url = joinUrl(harness.probeUrl, probePath), .headers = headers},
-         "response");
+         "response", Printed::TextAndWhole);
 }
 
-/// The routine's "Content-Type" goes only with a PUT or a POST, so this GET has none.
 void ServiceRequests::sendClassRead() const {
+    sendToFurtherApplication(classPath, "GET");
+}
+
+void ServiceRequests::sendToFurtherApplication(const std::string& path, const std::string& method,
+                                               JsonView body) const {
     const Deployment::Harness& harness = m_deployment.harness;
     if (harness.classesUrl.empty())
         return m_print(std::string("the further application").append(notSent));
@@ -69,11 +83,18 @@ void ServiceRequests::sendClassRead() const {
     addIfSet(headers, "X-Parse-REST-API-Key", harness.classesRestKey);
     if (isOwnBackend(harness.classesUrl))
         addIfSet(headers, "X-Parse-Master-Key", harness.masterKey);
-    m_print(std::string("GET ").append(classPath));
+    if (method == "PUT" || method == "POST")
+        headers.emplace_back("Content-Type", "application/json");
+    m_print(path);
     const std::string base = harness.classesUrl.ends_with('/')
                                  ? harness.classesUrl.substr(0, harness.classesUrl.size() - 1)
                                  : harness.classesUrl;
-    send(classPath, {.url = base + classPath, .headers = headers}, "response");
+    send(path,
+         {.method = method,
+          .url = base + path,
+          .headers = headers,
+          .body = body.isPresent() ? toJsonText(body.json()) : std::string()},
+         "", Printed::Whole);
 }
 
 void ServiceRequests::sendPushNotification() const {
@@ -91,7 +112,7 @@ void ServiceRequests::sendPushNotification() const {
           .headers = {{"Content-Type", "application/json"},
                       {"Authorization", "Basic " + harness.pushRestKey}},
           .body = pushBody(harness.pushAppId).dump()},
-         "response ========================= ");
+         "response ========================= ", Printed::Decoded);
 }
 
 void ServiceRequests::sendPeopleList() const {
@@ -103,21 +124,30 @@ void ServiceRequests::sendPeopleList() const {
     send("plus/v1/people/…/people/visible",
          {.url = withQuery(joinUrl(harness.peopleUrl, path), {{"key", harness.peopleApiKey}}),
           .headers = {{"Content-Type", "application/json"}}},
-         "response ==================");
+         "response ==================", Printed::Whole);
 }
 
-void ServiceRequests::send(const char* path, HttpRequest request, const char* answerMarker) const {
+void ServiceRequests::send(std::string path, HttpRequest request, std::string marker,
+                           Printed printed) const {
     request.carriesKeys = true;
-    const Print print = m_print;
-    const std::string name = path;
-    m_network.request(request, m_owner, [print, name, answerMarker](const HttpResponse& response) {
-        print(answerMarker);
-        if (response.isError)
-            return print(name + ": " + response.errorMessage);
-        print(response.body);
-        const auto json = parseJson(response.body);
-        print(json ? json->dump(4) : "{}");
+    m_network.request(request, m_owner, [print = m_print, path, marker, printed](auto& response) {
+        if (!marker.empty())
+            print(marker);
+        printAnswer(print, path, printed, response);
     });
+}
+
+void ServiceRequests::printAnswer(const Print& print, const std::string& path, Printed printed,
+                                  const HttpResponse& response) {
+    if (printed == Printed::Decoded) {
+        if (response.isError)
+            return print(path + ": " + response.errorMessage);
+        const auto json = parseJson(response.body);
+        return print(json ? json->dump() : "nil");
+    }
+    if (printed == Printed::TextAndWhole)
+        print(response.body);
+    print(tableToString(wholeAnswer(response)).value_or("nil"));
 }
 
 } // namespace virelle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Json.h"
 #include "engine/net/Http.h"
 
 #include <functional>
@@ -26,14 +27,30 @@ public:
     void sendBackendProbe() const;
     /// Reads the further application's version list.
     void sendClassRead() const;
+    /// Sends to the further application's path, below "/parse", with its keys; a body goes as
+    /// JSON. The whole answer is printed.
+    void sendToFurtherApplication(const std::string& path, const std::string& method,
+                                  JsonView body = {}) const;
     /// Sends a test notification to every device of the push vendor's targeted app.
     void sendPushNotification() const;
     /// Reads the people whom the configured person lets the app see.
     void sendPeopleList() const;
 
 private:
+    /// What is printed of an answer, after its marker.
+    enum class Printed {
+        /// Its text, then the whole answer as a table.
+        TextAndWhole,
+        Whole,
+        /// Its text, decoded as JSON.
+        Decoded,
+    };
+
     bool isOwnBackend(const std::string& url) const;
-    void send(const char* path, HttpRequest request, const char* answerMarker) const;
+    /// The path names the request in a print, which shows no base address.
+    void send(std::string path, HttpRequest request, std::string marker, Printed printed) const;
+    static void printAnswer(const Print& print, const std::string& path, Printed printed,
+                            const HttpResponse& response);
 
     const Deployment& m_deployment;
     Network& m_network;

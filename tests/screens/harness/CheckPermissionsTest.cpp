@@ -71,6 +71,41 @@ TEST_F(CheckPermissionsTest, ReadsTheLeadingDigitsOfTheVersion) {
     EXPECT_EQ(CheckPermissions::majorVersion(""), std::nullopt);
 }
 
+TEST_F(CheckPermissionsTest, AsksFromAndroidSixOnAndNoRefusesOnTheExplanation) {
+    for (const std::string version : {"6.0", "10", "14"}) {
+        answers.clear();
+        checker(version).checkPermissionGranted("internet", keep());
+        wait(1s);
+        EXPECT_THAT(answers, IsEmpty()) << version;
+        tap("No");
+        wait(1s);
+        EXPECT_THAT(answers, ElementsAre(PermissionCheck{.denyOnRationale = true})) << version;
+        EXPECT_EQ(topPopup(), "") << version;
+    }
+    EXPECT_THAT(system.requested, IsEmpty());
+}
+
+TEST_F(CheckPermissionsTest, TheFirstResultForThePermissionAnswersTheRequest) {
+    const struct {
+        PermissionAnswer reply;
+        PermissionCheck check;
+    } cases[] = {
+        {{.results = {{internet, true}, {internet, false}}}, {.granted = true}},
+        {{.results = {{"android.permission.CAMERA", false}}}, {}},
+        {{.isError = true, .results = {{internet, true}}}, {}},
+        {{}, {}},
+    };
+    CheckPermissions& checks = checker("10");
+    for (const auto& [reply, check] : cases) {
+        answers.clear();
+        checks.requestPermission(internet, keep());
+        system.pending(reply);
+        EXPECT_THAT(answers, ElementsAre(check)) << reply.results.size();
+    }
+    wait(1s);
+    EXPECT_EQ(topPopup(), "") << "only a refusal shows the notice";
+}
+
 TEST_F(CheckPermissionsTest, AndroidTenAsksAfterTheExplanation) {
     checker("10").checkPermissionGranted("internet", keep());
     wait(1s);

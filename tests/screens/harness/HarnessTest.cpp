@@ -16,6 +16,7 @@
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
 #include "screens/harness/Launchers.h"
+#include "screens/harness/ServiceRequests.h"
 #include "support/FakeGameNetwork.h"
 #include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
@@ -86,8 +87,15 @@ TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
     wait(1s);
     EXPECT_EQ(scenes().currentSceneName(), Harness::sceneName);
     EXPECT_TRUE(printed("edited 15 lines"));
-    EXPECT_TRUE(printed("Sending Request to:\tfunctions/checkServerAlive"));
-    EXPECT_TRUE(printed("{\"result\":true}"));
+    // The marker, the answer's text, then the whole answer as a table.
+    const auto sending =
+        std::ranges::find(prints, "Sending Request to:\tfunctions/checkServerAlive");
+    ASSERT_NE(sending, prints.end());
+    const auto marker = std::find(sending, prints.end(), "response");
+    ASSERT_GE(std::distance(marker, prints.end()), 3);
+    EXPECT_EQ(marker[1], R"({"result":true})");
+    EXPECT_THAT(marker[2], AllOf(StartsWith("{\n"), HasSubstr("status = 200"),
+                                 HasSubstr(R"(response = "{"result":true}")")));
     for (const std::string& line : prints) {
         for (const std::string secret : {"APP-ID", "REST-KEY", "MASTER-KEY", "127.0.0.1"})
             EXPECT_THAT(line, Not(HasSubstr(secret)));
@@ -196,6 +204,21 @@ TEST_F(HarnessTest, LooksUpTheFixtureAccountByItsSocialNetworkId) {
     EXPECT_THAT(missing, ElementsAre(std::nullopt));
     for (const std::string& value : deployment.values())
         EXPECT_FALSE(printed(value)) << value;
+}
+
+TEST_F(HarnessTest, PrintsAnAnswerWithoutRecordsAsItCame) {
+    LoopbackServer server;
+    server.on("/parse/functions/getInfoByFacebookId",
+              {.body = R"({"result":{"objectId":"o1","count":0}})"});
+    deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
+    deployment.harness = {.socialNetworkId = "1234567890123456"};
+    startHarness({"info-by-social-network-id"});
+    waitUntil([&] { return printed("count = 0"); });
+    const auto table = std::ranges::find_if(prints, [](const std::string& line) {
+        return line.find("count = 0") != std::string::npos;
+    });
+    EXPECT_THAT(*table, AllOf(HasSubstr("<fixture> = "), HasSubstr(R"(objectId = "o1")")));
+    EXPECT_FALSE(printed("1234567890123456"));
 }
 
 TEST_F(HarnessTest, MergesTheBackendsScoresOnlyIntoTheSignedInPlayersOwnAccount) {
@@ -445,7 +468,12 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
                           .peopleApiKey = "PEOPLE-KEY",
                           .peoplePersonId = "123456789012345678901"};
     startHarness({"class-read", "push-notification", "people-list"});
-    waitUntil([&] { return server.requests().size() == 3; });
+    // The routine behind the class read types a body that it sends.
+    const Json version = {{"versionCode", "2"}};
+    ServiceRequests(services().platform.deployment, services().platform.network, listening,
+                    [](const std::string&) {})
+        .sendToFurtherApplication("/1/classes/NewVersions/v1", "PUT", version);
+    waitUntil([&] { return server.requests().size() == 4; });
     wait(1s);
     const auto requests = server.requests();
     const auto arrivedAt = [&](const std::string& start) {
@@ -462,24 +490,44 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
     EXPECT_EQ(classRead.headers.at("x-parse-rest-api-key"), "FURTHER-KEY");
     EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("x-parse-master-key"))));
     EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("content-type"))));
+    const auto put = arrivedAt("/parse/1/classes/NewVersions/v1");
+    EXPECT_EQ(put.method, "PUT");
+    EXPECT_EQ(put.headers.at("content-type"), "application/json");
+    EXPECT_EQ(parseJson(put.body), (Json{{"versionCode", "2"}}));
 
     const auto push = arrivedAt("/api");
     EXPECT_EQ(push.method, "POST");
     EXPECT_EQ(push.path, "/api/v1/notifications");
     EXPECT_EQ(push.headers.at("authorization"), "Basic PUSH-REST-KEY");
-    const auto body = parseJson(push.body);
-    ASSERT_TRUE(body);
-    EXPECT_EQ((*body)["app_id"], "PUSH-APP-ID");
-    EXPECT_EQ((*body)["included_segments"], Json::array({"All"}));
-    EXPECT_EQ((*body)["isAndroid"], true);
-    EXPECT_EQ((*body)["delivery_time_of_day"], "4:17PM");
+    EXPECT_EQ(push.headers.at("content-type"), "application/json");
+    EXPECT_EQ(parseJson(push.body), Json::parse(R"({"app_id": "PUSH-APP-ID",
+        "included_segments": ["All"], "headings": {"en": "My Title"},
+        "contents": {"en": "My Message"}, "isAndroid": true,
+        "data": {"key1": "value1", "key2": "value2"}, "delayed_option": "timezone",
+        "delivery_time_of_day": "4:17PM"})"));
 
     const auto people = arrivedAt("/plus");
+    EXPECT_EQ(people.method, "GET");
     EXPECT_EQ(people.path, "/plus/v1/people/123456789012345678901/people/visible");
     EXPECT_EQ(people.query, "key=PEOPLE-KEY");
+    EXPECT_EQ(people.headers.at("content-type"), "application/json");
 
-    EXPECT_TRUE(printed("response ========================= "));
-    EXPECT_TRUE(printed("response =================="));
+    // The push answer decoded, the others whole; the class read names its path first.
+    const auto after = [&](const std::string& marker) {
+        const auto found = std::ranges::find(prints, marker);
+        return found == prints.end() || found + 1 == prints.end() ? std::string() : found[1];
+    };
+    EXPECT_EQ(after("response ========================= "), R"({"ok":1})");
+    EXPECT_THAT(after("response =================="), HasSubstr("status = 200"));
+    EXPECT_TRUE(printed("/1/classes/NewVersions"));
+    EXPECT_EQ(std::ranges::count_if(prints,
+                                    [](const std::string& line) {
+                                        return line.starts_with("{\n") &&
+                                               line.find(R"(response = "{"ok":1}")") !=
+                                                   std::string::npos;
+                                    }),
+              2)
+        << "the class read and the people list print their whole answers";
     for (const std::string& value : deployment.values()) {
         EXPECT_FALSE(printed(value)) << value;
     }
