@@ -134,7 +134,8 @@ void playNotesResult(Harness& harness) {
 void chordPicker(Harness& harness) {
     auto& picker =
         harness.view().add<ChordsPopup>(harness.services().ui, harness.services().core.guard);
-    picker.setSelectedChord(1, 2, 3);
+    // From 0: the root C, the second type and its third voicing.
+    picker.setSelectedChord(0, 1, 2);
     picker.selectChord.connect(
         picker, [&harness](const ChordRecord& chord, ChordsPopup::Purpose purpose) {
             harness.print("selectChord", purpose == ChordsPopup::Purpose::Add ? "add" : "save",

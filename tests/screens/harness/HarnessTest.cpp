@@ -442,21 +442,22 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
 TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
     LoopbackServer backend;
     deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
-    const std::pair<std::string, std::string> answers[] = {
-        {R"({"result": []})", "versions\t[]"},
-        {R"({"result": [{"versionCode": "2.1", "changeLogs": "More songs"}]})",
+    const std::pair<LoopbackServer::Reply, std::string> answers[] = {
+        {{.status = 500}, "versions\tnil"},
+        {{.body = R"({"result": []})"}, "versions\t[]"},
+        {{.body = R"({"result": [{"versionCode": "2.1", "changeLogs": "More songs"}]})"},
          "versions\t[{versionCode = 2.1, changeLogs = More songs}]"},
     };
     for (const auto& [answer, print] : answers) {
-        SCOPED_TRACE(answer);
-        backend.on("/parse/functions/checkNewVersions", {.body = answer});
+        SCOPED_TRACE(print);
+        backend.on("/parse/functions/checkNewVersions", answer);
         prints.clear();
         startHarness({"update-notice"});
         waitUntil([this] { return printed("versions\t"); });
         wait(1s);
         EXPECT_TRUE(printed("check new versions"));
         EXPECT_TRUE(printed(print));
-        const bool isShown = answer.find("More songs") != std::string::npos;
+        const bool isShown = answer.body.find("More songs") != std::string::npos;
         EXPECT_EQ(topPopup() == "CheckUpdatePopup", isShown);
         EXPECT_EQ(sees("More songs"), isShown);
         quit();
@@ -478,6 +479,19 @@ TEST_F(HarnessTest, TheDialogStandsItsFirstButtonAtTheLeftAndSaysWhichWasPressed
     tap("Report");
     EXPECT_TRUE(printed("click report"));
     EXPECT_FALSE(printed("click ok"));
+}
+
+TEST_F(HarnessTest, TheChordPickerStartsAtTheGivenChordAndPrintsWhatItSends) {
+    startHarness({"chord-picker"});
+    waitFor("float_btn_add.png");
+    tap("float_btn_add.png");
+    wait(1s);
+    const auto sent = std::ranges::find_if(
+        prints, [](const std::string& line) { return line.starts_with("selectChord"); });
+    ASSERT_NE(sent, prints.end());
+    EXPECT_THAT(*sent, StartsWith("selectChord\tadd\trootIndex\t0\ttypeIndex\t1\tchordIndex\t2"
+                                  "\troot\tC\ttype\t"));
+    EXPECT_THAT(*sent, HasSubstr("\tnotes\t"));
 }
 
 /// Standings of a challenge that both exist before the launcher asks.
