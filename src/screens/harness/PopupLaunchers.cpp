@@ -158,7 +158,7 @@ void permissionRationale(Harness& harness) {
 
 void dialogAndIndicator(Harness& harness) {
     Ui& ui = harness.services().ui;
-    // 224 characters.
+    // 224 characters, enough to wrap over several lines.
     const std::string filler =
         "This is a long message that fills the dialog so that its wrapping can be seen. It runs "
         "over several lines, and the buttons below it must stay clear of it: the one at the left "
