@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/graphics/Geometry.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace virelle {
 
@@ -30,13 +33,24 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-/// A linear gradient across a shape, from `from` at one edge to `to` at the opposite one.
+/// A linear gradient across a shape, from `from` at one edge to `to` at the opposite one, or
+/// between two points of its box.
 struct Gradient {
     enum class Direction { Down, Up, Right, Left };
+    /// Where `from` and `to` stand, as fractions of the box's width and height from its top left.
+    /// Beyond them each colour goes on unchanged.
+    struct Axis {
+        Point from;
+        Point to;
+
+        bool operator==(const Axis&) const = default;
+    };
 
     Color from;
     Color to;
     Direction direction = Direction::Down;
+    /// In place of the direction.
+    std::optional<Axis> axis;
 
     bool operator==(const Gradient&) const = default;
 };

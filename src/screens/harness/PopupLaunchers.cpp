@@ -1,7 +1,9 @@
 #include "core/Core.h"
+#include "core/Device.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
+#include "music/SongCollections.h"
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/widgets/PopupLogin.h"
@@ -41,8 +43,32 @@ namespace {
 
 constexpr Milliseconds indicatorTime = 5000ms;
 
+/// The tutorial song as the catalogue has it, but not marked as a tutorial: a result shows as after
+/// any play of it.
 SongRecord tutorialSong() {
-    return {.file = "ode_to_joy.rmid", .title = "Ode to Joy", .author = "Ludwig van Beethoven"};
+    const SongRecord tutorial = songCollections::tutorialSong();
+    return {.file = tutorial.file, .title = tutorial.title, .author = tutorial.author};
+}
+
+std::string versionsText(const std::optional<std::vector<VersionEntry>>& versions) {
+    if (!versions)
+        return "nil";
+    std::string text = "[";
+    for (const VersionEntry& version : *versions) {
+        text += text.size() > 1 ? ", " : "";
+        text +=
+            "{versionCode = " + version.versionCode + ", changeLogs = " + version.changeLogs + "}";
+    }
+    return text + "]";
+}
+
+std::string notesText(const ChordNotes& notes) {
+    std::string text;
+    for (const std::optional<int>& stop : notes) {
+        text += text.empty() ? "" : ",";
+        text += stop ? std::to_string(*stop) : "-";
+    }
+    return text;
 }
 
 void languagePage(Harness& harness) {
@@ -63,7 +89,7 @@ void updateNotice(Harness& harness) {
     harness.print("check new versions");
     services.online.parseCloud.checkNewVersions(
         harness, [&harness, &services](const std::optional<std::vector<VersionEntry>>& versions) {
-            harness.print("versions", versions ? static_cast<int>(versions->size()) : -1);
+            harness.print("versions", versionsText(versions));
             if (!versions || versions->empty())
                 return;
             auto& bookkeeping =
@@ -108,11 +134,15 @@ void playNotesResult(Harness& harness) {
 void chordPicker(Harness& harness) {
     auto& picker =
         harness.view().add<ChordsPopup>(harness.services().ui, harness.services().core.guard);
-    picker.setSelectedChord(1, 2, 3);
-    picker.selectChord.connect(picker, [&harness](const ChordRecord& chord, ChordsPopup::Purpose) {
-        harness.print("selectChord", chord.rootIndex, chord.typeIndex, chord.chordIndex,
-                      chord.shortName);
-    });
+    // From 0: the root C, the second type and its third voicing.
+    picker.setSelectedChord(0, 1, 2);
+    picker.selectChord.connect(
+        picker, [&harness](const ChordRecord& chord, ChordsPopup::Purpose purpose) {
+            harness.print("selectChord", purpose == ChordsPopup::Purpose::Add ? "add" : "save",
+                          "rootIndex", chord.rootIndex, "typeIndex", chord.typeIndex, "chordIndex",
+                          chord.chordIndex, "root", chord.root, "type", chord.type, "shortName",
+                          chord.shortName, "notes", notesText(chord.notes));
+        });
     picker.show();
 }
 
@@ -128,17 +158,22 @@ void permissionRationale(Harness& harness) {
 
 void dialogAndIndicator(Harness& harness) {
     Ui& ui = harness.services().ui;
+    // 224 characters, enough to wrap over several lines.
     const std::string filler =
         "This is a long message that fills the dialog so that its wrapping can be seen. It runs "
-        "over several lines, and the buttons below it must stay clear of it. It ends here, now.";
-    ui.dialog.show(
-        {.title = "TITLE", .body = filler, .buttons = {"Report", "CANCEL", "OK"}, .width = 500},
-        harness, [&harness](std::size_t button) {
-            if (button == 0)
-                harness.print("click report");
-            else if (button == 1)
-                harness.print("click ok");
-        });
+        "over several lines, and the buttons below it must stay clear of it: the one at the left "
+        "edge, and the two at the right. It ends here now.";
+    ui.dialog.show({.title = "TITLE",
+                    .body = filler,
+                    .buttons = {"Report", "CANCEL", "OK"},
+                    .leftSideIndex = {0},
+                    .width = 500 * dp},
+                   harness, [&harness](std::size_t button) {
+                       if (button == 0)
+                           harness.print("click report");
+                       else if (button == 1)
+                           harness.print("click ok");
+                   });
     ui.dialog.showActivityIndicator("Please wait");
     timers().after(indicatorTime, harness, [&ui] { ui.dialog.hideActivityIndicator(); });
 }

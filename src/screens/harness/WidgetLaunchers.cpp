@@ -38,7 +38,9 @@ void gradient(Harness& harness) {
          .y = size.height / 2,
          .width = size.width,
          .height = size.height,
-         .gradient = Gradient{.from = {0.8, 0, 0.2, 1}, .to = {0.2, 0.2, 0.2, 1}}});
+         .gradient = Gradient{.from = {0.8, 0, 0.2, 1},
+                              .to = {0.2, 0.2, 0.2, 1},
+                              .axis = Gradient::Axis{.from = {0.7, 0.2}, .to = {0, 1}}}});
 }
 
 void tintedSprites(Harness& harness) {

@@ -96,6 +96,7 @@ AndroidDialog& Dialog::open(const Message& message) {
     auto& box = stage().add<AndroidDialog>(m_ui, {.title = message.title,
                                                   .body = message.body,
                                                   .buttons = message.buttons,
+                                                  .leftSideIndex = message.leftSideIndex,
                                                   .width = message.width});
     box.show();
     return box;

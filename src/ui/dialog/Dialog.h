@@ -28,6 +28,8 @@ public:
         std::string body;
         /// From left to right.
         std::vector<std::string> buttons;
+        /// The positions of the buttons that stand at the left edge, apart from the others.
+        std::vector<std::size_t> leftSideIndex;
         /// The width to start from, in place of 320 dp.
         std::optional<double> width;
     };

@@ -111,6 +111,21 @@ TEST(Painting, AlphasMultiplyAndLightAddsUp) {
     EXPECT_EQ(shot.colorAt({75, 50}), (Color{1, 1, 0}));
 }
 
+TEST(Painting, AGradientAlongAnAxisHoldsItsColoursBeyondItsEnds) {
+    const Gradient across{
+        .from = red, .to = green, .axis = Gradient::Axis{.from = {0.75, 0}, .to = {0.25, 0}}};
+    // Square corners take the plain fill's way to the screen, round ones that of a shape.
+    for (const double cornerRadius : {0.0, 4.0}) {
+        SCOPED_TRACE(cornerRadius);
+        const Snapshot shot = painted(
+            {{{}, draw::Shape{.bounds = whole, .cornerRadius = cornerRadius, .gradient = across}}});
+        EXPECT_EQ(shot.colorAt({90, 50}), red);
+        EXPECT_EQ(shot.colorAt({10, 50}), green);
+        EXPECT_NEAR(shot.colorAt({50, 50}).red, 0.5, 0.05);
+        EXPECT_NEAR(shot.colorAt({50, 10}).green, 0.5, 0.05);
+    }
+}
+
 TEST(Painting, PicturesAreKnownByTheirContentAndFailuresAreTold) {
     const TemporaryFolder folder;
     ASSERT_TRUE(painted({}).save(folder / "photo.jpg"));

@@ -1,6 +1,7 @@
 #include "screens/harness/Harness.h"
 
 #include "core/Core.h"
+#include "core/Device.h"
 #include "core/language/Localizer.h"
 #include "core/settings/ApplicationSettings.h"
 #include "core/songs/SongFiles.h"
@@ -86,11 +87,15 @@ TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
     startHarness();
     wait(1s);
     EXPECT_EQ(scenes().currentSceneName(), Harness::sceneName);
-    EXPECT_TRUE(printed("edited 15 lines"));
-    // The marker, the answer's text, then the whole answer as a table.
-    const auto sending =
-        std::ranges::find(prints, "Sending Request to:\tfunctions/checkServerAlive");
+    const auto firstWith = [this](const std::string& part) {
+        return std::ranges::find_if(
+            prints, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    const auto edited = firstWith("edited 15 lines");
+    const auto sending = firstWith("Sending Request to:\tfunctions/checkServerAlive");
     ASSERT_NE(sending, prints.end());
+    EXPECT_LT(edited, sending) << "the Bosnian file is rewritten before the probe goes out";
+    // The marker, the answer's text, then the whole answer as a table.
     const auto marker = std::find(sending, prints.end(), "response");
     ASSERT_GE(std::distance(marker, prints.end()), 3);
     EXPECT_EQ(marker[1], R"({"result":true})");
@@ -536,13 +541,129 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
 TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
     LoopbackServer backend;
     deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
-    for (const std::string answer : {R"({"result": []})", R"({"result": [{"versionCode": "2",
-                                      "changeLogs": "More songs"}]})"}) {
-        backend.on("/parse/functions/checkNewVersions", {.body = answer});
+    const std::pair<LoopbackServer::Reply, std::string> answers[] = {
+        {{.status = 500}, "versions\tnil"},
+        {{.body = R"({"result": []})"}, "versions\t[]"},
+        {{.body = R"({"result": [{"versionCode": "2.1", "changeLogs": "More songs"}]})"},
+         "versions\t[{versionCode = 2.1, changeLogs = More songs}]"},
+    };
+    for (const auto& [answer, print] : answers) {
+        SCOPED_TRACE(print);
+        backend.on("/parse/functions/checkNewVersions", answer);
+        prints.clear();
         startHarness({"update-notice"});
+        waitUntil([this] { return printed("versions\t"); });
+        wait(1s);
+        EXPECT_TRUE(printed("check new versions"));
+        EXPECT_TRUE(printed(print));
+        const bool isShown = answer.body.find("More songs") != std::string::npos;
+        EXPECT_EQ(topPopup() == "CheckUpdatePopup", isShown);
+        EXPECT_EQ(sees("More songs"), isShown);
+        quit();
+    }
+}
+
+TEST_F(HarnessTest, TheDialogStandsItsFirstButtonAtTheLeftAndSaysWhichWasPressed) {
+    startHarness({"dialog"});
+    waitFor("Report");
+    EXPECT_TRUE(sees("Please wait"));
+    const Bounds report = boxOf("Report");
+    const Bounds cancel = boxOf("CANCEL");
+    const Bounds ok = boxOf("OK");
+    EXPECT_LT(cancel.right, ok.left);
+    EXPECT_GT(cancel.left - report.right, 100 * dp) << "the first stands apart, at the left";
+    EXPECT_GT(ok.right - report.left, 400 * dp) << "the box is 500 dp wide";
+    // The indicator keeps every touch off until it goes.
+    waitUntil([this] { return !sees("Please wait"); }, 7s);
+    tap("Report");
+    EXPECT_TRUE(printed("click report"));
+    EXPECT_FALSE(printed("click ok"));
+}
+
+TEST_F(HarnessTest, TheChordPickerStartsAtTheGivenChordAndPrintsWhatItSends) {
+    startHarness({"chord-picker"});
+    waitFor("float_btn_add.png");
+    tap("float_btn_add.png");
+    wait(1s);
+    const auto sent = std::ranges::find_if(
+        prints, [](const std::string& line) { return line.starts_with("selectChord"); });
+    ASSERT_NE(sent, prints.end());
+    EXPECT_THAT(*sent, StartsWith("selectChord\tadd\trootIndex\t0\ttypeIndex\t1\tchordIndex\t2"
+                                  "\troot\tC\ttype\t"));
+    EXPECT_THAT(*sent, HasSubstr("\tnotes\t"));
+}
+
+/// Standings of a challenge that both exist before the launcher asks.
+ChallengeStandings someStandings() {
+    return {.records = {{.scoreViolin = 99}}, .songId = "ode_to_joy.rmid", .startTime = 1000};
+}
+
+TEST_F(HarnessTest, TheDailyChallengeAsksOnlyForMissingStandingsAndOpensOnlyWithThem) {
+    struct Case {
+        bool hasStandings;
+        /// The answer to a request for the standings.
+        LoopbackServer::Reply reply;
+        std::string scene;
+        bool showsError;
+    };
+    const Case cases[] = {
+        // Were it to ask, it would wait for ever.
+        {true, {.fault = LoopbackServer::Fault::Stall}, "DailyChallengeResult", false},
+        // An answer without a challenge in it.
+        {false, {.body = R"({"results": []})"}, "Harness", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.scene);
+        LoopbackServer backend;
+        backend.on("/parse/", each.reply);
+        deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+        prepareMore = [&each](Services& services) {
+            if (each.hasStandings) {
+                services.online.challenge.nowChallengeHighScore = someStandings();
+                services.online.challenge.lastChallengeHighScore = someStandings();
+            }
+        };
+        startHarness({"daily-challenge"});
         wait(2s);
-        EXPECT_EQ(topPopup() == "CheckUpdatePopup", answer.find("More songs") != std::string::npos)
-            << answer;
+        EXPECT_EQ(scenes().currentSceneName(), each.scene);
+        EXPECT_EQ(sees("An error occurred while processing your request"), each.showsError);
+        EXPECT_FALSE(sees("Please wait..."));
+        // The result asks for standings of its own once it is open.
+        EXPECT_EQ(std::ranges::count(backend.requests(), "/parse/classes/ChallengeSong",
+                                     &LoopbackServer::Request::path),
+                  1);
+        EXPECT_THAT(takeAppErrors(), IsEmpty());
+        quit();
+    }
+}
+
+TEST_F(HarnessTest, TheFirstRunFlagsOfTheFunModeAndTheMidiListStayInMemory) {
+    for (const std::string launcher : {"fun-mode", "midi-list"}) {
+        SCOPED_TRACE(launcher);
+        prepareMore = [](Services& services) {
+            ApplicationSettings& settings = services.core.settings;
+            // The mode stores the settings as it opens when it is not the last one already, and
+            // so does its songbook while the default favourites are missing.
+            settings.lastMode = "PlayFun";
+            for (const std::string& file : songCollections::defaultFavorites())
+                settings.favoriteSongs.push_back({.file = file});
+            settings.runAppFirstTime = false;
+            settings.showTutorialPlayFun = false;
+            settings.showTutorialPlayNote = false;
+            settings.showVideoHowToPlay = false;
+            settings.saveSettings();
+        };
+        startHarness({launcher});
+        waitUntil([] { return scenes().currentSceneName() != Harness::sceneName; });
+        wait(1s);
+        EXPECT_TRUE(services().core.settings.runAppFirstTime);
+        EXPECT_TRUE(services().core.settings.showTutorialPlayFun);
+        ApplicationSettings stored(services().core.store);
+        stored.loadSettings();
+        EXPECT_FALSE(stored.runAppFirstTime);
+        EXPECT_FALSE(stored.showTutorialPlayFun);
+        EXPECT_FALSE(stored.showTutorialPlayNote);
+        EXPECT_FALSE(stored.showVideoHowToPlay);
         quit();
     }
 }

@@ -10,9 +10,19 @@ namespace virelle {
 QBrush brushOf(const draw::Shape& shape) {
     if (!shape.gradient)
         return toQt(shape.fill);
+    const QRectF rect = toQt(shape.bounds);
+    if (const auto& axis = shape.gradient->axis) {
+        const auto at = [&rect](Point share) {
+            return QPointF(rect.left() + share.x * rect.width(),
+                           rect.top() + share.y * rect.height());
+        };
+        QLinearGradient gradient(at(axis->from), at(axis->to));
+        gradient.setColorAt(0, toQt(shape.gradient->from));
+        gradient.setColorAt(1, toQt(shape.gradient->to));
+        return gradient;
+    }
     using enum Gradient::Direction;
     const auto direction = shape.gradient->direction;
-    const QRectF rect = toQt(shape.bounds);
     const bool isVertical = direction == Down || direction == Up;
     const bool isReversed = direction == Up || direction == Left;
     QLinearGradient gradient(rect.topLeft(), isVertical ? rect.bottomLeft() : rect.topRight());
