@@ -30,9 +30,9 @@ void SongReupload::start() {
     m_print(printLine(tableFile, m_table.size()));
     if (!m_services.core.songFiles.loadSongDataUnchecked())
         m_print("no saved song list in the documents folder: the catalogue's parts stay");
-    if (m_table.size() <= firstEntry)
+    if (m_table.size() < firstEntry)
         return m_print(printLine(tableFile, "has no entry", firstEntry, "so nothing is sent"));
-    m_next = firstEntry;
+    m_next = firstEntry - 1;
     timers().after(startDelay, *this, [this] { sendNext(); });
 }
 
@@ -71,10 +71,11 @@ void SongReupload::sendNext() {
             m_print(printLine("\nsongId = ", entry->songId, ", instrument = ", entry->index));
             return download(*entry, 1);
         }
-        m_print(printLine("entry", m_next, "skipped: it names no song id or no known instrument"));
+        m_print(
+            printLine("entry", m_next + 1, "skipped: it names no song id or no known instrument"));
     }
     m_print(printLine("the song re-upload reached the end of", tableFile, "after entry",
-                      m_table.size() - 1));
+                      m_table.size()));
 }
 
 void SongReupload::download(const Entry& entry, int attempt) {
@@ -86,7 +87,7 @@ void SongReupload::download(const Entry& entry, int attempt) {
             return download(entry, attempt + 1);
         }
         m_print(printLine("download failed", downloadTries, "times, so the walk stops at entry",
-                          m_next));
+                          m_next + 1));
     };
     m_services.online.parseCloud.downloadSongForTest(entry.songId, entry.index, *this,
                                                      onDownloaded);

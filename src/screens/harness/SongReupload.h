@@ -23,6 +23,7 @@ public:
 
     /// A JSON list of {songId, instrument} in the documents folder, placed there by the developer.
     static constexpr char tableFile[] = "allSongTable";
+    /// Entries are counted from 1, in the prints too.
     static constexpr std::size_t firstEntry = 178;
     static constexpr int downloadTries = 3;
     static constexpr Milliseconds startDelay{5000};
@@ -53,7 +54,8 @@ private:
     Print m_print;
     /// Nothing in place of an entry that cannot be sent.
     std::vector<std::optional<Entry>> m_table;
-    std::size_t m_next = firstEntry;
+    /// The index of the entry on its way.
+    std::size_t m_next = firstEntry - 1;
 };
 
 } // namespace virelle

@@ -740,7 +740,7 @@ protected:
 };
 
 TEST_F(HarnessReuploadTest, StoresEachPartFromEntry178OnWithTheMasterKeyAndSaysWhenItIsDone) {
-    writeTable(181, {{179, {{"songId", "a.rmid"}, {"instrument", "pianoFile"}}}});
+    writeTable(180, {{178, {{"songId", "a.rmid"}, {"instrument", "pianoFile"}}}});
     startHarness({"song-reupload"});
     wait(4s);
     EXPECT_THAT(server.requests(), IsEmpty()) << "the walk waits five seconds";
@@ -749,14 +749,15 @@ TEST_F(HarnessReuploadTest, StoresEachPartFromEntry178OnWithTheMasterKeyAndSaysW
     const auto uploads = requestsFor("PUT");
     ASSERT_EQ(downloads.size(), 2u);
     ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_EQ(downloads[0].path, partPath(178));
-    EXPECT_EQ(uploads[0].path, partPath(178));
+    // The 178th entry is the first.
+    EXPECT_EQ(downloads[0].path, partPath(177));
+    EXPECT_EQ(uploads[0].path, partPath(177));
     EXPECT_EQ(uploads[0].body, "MThd part");
     EXPECT_EQ(uploads[0].headers.at("x-parse-master-key"), "MASTER-KEY");
-    EXPECT_EQ(uploads[1].path, partPath(180));
-    EXPECT_TRUE(printed("allSongTable\t181"));
+    EXPECT_EQ(uploads[1].path, partPath(179));
+    EXPECT_TRUE(printed("allSongTable\t180"));
     EXPECT_TRUE(printed("entry\t179\tskipped"));
-    EXPECT_TRUE(printed("send to firebase storage \tsongs/" + songAt(178)));
+    EXPECT_TRUE(printed("send to firebase storage \tsongs/" + songAt(177)));
     EXPECT_TRUE(printed("reached the end of\tallSongTable\tafter entry\t180"));
     expectNoDeploymentValuePrinted();
     EXPECT_THAT(takeAppErrors(), IsEmpty());
@@ -770,7 +771,7 @@ TEST_F(HarnessReuploadTest, AnUploadWithoutSuccessEndsTheWalkThere) {
     wait(2s);
     EXPECT_EQ(requestsFor("PUT").size(), 1u);
     EXPECT_EQ(requestsFor("GET").size(), 1u);
-    EXPECT_TRUE(printed("uploadToFirebase failed, path = \tsongs/" + songAt(178)));
+    EXPECT_TRUE(printed("uploadToFirebase failed, path = \tsongs/" + songAt(177)));
     EXPECT_FALSE(printed("reached the end of"));
     expectNoDeploymentValuePrinted();
 }
@@ -789,7 +790,7 @@ TEST_F(HarnessReuploadTest, ADownloadThatKeepsFailingIsTriedThreeTimesAndTheWalk
 
 TEST_F(HarnessReuploadTest, TheMasterKeyGoesOnlyToTheOwnBackendsStorage) {
     deployment.backend.url = "https://backend.example.org/parse/";
-    writeTable(179);
+    writeTable(178);
     startHarness({"song-reupload"});
     waitUntil([&] { return printed("reached the end of"); });
     const auto uploads = requestsFor("PUT");
@@ -801,7 +802,7 @@ TEST_F(HarnessReuploadTest, StoresIntoTheRealBackendsCatalogueAndPrintsNoneOfIts
     LocalBackend backend(EpochMilliseconds{1'767'225'600'000});
     deployment = backend.deployment();
     deployment.harness.masterKey = backend.masterKey();
-    writeTable(179);
+    writeTable(178);
     startHarness({"song-reupload"});
     waitUntil([&] { return printed("reached the end of") || printed("failed"); }, 20s);
     EXPECT_TRUE(printed("uploadToFirebase success, download next song"));
@@ -815,7 +816,7 @@ TEST_F(HarnessReuploadTest, ATableWithoutEntry178OrWithoutJsonSendsNothing) {
         {std::nullopt, "allSongTable\tis not in the documents folder"},
         {"[{\"songId\": ", "allSongTable\tis not a JSON list of entries"},
         {R"({"songId": "a.rmid"})", "allSongTable\tis not a JSON list of entries"},
-        {Json(std::vector<Json>(178, Json{{"songId", "a.rmid"}, {"instrument", "violinFile"}}))
+        {Json(std::vector<Json>(177, Json{{"songId", "a.rmid"}, {"instrument", "violinFile"}}))
              .dump(),
          "allSongTable\thas no entry\t178\tso nothing is sent"},
     };
