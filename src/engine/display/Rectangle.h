@@ -22,6 +22,15 @@ public:
 
     explicit Rectangle(const Options& options);
 
+    /// A sheet of one colour over the whole of an area, such as the screen.
+    static Options covering(const Bounds& area, Color color) {
+        return {.x = area.center().x,
+                .y = area.center().y,
+                .width = area.width(),
+                .height = area.height(),
+                .color = color};
+    }
+
     Color color;
     /// Fills the shape in place of the colour.
     std::optional<Gradient> gradient;

@@ -14,6 +14,7 @@
 #include "screens/harness/Launchers.h"
 #include "screens/harness/ServiceRequests.h"
 #include "ui/Ui.h"
+#include "ui/layout/Align.h"
 
 namespace virelle {
 
@@ -70,12 +71,7 @@ Group& Harness::view() const {
 
 Group& Harness::addBackdrop() const {
     Group& sheet = view().add<Group>();
-    const Size size = runtime().contentSize();
-    sheet.add<Rectangle>({.x = size.width / 2,
-                          .y = size.height / 2,
-                          .width = size.width,
-                          .height = size.height,
-                          .color = darkBlue});
+    sheet.add<Rectangle>(Rectangle::covering(screenBounds(), darkBlue));
     return sheet;
 }
 

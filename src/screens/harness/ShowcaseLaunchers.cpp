@@ -112,12 +112,7 @@ void songPartCheck(Harness& harness) {
 }
 
 void spriteAnimation(Harness& harness) {
-    const Size size = runtime().contentSize();
-    harness.view().add<Rectangle>({.x = size.width / 2,
-                                   .y = size.height / 2,
-                                   .width = size.width,
-                                   .height = size.height,
-                                   .color = Color::grey(0.2)});
+    harness.view().add<Rectangle>(Rectangle::covering(screenBounds(), Color::grey(0.2)));
     auto& sprite = harness.view().add<AnimatedSprite>(
         {.name = "preview_anim", .height = 60 * dp, .x = centre().x, .y = centre().y});
     sprite.setSequence("anim2");

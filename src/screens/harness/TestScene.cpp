@@ -66,11 +66,7 @@ void TestScene::sceneCreated(const SceneEvent& event) {
         m_nextScene = params->nextScene;
     m_services.platform.log.debug("scene.nextScene=" + m_nextScene);
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.x = screen.center().x,
-                           .y = screen.center().y,
-                           .width = screen.width(),
-                           .height = screen.height(),
-                           .color = background});
+    view().add<Rectangle>(Rectangle::covering(screen, background));
 }
 
 void TestScene::sceneWillEnter(const SceneEvent& event) {

@@ -152,12 +152,7 @@ void introSlides(Harness& harness) {
 }
 
 void textField(Harness& harness) {
-    const Size size = runtime().contentSize();
-    harness.view().add<Rectangle>({.x = size.width / 2,
-                                   .y = size.height / 2,
-                                   .width = size.width,
-                                   .height = size.height,
-                                   .color = Color::grey(0.9)});
+    harness.view().add<Rectangle>(Rectangle::covering(screenBounds(), Color::grey(0.9)));
     auto& field = harness.view().add<TextField>(
         {.x = centre().x, .y = centre().y, .width = 200 * dp, .height = 50 * dp});
     field.setPlaceHolder({.text = "Search for songs", .color = Color::grey(0.8)});

@@ -80,11 +80,7 @@ void LeaderBoard::reAlignHeader() {
 void LeaderBoard::sceneCreated(const SceneEvent&) {
     guarded(__func__, [&] {
         const Bounds screen = screenBounds();
-        view().add<Rectangle>({.x = screen.center().x,
-                               .y = screen.center().y,
-                               .width = screen.width(),
-                               .height = screen.height(),
-                               .color = backdrop});
+        view().add<Rectangle>(Rectangle::covering(screen, backdrop));
         addList();
         addHeader();
     });

@@ -57,11 +57,7 @@ void SharePortal::sceneCreated(const SceneEvent& event) {
     m_previousScene = params ? params->previousScene : sceneNames::playFun;
 
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.x = screen.center().x,
-                           .y = screen.center().y,
-                           .width = screen.width(),
-                           .height = screen.height(),
-                           .color = Color::grey(240.0 / 255)});
+    view().add<Rectangle>(Rectangle::covering(screen, Color::grey(240.0 / 255)));
     addTopBar();
     addSongList();
     if (m_isTablet) {

@@ -49,11 +49,7 @@ void NewTranslation::sceneCreated(const SceneEvent& event) {
     if (const auto* params = event.paramsAs<NewTranslationParams>())
         m_params = *params;
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.x = screen.center().x,
-                           .y = screen.center().y,
-                           .width = screen.width(),
-                           .height = screen.height(),
-                           .color = blue});
+    view().add<Rectangle>(Rectangle::covering(screen, blue));
     view().add<TranslationHeader>(m_services, "").back.connect(*this, [this] { goBack(); });
     m_list = view().add<ScrollView>({.left = screen.left,
                                      .top = screen.top + TranslationHeader::height(),

@@ -50,11 +50,7 @@ void TranslationByKeyNLanguage::sceneCreated(const SceneEvent& event) {
     m_valueText = given.valueText.value_or("");
 
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.x = screen.center().x,
-                           .y = screen.center().y,
-                           .width = screen.width(),
-                           .height = screen.height(),
-                           .color = blue});
+    view().add<Rectangle>(Rectangle::covering(screen, blue));
     m_header = view().add<TranslationHeader>(m_services, "");
     m_header->back.connect(*this, [this] { goBack(); });
     const std::string language =

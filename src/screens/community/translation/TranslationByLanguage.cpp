@@ -61,11 +61,7 @@ void TranslationByLanguage::sceneCreated(const SceneEvent& event) {
     m_activeIndex = shown == m_languages.end() ? 0 : std::size_t(shown - m_languages.begin());
 
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.x = screen.center().x,
-                           .y = screen.center().y,
-                           .width = screen.width(),
-                           .height = screen.height(),
-                           .color = blue});
+    view().add<Rectangle>(Rectangle::covering(screen, blue));
     m_header = view().add<TranslationHeader>(m_services, "Join now");
     m_header->back.connect(*this, [this] {
         if (m_callbackOnHide)
@@ -158,11 +154,7 @@ void TranslationByLanguage::addList() {
 
 void TranslationByLanguage::addTapLayer() {
     const Bounds screen = screenBounds();
-    auto& layer = view().add<Rectangle>({.x = screen.center().x,
-                                         .y = screen.center().y,
-                                         .width = screen.width(),
-                                         .height = screen.height(),
-                                         .color = Color::transparent()});
+    auto& layer = view().add<Rectangle>(Rectangle::covering(screen, Color::transparent()));
     // Taps only: presses and drags reach what lies below.
     layer.isHitTestable = true;
     layer.tap.connect(*this, [this](const TapEvent&) {

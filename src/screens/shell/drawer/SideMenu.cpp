@@ -113,11 +113,7 @@ void SideMenu::init() {
 
 void SideMenu::createBackground() {
     const Bounds screen = screenBounds();
-    m_bg = &add<Rectangle>({.x = screen.center().x,
-                            .y = screen.center().y,
-                            .width = screen.width(),
-                            .height = screen.height(),
-                            .color = dim});
+    m_bg = &add<Rectangle>(Rectangle::covering(screen, dim));
     m_bg->isVisible = false;
     m_bg->touch.connect(*this, [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Began)

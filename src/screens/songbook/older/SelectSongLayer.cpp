@@ -18,11 +18,7 @@ constexpr double handDrop = 50;
 
 SelectSongLayer::SelectSongLayer(Point playButton) {
     const Bounds screen = screenBounds();
-    auto& dim = add<Rectangle>({.x = screen.center().x,
-                                .y = screen.center().y,
-                                .width = screen.width(),
-                                .height = screen.height(),
-                                .color = Color::black(0.5)});
+    auto& dim = add<Rectangle>(Rectangle::covering(screen, Color::black(0.5)));
     dim.touch.connect(*this, [](const TouchEvent&) { return true; });
     dim.tap.connect(*this, [](const TapEvent&) { return true; });
 

@@ -96,11 +96,7 @@ std::vector<SongRecord> Songbook2::testSongs() const {
 
 void Songbook2::buildScreen() {
     const Bounds screen = screenBounds();
-    content().add<Rectangle>({.x = screen.center().x,
-                              .y = screen.center().y,
-                              .width = screen.width(),
-                              .height = screen.height(),
-                              .color = style::night});
+    content().add<Rectangle>(Rectangle::covering(screen, style::night));
     addList(screen);
     addStrip(screen);
     addHeader(screen);
