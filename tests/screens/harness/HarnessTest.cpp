@@ -481,16 +481,15 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
     waitUntil([&] { return server.requests().size() == 4; });
     wait(1s);
     const auto requests = server.requests();
-    const auto arrivedAt = [&](const std::string& start) {
-        const auto found = std::ranges::find_if(
-            requests, [&](const auto& request) { return request.path.starts_with(start); });
+    // The requests go out side by side, so they may arrive in any order.
+    const auto arrivedAt = [&](const std::string& path) {
+        const auto found = std::ranges::find(requests, path, &LoopbackServer::Request::path);
         if (found == requests.end())
-            throw std::logic_error("nothing at " + start);
+            throw std::logic_error("nothing at " + path);
         return *found;
     };
-    const auto classRead = arrivedAt("/parse");
+    const auto classRead = arrivedAt("/parse/1/classes/NewVersions");
     EXPECT_EQ(classRead.method, "GET");
-    EXPECT_EQ(classRead.path, "/parse/1/classes/NewVersions");
     EXPECT_EQ(classRead.headers.at("x-parse-application-id"), "FURTHER-ID");
     EXPECT_EQ(classRead.headers.at("x-parse-rest-api-key"), "FURTHER-KEY");
     EXPECT_THAT(classRead.headers, Not(Contains(testing::Key("x-parse-master-key"))));
@@ -500,9 +499,8 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
     EXPECT_EQ(put.headers.at("content-type"), "application/json");
     EXPECT_EQ(parseJson(put.body), (Json{{"versionCode", "2"}}));
 
-    const auto push = arrivedAt("/api");
+    const auto push = arrivedAt("/api/v1/notifications");
     EXPECT_EQ(push.method, "POST");
-    EXPECT_EQ(push.path, "/api/v1/notifications");
     EXPECT_EQ(push.headers.at("authorization"), "Basic PUSH-REST-KEY");
     EXPECT_EQ(push.headers.at("content-type"), "application/json");
     EXPECT_EQ(parseJson(push.body), Json::parse(R"({"app_id": "PUSH-APP-ID",
@@ -511,9 +509,8 @@ TEST_F(HarnessTest, SendsTheTestRequestsAsTheirServicesExpect) {
         "data": {"key1": "value1", "key2": "value2"}, "delayed_option": "timezone",
         "delivery_time_of_day": "4:17PM"})"));
 
-    const auto people = arrivedAt("/plus");
+    const auto people = arrivedAt("/plus/v1/people/123456789012345678901/people/visible");
     EXPECT_EQ(people.method, "GET");
-    EXPECT_EQ(people.path, "/plus/v1/people/123456789012345678901/people/visible");
     EXPECT_EQ(people.query, "key=PEOPLE-KEY");
     EXPECT_EQ(people.headers.at("content-type"), "application/json");
 
