@@ -51,11 +51,7 @@ void NewTranslation::sceneCreated(const SceneEvent& event) {
     const Bounds screen = screenBounds();
     view().add<Rectangle>(Rectangle::covering(screen, blue));
     view().add<TranslationHeader>(m_services, "").back.connect(*this, [this] { goBack(); });
-    m_list = view().add<ScrollView>({.left = screen.left,
-                                     .top = screen.top + TranslationHeader::height(),
-                                     .width = screen.width(),
-                                     .height = screen.height() - TranslationHeader::height(),
-                                     .backgroundColor = listBackground});
+    m_list = view().add<ScrollView>(TranslationHeader::listBelow());
     m_list->touched.connect(*this, [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::Moved && m_translation)
             m_translation->keepFieldText();

@@ -62,11 +62,7 @@ void TranslationByKeyNLanguage::sceneCreated(const SceneEvent& event) {
                       .x = screen.center().x,
                       .y = screen.top + TranslationHeader::height() / 2,
                       .maxWidth = screen.width() / 2});
-    m_list = view().add<ScrollView>({.left = screen.left,
-                                     .top = screen.top + TranslationHeader::height(),
-                                     .width = screen.width(),
-                                     .height = screen.height() - TranslationHeader::height(),
-                                     .backgroundColor = listBackground});
+    m_list = view().add<ScrollView>(TranslationHeader::listBelow());
     addFloatingButton();
     createNewData(given.records);
 }

@@ -138,12 +138,7 @@ void TranslationByLanguage::addDropDown() {
 }
 
 void TranslationByLanguage::addList() {
-    const Bounds screen = screenBounds();
-    m_list = view().add<ScrollView>({.left = screen.left,
-                                     .top = screen.top + TranslationHeader::height(),
-                                     .width = screen.width(),
-                                     .height = screen.height() - TranslationHeader::height(),
-                                     .backgroundColor = listBackground});
+    m_list = view().add<ScrollView>(TranslationHeader::listBelow());
     m_list->touched.connect(*this, [this](const TouchEvent& event) {
         if (event.isRelease() && m_currentActionGroup) {
             m_currentActionGroup->moveActionGroup(true);

@@ -29,6 +29,15 @@ double TranslationHeader::height() {
     return bandHeight * deviceScale;
 }
 
+ScrollView::Options TranslationHeader::listBelow() {
+    const Bounds screen = screenBounds();
+    return {.left = screen.left,
+            .top = screen.top + height(),
+            .width = screen.width(),
+            .height = screen.height() - height(),
+            .backgroundColor = translationLook::listBackground};
+}
+
 TranslationHeader::TranslationHeader(Services& services, const std::string& nameless)
     : m_services(services) {
     const Bounds screen = screenBounds();

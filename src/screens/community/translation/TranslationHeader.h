@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Group.h"
+#include "engine/views/ScrollView.h"
 
 namespace virelle {
 
@@ -13,6 +14,9 @@ class TranslationHeader : public Group {
 public:
     /// 90 units of deviceScale.
     static double height();
+
+    /// The list that fills the screen below the band.
+    static ScrollView::Options listBelow();
 
     /// Without a name, the player shows as `nameless`.
     TranslationHeader(Services& services, const std::string& nameless);
