@@ -24,8 +24,6 @@ using namespace translationLook;
 // In units of deviceScale.
 constexpr double sideMargin = 20;
 constexpr double topMargin = 20;
-constexpr double bottomMargin = 15;
-constexpr double textInset = 20;
 constexpr double arrowHeight = 30;
 constexpr double addIconHeight = 40;
 
@@ -79,7 +77,7 @@ Bounds TranslationGroup::rightBox() const {
 }
 
 void TranslationGroup::addLabels() {
-    const double baseline = m_bgHeight / 2 - bottomMargin * deviceScale;
+    const double baseline = m_bgHeight / 2 - rowBottomMargin * deviceScale;
     m_userName = add<Text>({.fontSize = 18 * deviceScale,
                             .color = body,
                             .x = -m_bgWidth / 2 + sideMargin * deviceScale,

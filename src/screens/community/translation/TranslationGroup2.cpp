@@ -16,11 +16,6 @@ namespace {
 
 using namespace translationLook;
 
-// In units of deviceScale.
-constexpr double margin = 20;
-constexpr double bottomMargin = 15;
-constexpr double textInset = 20;
-
 constexpr double textBoxHeightShare = 0.6;
 constexpr double buttonWidthShare = 0.8;
 
@@ -32,12 +27,12 @@ TranslationGroup2::TranslationGroup2(Services& services, const Options& options,
       m_bgHeight(options.bgHeight) {
     const Font regular = services.core.localizer.getFontConfig().regular;
     add<PopupBg>({.width = m_bgWidth, .height = m_bgHeight, .image = rowFrame});
-    const double baseline = m_bgHeight / 2 - bottomMargin * deviceScale;
+    const double baseline = m_bgHeight / 2 - rowBottomMargin * deviceScale;
     add<Text>({.text = "Translated by " + m_record.ownerLabel(),
                .font = regular,
                .fontSize = 20 * deviceScale,
                .color = body,
-               .x = -m_bgWidth / 2 + margin * deviceScale,
+               .x = -m_bgWidth / 2 + rowMargin * deviceScale,
                .y = baseline,
                .anchorX = 0,
                .anchorY = 1,
@@ -46,13 +41,13 @@ TranslationGroup2::TranslationGroup2(Services& services, const Options& options,
                               .font = regular,
                               .fontSize = 18 * deviceScale,
                               .color = label,
-                              .x = m_bgWidth / 2 - margin * deviceScale,
+                              .x = m_bgWidth / 2 - rowMargin * deviceScale,
                               .y = baseline,
                               .anchorX = 1,
                               .anchorY = 1});
 
-    const double top = -m_bgHeight / 2 + margin * deviceScale;
-    const double boxWidth = m_bgWidth - 2 * margin * deviceScale;
+    const double top = -m_bgHeight / 2 + rowMargin * deviceScale;
+    const double boxWidth = m_bgWidth - 2 * rowMargin * deviceScale;
     const Bounds textBox{-boxWidth / 2, top, boxWidth / 2, top + textBoxHeightShare * m_bgHeight};
     const double buttonWidth = buttonWidthShare * m_bgHeight;
     addTextBox(*this, textBox, m_record.value, Font::System,
@@ -67,7 +62,7 @@ void TranslationGroup2::addButton(const Bounds& textBox, bool isOwn) {
     auto& button =
         addIconAction(*this, isOwn ? "translate_icon_edit.png" : "translate_icon_like.png",
                       isOwn ? "Edit" : "Vote", width, height);
-    button.setPosition({m_bgWidth / 2 - margin * deviceScale - width / 2, textBox.center().y});
+    button.setPosition({m_bgWidth / 2 - rowMargin * deviceScale - width / 2, textBox.center().y});
     if (isOwn) {
         onTap(button, *this, [this] {
             showPopupAdd.emit({m_record.key, m_record.keyValue, m_record.value});

@@ -19,11 +19,6 @@ namespace {
 
 using namespace translationLook;
 
-// In units of deviceScale.
-constexpr double margin = 20;
-constexpr double bottomMargin = 15;
-constexpr double textInset = 20;
-
 constexpr double textBoxHeightShare = 0.5;
 
 } // namespace
@@ -38,14 +33,14 @@ TranslationGroupDefault::TranslationGroupDefault(Services& services, const Optio
                .font = regular,
                .fontSize = 18 * deviceScale,
                .color = label,
-               .x = -options.bgWidth / 2 + margin * deviceScale,
-               .y = options.bgHeight / 2 - bottomMargin * deviceScale,
+               .x = -options.bgWidth / 2 + rowMargin * deviceScale,
+               .y = options.bgHeight / 2 - rowBottomMargin * deviceScale,
                .anchorX = 0,
                .anchorY = 1});
 
-    const double left = -options.bgWidth / 2 + margin * deviceScale;
-    const double top = -options.bgHeight / 2 + margin * deviceScale;
-    const Bounds box{left, top, options.bgWidth / 2 - margin * deviceScale,
+    const double left = -options.bgWidth / 2 + rowMargin * deviceScale;
+    const double top = -options.bgHeight / 2 + rowMargin * deviceScale;
+    const Bounds box{left, top, options.bgWidth / 2 - rowMargin * deviceScale,
                      top + textBoxHeightShare * options.bgHeight};
     m_hiddenText = addTextBox(*this, box, text, regular, box.width() - textInset * deviceScale);
     if (!options.editable)

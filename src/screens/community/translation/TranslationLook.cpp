@@ -10,7 +10,6 @@ namespace virelle::translationLook {
 
 namespace {
 
-constexpr double textInset = 20;
 constexpr double iconAbove = 15;
 constexpr double labelBelow = 25;
 constexpr double iconHeight = 30;

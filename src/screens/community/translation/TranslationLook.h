@@ -25,6 +25,11 @@ inline constexpr char textFrame[] = "translate_text_wrap.png";
 /// The screens' lists: rows a share of the screen wide and high, this many units apart, and the
 /// slide between the screens.
 inline constexpr double rowGap = 20;
+/// A row's content from its frame's edges, its bottom texts from the bottom edge, and a text from
+/// its box's left edge, in units of deviceScale.
+inline constexpr double rowMargin = 20;
+inline constexpr double rowBottomMargin = 15;
+inline constexpr double textInset = 20;
 inline constexpr double rowWidthShare = 0.95;
 inline constexpr double rowHeightShare = 0.25;
 inline constexpr Milliseconds slideTime = 200ms;
