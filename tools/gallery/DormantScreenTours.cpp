@@ -3,6 +3,7 @@
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/display/Rectangle.h"
+#include "gallery/Sheet.h"
 #include "gallery/Tours.h"
 #include "gallery/Visitor.h"
 #include "screens/Services.h"
@@ -23,21 +24,10 @@ namespace {
 
 constexpr Color darkBlue = Color::rgb(0, 51, 102);
 
-Group& addBackdrop(Group& parent) {
-    Group& sheet = parent.add<Group>();
-    const Bounds screen = screenBounds();
-    sheet.add<Rectangle>({.x = screen.center().x,
-                          .y = screen.center().y,
-                          .width = screen.width(),
-                          .height = screen.height(),
-                          .color = darkBlue});
-    return sheet;
-}
-
 void drawer(Visitor& visitor, Hand hand, const std::string& name) {
     visitor.arriveIn(Player::blankScene, {},
                      [hand](SettingValues& settings) { settings.handOption = hand; });
-    Group& sheet = addBackdrop(visitor.view());
+    Group& sheet = addBackdrop(visitor.view(), darkBlue);
     auto& menu = sheet.add<SideMenu>(
         visitor.services(), SideMenu::Options{.targetView = sheet, .mode = DrawerMode::Fun});
     menu.init();
@@ -54,7 +44,7 @@ void drawers(Visitor& visitor) {
 
 void slides(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
-    addBackdrop(visitor.view());
+    addBackdrop(visitor.view(), darkBlue);
     const IntroPages pages(visitor.services().ui);
     stage().add<SlideWidget>(visitor.services().ui, pages).init();
     visitor.wait(Player::settleTime);
@@ -71,7 +61,7 @@ void slides(Visitor& visitor) {
 void decorations(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
     const Bounds screen = screenBounds();
-    Group& snow = addBackdrop(visitor.view());
+    Group& snow = addBackdrop(visitor.view(), darkBlue);
     snow.add<SnowPopupBackground>(visitor.services().platform.random,
                                   {.width = 0.9 * screen.width()})
         .setPosition(screen.center());
@@ -79,7 +69,7 @@ void decorations(Visitor& visitor) {
     visitor.photograph("dormant-christmas-snow");
     snow.removeSelf();
 
-    Group& question = addBackdrop(visitor.view());
+    Group& question = addBackdrop(visitor.view(), darkBlue);
     question.add<SantaQuestionBackground>({.width = 300 * dp}).setPosition(screen.center());
     question.add<Rectangle>({.x = screen.center().x,
                              .y = 1.2 * screen.center().y,

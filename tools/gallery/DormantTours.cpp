@@ -4,6 +4,7 @@
 #include "engine/display/Container.h"
 #include "engine/display/Rectangle.h"
 #include "engine/display/Text.h"
+#include "gallery/Sheet.h"
 #include "gallery/Tours.h"
 #include "gallery/Visitor.h"
 #include "ui/Palette.h"
@@ -25,8 +26,6 @@ namespace {
 // The toolkit's widgets that no screen of the app builds, and the developer's song list, laid out
 // so that their look can be judged.
 
-constexpr Color night = Color::hex(0x0a1027);
-constexpr Color ivory = Color::hex(0xfffdf8);
 constexpr Color ink = Color::hex(0x2a2d3a);
 constexpr Color header = Color::hex(0x1a3a7c);
 
@@ -35,17 +34,6 @@ const std::vector<std::string> titles = {
     "Jupiter",     "Spring",       "Morning Mood",     "Habanera",      "William Tell",
     "Blue Danube", "Simple Gifts", "Scarborough Fair", "Long Long Ago", "Greensleeves",
 };
-
-Group& addBackdrop(Visitor& visitor, Color color = night) {
-    Group& sheet = visitor.view().add<Group>();
-    const Bounds screen = screenBounds();
-    sheet.add<Rectangle>({.x = screen.center().x,
-                          .y = screen.center().y,
-                          .width = screen.width(),
-                          .height = screen.height(),
-                          .color = color});
-    return sheet;
-}
 
 /// An ivory card with a song title, as a row of a list.
 Group& makeRow(Group& parent, const std::string& title, double width) {
@@ -103,7 +91,7 @@ void addScrollLists(Group& sheet, Visitor& visitor) {
 
 void lists(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
-    Group& sheet = addBackdrop(visitor);
+    Group& sheet = addBackdrop(visitor.view());
     addScrollLists(sheet, visitor);
     visitor.wait(500ms);
     visitor.photograph("dormant-lists");
@@ -182,7 +170,7 @@ void addCollapse(Group& sheet, Point origin) {
 
 void widgets(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
-    Group& sheet = addBackdrop(visitor);
+    Group& sheet = addBackdrop(visitor.view());
     const Bounds screen = screenBounds();
     addCircleMenu(sheet, {screen.left + screen.width() * 0.2, screen.center().y});
     addSlides(sheet, {screen.left + screen.width() * 0.68, screen.center().y - 70 * dp});
@@ -194,7 +182,7 @@ void widgets(Visitor& visitor) {
 
 void textField(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
-    addBackdrop(visitor, Color::grey(0.9));
+    addBackdrop(visitor.view(), Color::grey(0.9));
     const Bounds screen = screenBounds();
     auto& field = visitor.view().add<TextField>(TextField::Options{
         .x = screen.center().x, .y = screen.center().y, .width = 200 * dp, .height = 50 * dp});
@@ -210,7 +198,7 @@ void textField(Visitor& visitor) {
 
 void toasts(Visitor& visitor) {
     visitor.arriveIn(Player::blankScene);
-    addBackdrop(visitor);
+    addBackdrop(visitor.view());
     Toast toast;
     toast.show("Successfully posted on your wall ");
     toast.show("A second notice waits for the first");

@@ -2,6 +2,7 @@
 #include "core/SceneNames.h"
 #include "core/language/Localizer.h"
 #include "engine/display/Rectangle.h"
+#include "gallery/Sheet.h"
 #include "gallery/Tours.h"
 #include "gallery/Visitor.h"
 #include "screens/community/leaderboard/LeaderboardFlatButton.h"
@@ -27,24 +28,10 @@ namespace {
 // The widgets below are offered by the toolkit, but no screen of the app shows them, or shows
 // them only deep inside an online flow. They are laid out here so that their look can be judged.
 
-constexpr Color night = Color::hex(0x0a1027);
-constexpr Color ivory = Color::hex(0xfffdf8);
-
 // In dp.
 constexpr Size cardSize{420, 320};
 constexpr double rowGap = 75;
 constexpr double columnGap = 150;
-
-Group& addBackdrop(Visitor& visitor) {
-    Group& sheet = visitor.view().add<Group>();
-    const Bounds screen = screenBounds();
-    sheet.add<Rectangle>({.x = screen.center().x,
-                          .y = screen.center().y,
-                          .width = screen.width(),
-                          .height = screen.height(),
-                          .color = night});
-    return sheet;
-}
 
 /// A column of small widgets on an ivory card, each beside the text that it stands for.
 void addCard(Group& sheet, Ui& ui, Point centre) {
@@ -110,7 +97,7 @@ void addNestedMenu(Group& sheet, Ui& ui, Point origin) {
 void widgets(Visitor& visitor) {
     visitor.arriveIn(sceneNames::playWithChords);
     Ui& ui = visitor.services().ui;
-    Group& sheet = addBackdrop(visitor);
+    Group& sheet = addBackdrop(visitor.view());
     const Bounds screen = screenBounds();
     addCard(sheet, ui, {screen.left + screen.width() * 0.35, screen.center().y});
     addNestedMenu(sheet, ui, {screen.left + screen.width() * 0.85, screen.top + 60 * dp});
