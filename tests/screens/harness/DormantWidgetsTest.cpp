@@ -84,11 +84,7 @@ TEST_P(DormantWidgetsTest, ThreeToastsShowInTurnForThreeAndAHalfSecondsEach) {
 
 TEST_P(DormantWidgetsTest, TheSearchFieldHidesItsPlaceholderOnlyForText) {
     const Bounds screen = screenBounds();
-    view().add<Rectangle>({.x = screen.center().x,
-                           .y = screen.center().y,
-                           .width = screen.width(),
-                           .height = screen.height(),
-                           .color = Color::grey(0.9)});
+    view().add<Rectangle>(Rectangle::covering(screen, Color::grey(0.9)));
     auto& field = view().add<TextField>(TextField::Options{
         .x = screen.center().x, .y = screen.center().y, .width = 200 * dp, .height = 50 * dp});
     field.setPlaceHolder({.text = "Search for songs", .color = Color::grey(0.8)});
