@@ -95,17 +95,10 @@ double frameLogicOf(int noteCount) {
 }
 
 void measureFrameLogic() {
-    // The two take turns, so that whatever else the machine does weighs on both.
-    Samples shortSong;
-    Samples longSong;
-    for (int round = 0; round < 5; ++round) {
-        shortSong.add(frameLogicOf(100));
-        longSong.add(frameLogicOf(20'000));
-    }
-    report({"a frame's logic in a song of 100 notes", shortSong.median(), "ms", 0.5});
-    report({"the same with 20,000 notes", longSong.median(), "ms", 0.5});
-    report(
-        {"the long song against the short", longSong.median() / shortSong.median(), "times", 1.2});
+    const auto [shortSong, longSong] = mediansInTurns(frameLogicOf, 100, 20'000);
+    report({"a frame's logic in a song of 100 notes", shortSong, "ms", 0.5});
+    report({"the same with 20,000 notes", longSong, "ms", 0.5});
+    report({"the long song against the short", longSong / shortSong, "times", 1.2});
 }
 
 /// Draws the bow to and fro on the string of whichever note comes next.

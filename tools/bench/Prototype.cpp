@@ -66,19 +66,11 @@ double frameLogicOf(int stepCount) {
 }
 
 void measureFrameLogic() {
-    // The two take turns, so that whatever else the machine does weighs on both.
-    Samples shortSong;
-    Samples longSong;
-    for (int round = 0; round < 5; ++round) {
-        shortSong.add(frameLogicOf(100));
-        longSong.add(frameLogicOf(20'000));
-    }
+    const auto [shortSong, longSong] = mediansInTurns(frameLogicOf, 100, 20'000);
     constexpr double perMillisecond = 1000;
-    report({"a prototype frame in a song of 100 steps", perMillisecond * shortSong.median(), "us",
-            500});
-    report({"the same with 20,000 steps", perMillisecond * longSong.median(), "us", 500});
-    report(
-        {"the long song against the short", longSong.median() / shortSong.median(), "times", 1.2});
+    report({"a prototype frame in a song of 100 steps", perMillisecond * shortSong, "us", 500});
+    report({"the same with 20,000 steps", perMillisecond * longSong, "us", 500});
+    report({"the long song against the short", longSong / shortSong, "times", 1.2});
 }
 
 const Benchmark prototype("prototype", measureFrameLogic);

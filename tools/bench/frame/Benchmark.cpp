@@ -65,6 +65,16 @@ Samples timeRepeated(int times, const Action& action) {
     return samples;
 }
 
+SmallAndLarge mediansInTurns(const std::function<double(int size)>& measure, int small, int large) {
+    Samples smallOnes;
+    Samples largeOnes;
+    for (int round = 0; round < 5; ++round) {
+        smallOnes.add(measure(small));
+        largeOnes.add(measure(large));
+    }
+    return {.small = smallOnes.median(), .large = largeOnes.median()};
+}
+
 Milliseconds processorTime() {
     return std::chrono::duration<double>(static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Time.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ private:
 Milliseconds timeOf(const Action& action);
 /// In milliseconds.
 Samples timeRepeated(int times, const Action& action);
+/// The medians of five measurements of a small and of a large size. The two take turns, so that
+/// whatever else the machine does weighs on both.
+struct SmallAndLarge {
+    double small = 0;
+    double large = 0;
+};
+SmallAndLarge mediansInTurns(const std::function<double(int size)>& measure, int small, int large);
 /// What all threads of this process have used so far.
 Milliseconds processorTime();
 double residentMegabytes();
