@@ -7,6 +7,7 @@ import { parseArgs } from 'node:util';
 
 import { startDatabase } from './database.js';
 import { describeDeployment } from './deployment.js';
+import { limitsUsage, readLimits } from './limits.js';
 
 const usage = `Usage: backend/start [options] [-- PROGRAM ARGUMENTS...]
 
@@ -18,7 +19,9 @@ The master key is in "server-keys.json" beside the deployment file, for the oper
   --data DIR       where accounts, records and uploads are kept (default ${defaultDataFolder()})
   --resources DIR  the app's resource folder, whose songs are served (default build/resources)
   --country XX     the country that the location service reports (default: the locale's)
-  --now MS         the date at start, in ms since the epoch (default: the real one)`;
+  --now MS         the date at start, in ms since the epoch (default: the real one)
+  --limit NAME=N   another value for one of these limits (again for more):
+${limitsUsage}`;
 
 function defaultDataFolder() {
   // The database refuses to run as root, and the user it runs as cannot enter root's home.
@@ -37,10 +40,13 @@ function readOptions() {
       resources: { type: 'string', default: resources },
       country: { type: 'string', default: locale.maximize().region },
       now: { type: 'string' },
+      limit: { type: 'string', multiple: true },
       help: { type: 'boolean' },
     },
   });
-  return { ...values, data: path.resolve(values.data), program: positionals };
+  const { limit, ...chosen } = values;
+  const data = path.resolve(values.data);
+  return { ...chosen, data, limits: readLimits(limit), program: positionals };
 }
 
 /** Runs the program, or just waits, and gives the exit status. */

@@ -16,7 +16,7 @@ require('parse-server/lib/logger').setLogger({ warn() {}, error: console.error }
  * Starts the Parse server on the database. `cloud` defines the cloud functions; `auth` holds the
  * adapters of the sign-in providers.
  */
-export async function startParseServer({ origin, keys, database, cloud, auth }) {
+export async function startParseServer({ origin, keys, database, cloud, auth, limits }) {
   const databaseAdapter = new PostgresStorageAdapter({
     uri: database.uri,
     databaseOptions: { host: database.socketFolder },
@@ -38,6 +38,17 @@ export async function startParseServer({ origin, keys, database, cloud, auth }) 
     allowClientClassCreation: false,
     // What the app stores is small: a bigger request is an attack on the database.
     maxUploadSize: '1mb',
+    // Each address may send so many requests a minute, the master key's aside.
+    rateLimit: [
+      {
+        requestPath: '/*path',
+        requestTimeWindow: 60 * 1000,
+        requestCount: limits.parseRequestsPerMinute,
+        // Every client comes from loopback, which the limit would otherwise take for cloud code.
+        includeInternalRequests: true,
+        errorResponseMessage: 'Too many requests: try again later.',
+      },
+    ],
     loggerAdapter: { log() {} },
   });
   await server.start();

@@ -7,6 +7,7 @@ import http from 'node:http';
 import path from 'node:path';
 
 import express from 'express';
+import { rateLimit } from 'express-rate-limit';
 
 import { Clock } from './Clock.js';
 import { Provider } from './Provider.js';
@@ -24,6 +25,7 @@ import { databaseRoutes } from './routes/database.js';
 import { facebookRoutes } from './routes/facebook.js';
 import { googlePhotoOf, googleRoutes } from './routes/google.js';
 import { identityRoutes } from './routes/identity.js';
+import { bearerOf, isKey } from './routes/requireKey.js';
 import { storageRoutes } from './routes/storage.js';
 import { publishSongs } from './songs.js';
 import { connect } from './sql.js';
@@ -39,7 +41,24 @@ async function listen(server, portFile) {
   return `http://127.0.0.1:${server.address().port}`;
 }
 
-export async function startServer({ data, resources, country, now, database }) {
+/**
+ * Limits the requests of each address to the routes besides Parse's. The operator's, which bear
+ * the master key, go unlimited, as they do on the Parse routes.
+ */
+function requestLimit(limits, masterKey) {
+  const bearsMasterKey = (request) =>
+    isKey(request.get('X-Parse-Master-Key'), masterKey) || isKey(bearerOf(request), masterKey);
+  return rateLimit({
+    windowMs: 60 * 1000,
+    limit: limits.requestsPerMinute,
+    skip: bearsMasterKey,
+    standardHeaders: 'draft-7',
+    legacyHeaders: false,
+    message: { error: 'too many requests: try again later' },
+  });
+}
+
+export async function startServer({ data, resources, country, now, database, limits }) {
   const app = express();
   const server = http.createServer(app);
   const origin = await listen(server, path.join(data, 'port'));
@@ -67,11 +86,13 @@ export async function startServer({ data, resources, country, now, database }) {
     challenges.define();
   };
   const auth = authAdapters({ google, facebook });
-  const parse = await startParseServer({ origin, keys, database, cloud, auth });
+  const parse = await startParseServer({ origin, keys, database, cloud, auth, limits });
 
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
   app.use('/parse', turnTheDay, parse.app);
-  app.use('/storage', storageRoutes(storage, keys.masterKey));
+  // Parse has a limit of its own; every route after it has this one.
+  app.use(requestLimit(limits, keys.masterKey));
+  app.use('/storage', storageRoutes(storage, { masterKey: keys.masterKey, clock, limits }));
   app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
   const pool = connect(database);

@@ -331,10 +331,10 @@ TEST_F(RealBackendTest, TheAppsKeysReachNothingBeyondTheirOwnAccount) {
     EXPECT_EQ(backend.callAs(ann.session, "getAllUserInfo", {{"uid", ann.uid}})["user"],
               (Json{{"displayName", "Annie"}, {"countryCode", "DE"}}));
 
-    EXPECT_EQ(status(backend.upload(ann.session, "SharedPictures/" + ann.uid + "/a.png", "x")),
+    const std::string png = LocalBackend::picture();
+    EXPECT_EQ(status(backend.upload(ann.session, "SharedPictures/" + ann.uid + "/a.png", png)),
               201);
     // A guest adds a sharing picture, but replaces none and stores nothing else.
-    const std::string png = "\x89PNG\r\n\x1a\n picture";
     const std::string guests = "SharedPictures/guests/";
     const std::string picture = guests + std::string(32, 'a') + ".png";
     EXPECT_EQ(status(backend.upload("", picture, png)), 201);

@@ -1,6 +1,9 @@
 #include "support/LocalBackend.h"
 
+#include "engine/graphics/DisplayList.h"
+#include "engine/graphics/Snapshot.h"
 #include "engine/host/QtApplication.h"
+#include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "support/Browser.h"
 #include "support/LoopbackServer.h"
@@ -50,7 +53,8 @@ std::string readLine(int input) {
 
 } // namespace
 
-LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country) : m_country(country) {
+LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country, Limits limits)
+    : m_country(country), m_limits(std::move(limits)) {
     ensureQtApplication();
     // Under root the database runs as another user, who has to get through.
     using std::filesystem::perm_options, std::filesystem::perms;
@@ -69,14 +73,32 @@ LocalBackend::~LocalBackend() {
     stop();
 }
 
+std::string LocalBackend::picture(int side) {
+    const TemporaryFolder folder;
+    const Path file = folder / "picture.png";
+    const bool isSaved =
+        Snapshot(DisplayList(), {0, 0, double(side), double(side)}, Color::white()).save(file);
+    return isSaved ? readFile(file).value_or("") : "";
+}
+
 void LocalBackend::start(EpochMilliseconds now) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         return;
-    m_process =
-        spawn({sourceTree() / "backend/start", "--data", dataFolder(), "--resources",
-               Folders::standard().resources, "--country", m_country, "--now", std::to_string(now)},
-              output[1]);
+    std::vector<std::string> arguments = {sourceTree() / "backend/start",
+                                          "--data",
+                                          dataFolder(),
+                                          "--resources",
+                                          Folders::standard().resources,
+                                          "--country",
+                                          m_country,
+                                          "--now",
+                                          std::to_string(now)};
+    for (const auto& [name, value] : m_limits) {
+        arguments.push_back("--limit");
+        arguments.push_back(name + "=" + std::to_string(value));
+    }
+    m_process = spawn(std::move(arguments), output[1]);
     close(output[1]);
     m_deploymentFile = readLine(output[0]);
     close(output[0]);

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <map>
+
 namespace virelle::test {
 
 /// The real backend, with an empty database of its own, for the length of one test. It takes a
@@ -29,8 +32,16 @@ public:
         std::string session;
     };
 
+    /// Quotas and rate limits by name, in place of the backend's defaults, as in
+    /// {{"guestPicturesPerHour", 2}}.
+    using Limits = std::map<std::string, std::int64_t>;
+
     /// `now` is the server's date at start; `country` is where every player is.
-    explicit LocalBackend(EpochMilliseconds now, const std::string& country = "DE");
+    explicit LocalBackend(EpochMilliseconds now, const std::string& country = "DE",
+                          Limits limits = {});
+
+    /// A PNG picture of that many pixels square, of the kind that the app shares.
+    static std::string picture(int side = 4);
     ~LocalBackend();
 
     const Path& deploymentFile() const { return m_deploymentFile; }
@@ -72,6 +83,7 @@ private:
 
     TemporaryFolder m_root;
     std::string m_country;
+    Limits m_limits;
     int m_process = 0;
     Path m_deploymentFile;
     Deployment m_deployment;

@@ -2,12 +2,28 @@ import fs from 'node:fs/promises';
 import path from 'node:path';
 
 import express from 'express';
+import { rateLimit } from 'express-rate-limit';
 
 import { master } from '../cloud/support.js';
+import { ClockStore } from '../ClockStore.js';
+import { isPng } from '../png.js';
 import { isKey } from './requireKey.js';
 
+const kibibytes = 1024;
+const mebibytes = 1024 * kibibytes;
+/**
+ * The rank picture that the app shares is 1200 × 630 pixels on every screen and about 350 KB;
+ * photos as avatars could add some 70 KB. A picture may have more than twice that.
+ */
+const largestPicture = 1 * mebibytes;
+/** What the rows of a picture may take once inflated: five times those of the app's pictures. */
+const largestPixels = 16 * mebibytes;
+/** The app plays no song file that is longer, so it publishes none either. */
+const largestSong = 16 * mebibytes;
+const hour = 60 * 60 * 1000;
+
 const isPlainName = (name) => name !== '' && name !== '.' && name !== '..' && !/[/\0]/.test(name);
-const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+const ownsSongFolder = (folder, uid) => folder.endsWith(`_${uid}`);
 
 /**
  * Where a player may store a file: a folder of their own under "SharedSongs/" ("TITLE_UID") or
@@ -15,7 +31,7 @@ const pngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a
  */
 function isOwnPlace([folder, owner, file, ...deeper], uid) {
   if (file === undefined || deeper.length > 0) return false;
-  if (folder === 'SharedSongs') return owner.endsWith(`_${uid}`);
+  if (folder === 'SharedSongs') return ownsSongFolder(owner, uid);
   return folder === 'SharedPictures' && owner === uid;
 }
 
@@ -36,48 +52,153 @@ async function sessionUser(request) {
 }
 
 /**
- * Lets a PUT through to the place that its sender may write, which goes into `locals.file`. The
+ * Lets a PUT through to the place that its sender may write, which goes into `locals.file`, and
+ * names in `locals.owner` whose total it counts against: "guests", or the player's id. The
  * operator, with the master key, may write anywhere, the catalogue's "Songs/" among it.
  */
 const checkPlace = (root, masterKey) => async (request, response, next) => {
   const { names } = request.params;
   if (!names.every(isPlainName)) return response.sendStatus(400);
   response.locals.file = path.join(root, ...names);
+  response.locals.isPicture = names[0] === 'SharedPictures';
   const presentedKey = request.get('X-Parse-Master-Key');
   if (presentedKey !== undefined)
     return isKey(presentedKey, masterKey) ? next() : response.sendStatus(401);
   if (isGuestPicture(names)) {
-    response.locals.isGuest = true;
+    response.locals.owner = 'guests';
     return next();
   }
   const user = await sessionUser(request);
   if (!user) return response.sendStatus(401);
+  response.locals.owner = user.id;
   return isOwnPlace(names, user.id) ? next() : response.sendStatus(403);
 };
 
-async function store(request, response) {
-  const { file, isGuest } = response.locals;
-  if (!Buffer.isBuffer(request.body) || request.body.length === 0) return response.sendStatus(400);
-  if (isGuest && !request.body.subarray(0, pngSignature.length).equals(pngSignature))
-    return response.sendStatus(400);
-  await fs.mkdir(path.dirname(file), { recursive: true });
+/** Reads a body of at most the size that the place takes: a picture's, or a song's. */
+const readBody = () => {
+  const parserFor = (limit) => express.raw({ type: () => true, limit });
+  const [picture, song] = [parserFor(largestPicture), parserFor(largestSong)];
+  return (request, response, next) =>
+    (response.locals.isPicture ? picture : song)(request, response, next);
+};
+
+/** The bytes of the files in the folders; a folder that is not there holds none. */
+async function bytesIn(folders) {
+  const sizeOf = async (folder) => {
+    const entries = await fs.readdir(folder, { withFileTypes: true }).catch(() => []);
+    const files = entries.filter((entry) => entry.isFile());
+    const stats = await Promise.all(files.map((file) => fs.stat(path.join(folder, file.name))));
+    return stats.reduce((sum, { size }) => sum + size, 0);
+  };
+  const sizes = await Promise.all(folders.map(sizeOf));
+  return sizes.reduce((sum, size) => sum + size, 0);
+}
+
+/**
+ * What an owner has stored already: the guests their folder of pictures, a player their folders
+ * of pictures and of songs.
+ */
+async function storedBy(root, owner) {
+  const pictures = path.join(root, 'SharedPictures', owner);
+  if (owner === 'guests') return bytesIn([pictures]);
+  const songs = path.join(root, 'SharedSongs');
+  const songFolders = await fs.readdir(songs).catch(() => []);
+  const ownSongFolders = songFolders.filter((folder) => ownsSongFolder(folder, owner));
+  return bytesIn([pictures, ...ownSongFolders.map((folder) => path.join(songs, folder))]);
+}
+
+/**
+ * Keeps each owner within their total. The stores of one owner run one after the other, so that
+ * each one counts what the one before it left.
+ */
+class Totals {
+  #root;
+  #limits;
+  #queues = new Map();
+
+  constructor(root, limits) {
+    this.#root = root;
+    this.#limits = limits;
+  }
+
+  /**
+   * Runs `write` when the bytes fit beside what the owner has stored, less the file that they
+   * replace, and says whether it ran. The operator, who is no owner, has no total.
+   */
+  async store(owner, file, bytes, write) {
+    if (owner === undefined) return write().then(() => true);
+    const bound = owner === 'guests' ? this.#limits.guestBytes : this.#limits.playerBytes;
+    return this.#inTurn(owner, async () => {
+      const replaced = await fs.stat(file).then(({ size }) => size, () => 0);
+      const stored = (await storedBy(this.#root, owner)) - replaced;
+      if (stored + bytes > bound) return false;
+      await write();
+      return true;
+    });
+  }
+
+  #inTurn(owner, task) {
+    const done = (this.#queues.get(owner) ?? Promise.resolve()).then(task);
+    const settled = done.catch(() => {});
+    this.#queues.set(owner, settled);
+    settled.then(() => this.#queues.get(owner) === settled && this.#queues.delete(owner));
+    return done;
+  }
+}
+
+const store = (totals) => async (request, response) => {
+  const { file, owner, isPicture } = response.locals;
+  const { body } = request;
+  if (!Buffer.isBuffer(body) || body.length === 0) return response.sendStatus(400);
+  if (isPicture && !(await isPng(body, largestPixels)))
+    return response.status(400).json({ error: 'a picture is a PNG file' });
+  const isGuest = owner === 'guests';
+  const write = async () => {
+    await fs.mkdir(path.dirname(file), { recursive: true });
+    await fs.writeFile(file, body, { flag: isGuest ? 'wx' : 'w' });
+  };
   try {
-    await fs.writeFile(file, request.body, { flag: isGuest ? 'wx' : 'w' });
+    const isStored = await totals.store(owner, file, body.length, write);
+    // A total that is full does not empty as time passes, so the answer has no Retry-After.
+    if (!isStored) {
+      const space = isGuest ? 'the guests’ pictures' : 'your files';
+      return response.status(507).json({ error: `the space for ${space} is full` });
+    }
   } catch (error) {
     if (error.code === 'EEXIST') return response.sendStatus(409);
     throw error;
   }
   response.sendStatus(201);
-}
+};
+
+/** A few pictures an hour for each address of guests, counted on the server's clock. */
+const guestQuota = (clock, limits) =>
+  rateLimit({
+    windowMs: hour,
+    limit: limits.guestPicturesPerHour,
+    store: new ClockStore(clock),
+    skip: (request, response) => response.locals.owner !== 'guests',
+    // Only a picture that is stored counts.
+    skipFailedRequests: true,
+    standardHeaders: 'draft-7',
+    legacyHeaders: false,
+    message: { error: 'guests may store no more pictures from here for now' },
+  });
 
 /**
  * File storage: anybody may GET a file, a signed-in player may PUT one in their folders, a guest
- * may add a sharing picture, and the operator may PUT any file.
+ * may add a sharing picture, and the operator may PUT any file. A picture must be a PNG, and the
+ * guests and each player have a total that their files may take (`limits`).
  */
-export function storageRoutes(root, masterKey) {
-  const body = express.raw({ type: () => true, limit: '10mb' });
+export function storageRoutes(root, { masterKey, clock, limits }) {
   return express
     .Router()
     .use(express.static(root, { dotfiles: 'allow', index: false, redirect: false }))
-    .put('/*names', checkPlace(root, masterKey), body, store);
+    .put(
+      '/*names',
+      checkPlace(root, masterKey),
+      guestQuota(clock, limits),
+      readBody(),
+      store(new Totals(root, limits)),
+    );
 }
