@@ -87,8 +87,8 @@ TEST_F(StorageQuotaTest, GuestsStoreAFewPicturesAnHourAndAllTogetherNoMoreThanTh
     backend.setDate(date + hour + 60'000);
     EXPECT_EQ(store().status, 201) << "the hour has passed";
     const HttpResponse full = store();
-    EXPECT_EQ(full.status, 507) << "the guests' space holds three";
-    EXPECT_EQ(retryAfter(full), std::nullopt) << "waiting would not help";
+    EXPECT_EQ(full.status, 429) << "the guests' space holds three";
+    EXPECT_EQ(retryAfter(full), 24 * 60 * 60) << "a full space waits for the operator";
     EXPECT_THAT(full.body, HasSubstr("full"));
     EXPECT_EQ(countOfGuestPictures(backend), 3);
 }
@@ -108,9 +108,9 @@ TEST_F(StorageQuotaTest, APlayersFoldersTogetherHoldNoMoreThanTheirTotal) {
     EXPECT_EQ(store(ann, air), 201);
     EXPECT_EQ(backend.upload(ann.session, "SharedPictures/" + ann.uid + "/a.png", picture).status,
               201);
-    EXPECT_EQ(store(ann, "SharedSongs/Jig_" + ann.uid + "/Jig.mid", 1), 507);
+    EXPECT_EQ(store(ann, "SharedSongs/Jig_" + ann.uid + "/Jig.mid", 1), 429);
     EXPECT_EQ(store(ann, tune), 201) << "a song published again takes the place of the old one";
-    EXPECT_EQ(store(ann, tune, song + 1), 507);
+    EXPECT_EQ(store(ann, tune, song + 1), 429);
     EXPECT_EQ(store(bo, "SharedSongs/Tune_" + bo.uid + "/Tune.mid"), 201) << "Bo has his own";
 }
 

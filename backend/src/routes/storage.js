@@ -21,6 +21,8 @@ const largestPixels = 16 * mebibytes;
 /** The app plays no song file that is longer, so it publishes none either. */
 const largestSong = 16 * mebibytes;
 const hour = 60 * 60 * 1000;
+/** Seconds after which a client may try a full total again. */
+const fullRetryAfter = 24 * 60 * 60;
 
 const isPlainName = (name) => name !== '' && name !== '.' && name !== '..' && !/[/\0]/.test(name);
 const ownsSongFolder = (folder, uid) => folder.endsWith(`_${uid}`);
@@ -159,10 +161,12 @@ const store = (totals) => async (request, response) => {
   };
   try {
     const isStored = await totals.store(owner, file, body.length, write);
-    // A total that is full does not empty as time passes, so the answer has no Retry-After.
+    // A total that is full empties only when the operator clears it, so the client is told to
+    // come back no sooner than a day later.
     if (!isStored) {
       const space = isGuest ? 'the guests’ pictures' : 'your files';
-      return response.status(507).json({ error: `the space for ${space} is full` });
+      response.set('Retry-After', String(fullRetryAfter));
+      return response.status(429).json({ error: `the space for ${space} is full` });
     }
   } catch (error) {
     if (error.code === 'EEXIST') return response.sendStatus(409);
