@@ -18,7 +18,9 @@ The master key is in "server-keys.json" beside the deployment file, for the oper
   --data DIR       where accounts, records and uploads are kept (default ${defaultDataFolder()})
   --resources DIR  the app's resource folder, whose songs are served (default build/resources)
   --country XX     the country that the location service reports (default: the locale's)
-  --now MS         the date at start, in ms since the epoch (default: the real one)`;
+  --now MS         the date at start, in ms since the epoch (default: the real one)
+  --accounts-per-hour N
+                   new identity accounts that one client address may make in an hour (default 20)`;
 
 function defaultDataFolder() {
   // The database refuses to run as root, and the user it runs as cannot enter root's home.
@@ -37,10 +39,15 @@ function readOptions() {
       resources: { type: 'string', default: resources },
       country: { type: 'string', default: locale.maximize().region },
       now: { type: 'string' },
+      'accounts-per-hour': { type: 'string', default: '20' },
       help: { type: 'boolean' },
     },
   });
-  return { ...values, data: path.resolve(values.data), program: positionals };
+  const accountsPerHour = Number(values['accounts-per-hour']);
+  if (!Number.isSafeInteger(accountsPerHour) || accountsPerHour < 1) {
+    throw new Error('--accounts-per-hour takes a whole number from 1');
+  }
+  return { ...values, accountsPerHour, data: path.resolve(values.data), program: positionals };
 }
 
 /** Runs the program, or just waits, and gives the exit status. */

@@ -39,7 +39,7 @@ async function listen(server, portFile) {
   return `http://127.0.0.1:${server.address().port}`;
 }
 
-export async function startServer({ data, resources, country, now, database }) {
+export async function startServer({ data, resources, country, now, accountsPerHour, database }) {
   const app = express();
   const server = http.createServer(app);
   const origin = await listen(server, path.join(data, 'port'));
@@ -87,6 +87,8 @@ export async function startServer({ data, resources, country, now, database }) {
     apiKey: keys.identityKey,
     masterKey: keys.masterKey,
     providers,
+    clock,
+    accountsPerHour,
   });
   app.use('/identity', identity);
   app.use('/token', tokens);

@@ -50,12 +50,14 @@ std::string readLine(int input) {
 
 } // namespace
 
-LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country) : m_country(country) {
+LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country,
+                           const std::vector<std::string>& options)
+    : m_country(country) {
     ensureQtApplication();
     // Under root the database runs as another user, who has to get through.
     using std::filesystem::perm_options, std::filesystem::perms;
     permissions(m_root.path(), perms::others_exec, perm_options::add);
-    start(now);
+    start(now, options);
     if (m_deploymentFile.empty()) {
         stop();
         throw std::runtime_error("the backend did not start");
@@ -69,14 +71,25 @@ LocalBackend::~LocalBackend() {
     stop();
 }
 
-void LocalBackend::start(EpochMilliseconds now) {
+void LocalBackend::start(EpochMilliseconds now, const std::vector<std::string>& options) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
         return;
-    m_process =
-        spawn({sourceTree() / "backend/start", "--data", dataFolder(), "--resources",
-               Folders::standard().resources, "--country", m_country, "--now", std::to_string(now)},
-              output[1]);
+    // A test makes its accounts from one address, and quickly. Of an option given twice, the
+    // last counts.
+    std::vector<std::string> arguments{sourceTree() / "backend/start",
+                                       "--data",
+                                       dataFolder(),
+                                       "--resources",
+                                       Folders::standard().resources,
+                                       "--country",
+                                       m_country,
+                                       "--now",
+                                       std::to_string(now),
+                                       "--accounts-per-hour",
+                                       "100000"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    m_process = spawn(std::move(arguments), output[1]);
     close(output[1]);
     m_deploymentFile = readLine(output[0]);
     close(output[0]);
@@ -104,23 +117,33 @@ void LocalBackend::setDate(EpochMilliseconds now) {
 }
 
 LocalBackend::Player LocalBackend::addPlayer(const std::string& name) {
+    const Json fields = signInFields(name);
+    const HttpResponse signedIn = requestAs("", "POST", "users", fields);
+    const Json user = Json::parse(signedIn.body);
+    const std::string uid = user.at("objectId");
+    return {.pointer = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", uid}},
+            .uid = uid,
+            .username = fields.at("username"),
+            .session = user.at("sessionToken")};
+}
+
+HttpResponse LocalBackend::signUp(const std::string& name, const Json& fields) {
+    Json user = signInFields(name);
+    user.update(fields);
+    return requestAs("", "POST", "users", user);
+}
+
+Json LocalBackend::signInFields(const std::string& name) {
     const std::string token = facebookTokenOf(name);
     const HttpResponse me = fetch({.url = joinUrl(m_deployment.facebook.graphUrl, "me"),
                                    .headers = {{"Authorization", "Bearer " + token}}});
     const Json id = Json::parse(me.body).at("id");
     const Json authData{{"facebook", {{"id", id}, {"access_token", token}}}};
-    const HttpResponse signedIn = requestAs("", "POST", "users",
-                                            {{"authData", authData},
-                                             {"facebookId", id},
-                                             {"providerId", "facebook.com"},
-                                             {"displayName", name},
-                                             {"username", id}});
-    const Json user = Json::parse(signedIn.body);
-    const std::string uid = user.at("objectId");
-    return {.pointer = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", uid}},
-            .uid = uid,
-            .username = id,
-            .session = user.at("sessionToken")};
+    return {{"authData", authData},
+            {"facebookId", id},
+            {"providerId", "facebook.com"},
+            {"displayName", name},
+            {"username", id}};
 }
 
 Json LocalBackend::call(const std::string& function, const Json& parameters) {

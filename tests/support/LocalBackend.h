@@ -29,8 +29,10 @@ public:
         std::string session;
     };
 
-    /// `now` is the server's date at start; `country` is where every player is.
-    explicit LocalBackend(EpochMilliseconds now, const std::string& country = "DE");
+    /// `now` is the server's date at start; `country` is where every player is. `options` go to
+    /// the backend's start after those of every test: {"--accounts-per-hour", "2"}.
+    explicit LocalBackend(EpochMilliseconds now, const std::string& country = "DE",
+                          const std::vector<std::string>& options = {});
     ~LocalBackend();
 
     const Path& deploymentFile() const { return m_deploymentFile; }
@@ -46,6 +48,8 @@ public:
     void setDate(EpochMilliseconds now);
     /// Signs in a Facebook player of this country with no app involved.
     Player addPlayer(const std::string& name);
+    /// The reply to that sign-in, with `fields` of the user's own besides: {"photoUrl", ...}.
+    HttpResponse signUp(const std::string& name, const Json& fields = Json::object());
     /// Calls a cloud function with the master key and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
     /// Calls a cloud function as the player whose session it is.
@@ -64,10 +68,12 @@ public:
     const std::string& masterKey() const { return m_masterKey; }
 
 private:
-    void start(EpochMilliseconds now);
+    void start(EpochMilliseconds now, const std::vector<std::string>& options);
     void stop();
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
     std::string facebookTokenOf(const std::string& name);
+    /// What the app sends to sign in a Facebook player.
+    Json signInFields(const std::string& name);
     std::string m_masterKey;
 
     TemporaryFolder m_root;
