@@ -18,7 +18,7 @@ const minute = 60 * 1000;
 /** In seconds, as the replies state it. */
 const idTokenLifetime = 3600;
 /** A refresh token lapses after this long unused; each renewal starts it again. */
-export const refreshTokenLifetime = 30 * 24 * 60 * minute;
+const refreshTokenLifetime = 30 * 24 * 60 * minute;
 /** Wrong passwords for one account within `passwordPeriod` that hold its sign-in that long. */
 const passwordTries = 10;
 const passwordPeriod = 15 * minute;
