@@ -92,9 +92,9 @@ TEST_F(IdentityServiceTest, TokensLapseAndANewPasswordOrADeletionEndsTheEarlierO
     EXPECT_TRUE(isLive(idToken));
 
     // An id token lasts the hour it states; a refresh token a month from its last use.
-    setDate(60 * minute - 1 * minute);
+    setDate(59 * minute);
     EXPECT_TRUE(isLive(idToken));
-    setDate(60 * minute + 1 * minute);
+    setDate(61 * minute);
     EXPECT_FALSE(isLive(idToken));
     setDate(29 * day);
     EXPECT_TRUE(isLive(refresh(refreshToken)));
