@@ -3,6 +3,8 @@
  * that a quota of an hour lifts when the clock is set an hour on.
  */
 export class ClockStore {
+  // Each limiter has a store of its own.
+  localKeys = true;
   #clock;
   #windowMs;
   #counts = new Map();
@@ -40,6 +42,10 @@ export class ClockStore {
 
   async resetKey(key) {
     this.#counts.delete(key);
+  }
+
+  async resetAll() {
+    this.#counts.clear();
   }
 
   /** A window ends at its time, and when the clock has been set back before its start. */

@@ -13,6 +13,10 @@ export const limits = {
     value: 600,
     help: 'requests to the Parse routes, per address',
   },
+  accountsPerHour: {
+    value: 20,
+    help: 'new identity accounts, per address',
+  },
   guestPicturesPerHour: {
     value: 10,
     help: 'sharing pictures that guests store, per address',

@@ -11,6 +11,30 @@ const adapters = 'parse-server/lib/Adapters';
 const { FilesAdapter } = require(`${adapters}/Files/FilesAdapter`);
 const { PostgresStorageAdapter } = require(`${adapters}/Storage/Postgres/PostgresStorageAdapter`);
 require('parse-server/lib/logger').setLogger({ warn() {}, error: console.error });
+refuseSessionsFromClients();
+
+/**
+ * A session comes only from signing in. The server makes one that a client asks for, through the
+ * sessions' routes, a batch or an "upgrade", before it looks at the class permissions; so those
+ * requests are refused first. Signing in makes its session with the server's own rights.
+ */
+function refuseSessionsFromClients() {
+  const Parse = require('parse/node');
+  const RestWrite = require('parse-server/lib/RestWrite');
+  const { SessionsRouter } = require('parse-server/lib/Routers/SessionsRouter');
+  const refusal = () =>
+    new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'Sessions come only from signing in.');
+  const handleSession = RestWrite.prototype.handleSession;
+  RestWrite.prototype.handleSession = function () {
+    if (this.className === '_Session' && !this.auth.isMaster && !this.auth.isMaintenance) {
+      throw refusal();
+    }
+    return handleSession.call(this);
+  };
+  SessionsRouter.prototype.handleUpdateToRevocableSession = async () => {
+    throw refusal();
+  };
+}
 
 /**
  * Starts the Parse server on the database. `cloud` defines the cloud functions; `auth` holds the

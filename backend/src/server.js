@@ -108,6 +108,8 @@ export async function startServer({ data, resources, country, now, database, lim
     apiKey: keys.identityKey,
     masterKey: keys.masterKey,
     providers,
+    clock,
+    accountsPerHour: limits.accountsPerHour,
   });
   app.use('/identity', identity);
   app.use('/token', tokens);

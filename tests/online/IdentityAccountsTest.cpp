@@ -219,6 +219,8 @@ TEST_F(IdentityAccountsTest, ANewAddressSignsInOnlyOnceItIsConfirmed) {
     EXPECT_EQ(
         ask([&](auto on) { auth.setAccountInfo("Eve", email, "secret34", app, on); }).response,
         "info set");
+    // The new password ended the earlier tokens; the app goes on with those of the reply.
+    EXPECT_FALSE(ask([&](auto on) { auth.getAccountInfo(app, on); }).isError);
     EXPECT_EQ(ask([&](auto on) { auth.login(email, "secret34", app, on); }).response, "logined");
 
     EXPECT_FALSE(ask([&](auto on) { auth.uploadUserData({{"level", 3}}, app, on); }).isError);

@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "engine/io/Encoding.h"
 #include "online/OnlineFixture.h"
 #include "online/country/RegionHelper.h"
 #include "online/widgets/AvatarFromNetwork.h"
@@ -38,6 +39,34 @@ TEST_F(NetworkPicturesTest, AnAvatarIsDownloadedOnceAndCutToACircle) {
     const DisplayObject& shown = avatar.child(0);
     EXPECT_NEAR(shown.contentHeight(), 50, 0.01);
     EXPECT_NEAR(190 * shown.mask.value().xScale * shown.xScale, 50, 0.01);
+}
+
+TEST_F(NetworkPicturesTest, OnlyAnAddressOfTheWebIsFetchedForAnAvatar) {
+    server.on("/", {.body = picture});
+    const Path shipped = platform.folders.resources / "gfx/images/hd/btnGplus.png";
+    const std::string served = server.url("/a.png");
+    const std::string afterScheme = served.substr(served.find(':'));
+    const std::string addresses[] = {"file://" + shipped.string(),
+                                     "ftp" + afterScheme,
+                                     "data:image/png;base64," + base64Encode(picture),
+                                     afterScheme.substr(1),
+                                     "http:/a.png",
+                                     "javascript:fetch('" + served + "')",
+                                     served};
+    for (std::size_t i = 0; i < std::size(addresses); ++i) {
+        const UserProfile user{
+            .uid = std::to_string(i), .providerId = Provider::Email, .photoUrl = addresses[i]};
+        stage().add<AvatarFromNetwork>(online, {.user = user, .size = 50}).load();
+    }
+    settle();
+
+    std::vector<std::string> shown(std::size(addresses) - 1, "avatar_default.png");
+    shown.push_back("6.jpg");
+    EXPECT_EQ(drawnImages(), shown);
+    EXPECT_THAT(server.requests(), SizeIs(1)) << "only the last address is of the web";
+    const auto kept = listFolder(platform.folders.documents / "avatars");
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_EQ(kept[0].name, "6.jpg");
 }
 
 TEST_F(NetworkPicturesTest, AnErrorPageIsNotKeptSoALaterLoadTriesAgain) {

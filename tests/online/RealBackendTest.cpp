@@ -345,6 +345,77 @@ TEST_F(RealBackendTest, TheAppsKeysReachNothingBeyondTheirOwnAccount) {
     EXPECT_TRUE(backend.fetch({.url = part}).isSuccess()) << "the catalogue is still read";
 }
 
+TEST_F(RealBackendTest, OnlySigningInMakesASession) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const auto sessions = [&] { return backend.request("GET", "classes/_Session", {})["results"]; };
+    const std::string own = sessions().at(0)["objectId"];
+    const auto as = [&](const std::string& session, const std::string& method,
+                        const std::string& path, const Json& body = {}) {
+        return backend.requestAs(session, method, path, body).status;
+    };
+    const Json forged{{"user", ann.pointer}, {"note", "a year long"}};
+    for (const std::string& session : {std::string(), ann.session}) {
+        EXPECT_EQ(as(session, "POST", "classes/_Session", forged) / 100, 4);
+        EXPECT_EQ(as(session, "POST", "sessions", forged) / 100, 4);
+        EXPECT_EQ(as(session, "PUT", "classes/_Session/" + own, {{"note", "x"}}) / 100, 4);
+        EXPECT_EQ(as(session, "DELETE", "classes/_Session/" + own) / 100, 4);
+        EXPECT_EQ(as(session, "POST", "upgradeToRevocableSession") / 100, 4);
+        const Json batch{
+            {"requests",
+             {{{"method", "POST"}, {"path", "/parse/classes/_Session"}, {"body", forged}}}}};
+        EXPECT_THAT(backend.requestAs(session, "POST", "batch", batch).body,
+                    Not(HasSubstr("sessionToken")));
+    }
+    ASSERT_EQ(sessions().size(), 1u);
+    EXPECT_FALSE(sessions()[0].contains("note"));
+    EXPECT_NE(backend.callAs(ann.session, "getAllUserInfo", {{"uid", ann.uid}}), nullptr);
+    EXPECT_EQ(as(ann.session, "GET", "sessions/me"), 200) << "a player still sees their own";
+
+    const LocalBackend::Player again = backend.addPlayer("Ann");
+    EXPECT_EQ(again.uid, ann.uid);
+    EXPECT_EQ(sessions().size(), 2u);
+    EXPECT_EQ(as(ann.session, "POST", "logout"), 200);
+    EXPECT_EQ(sessions().size(), 1u);
+}
+
+TEST_F(RealBackendTest, APlayersPictureIsAnAddressOfTheWeb) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const LocalBackend::Player bo = backend.addPlayer("Bo");
+    const std::string picture = "https://example.org/ann.png";
+    const std::string notPictures[] = {
+        "file:///etc/passwd",          "javascript:alert(1)",
+        "ftp://example.org/ann.png",   "//example.org/ann.png",
+        "https://example.org/a b.png", "https://example.org/" + std::string(2030, 'a')};
+    for (const std::string& address : notPictures) {
+        EXPECT_EQ(backend.requestAs(ann.session, "PUT", "classes/_User/" + ann.uid,
+                                    {{"photoUrl", address}})
+                          .status /
+                      100,
+                  4)
+            << address;
+        EXPECT_EQ(backend.signUp("Cy", {{"photoUrl", address}}).status / 100, 4) << address;
+    }
+    EXPECT_EQ(backend.signUp("Cy", {{"photoUrl", picture}}).status, 201);
+    EXPECT_EQ(
+        backend.requestAs(ann.session, "PUT", "classes/_User/" + ann.uid, {{"photoUrl", picture}})
+            .status,
+        200);
+
+    // One stored before the rule held is not handed to the players' apps.
+    backend.request("PUT", "classes/_User/" + bo.uid, {{"photoUrl", "file:///etc/passwd"}});
+    for (const LocalBackend::Player& player : {ann, bo})
+        backend.callAs(player.session, "updateSongRecord",
+                       {{"user", player.pointer},
+                        {"songId", song},
+                        {"scoreType", "scoreViolin"},
+                        {"score", player.uid == ann.uid ? 20 : 10}});
+    const Json board = backend.callAs(ann.session, "getLeaderboardData", {{"songId", song}});
+    ASSERT_EQ(board["listGlobal"].size(), 2u);
+    EXPECT_EQ(board["listGlobal"][0]["user"]["photoUrl"], picture);
+    EXPECT_EQ(board["listGlobal"][1]["user"]["displayName"], "Bo");
+    EXPECT_FALSE(board["listGlobal"][1]["user"].contains("photoUrl"));
+}
+
 TEST_F(RealBackendTest, OnlyTheMasterKeyStoresIntoTheCatalogue) {
     const LocalBackend::Player ann = backend.addPlayer("Ann");
     const auto put = [&](const std::vector<std::string>& names, const NameValuePairs& headers) {

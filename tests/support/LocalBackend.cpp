@@ -55,6 +55,8 @@ std::string readLine(int input) {
 
 LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country, Limits limits)
     : m_country(country), m_limits(std::move(limits)) {
+    // A test makes its accounts from one address, and quickly.
+    m_limits.try_emplace("accountsPerHour", 100'000);
     ensureQtApplication();
     // Under root the database runs as another user, who has to get through.
     using std::filesystem::perm_options, std::filesystem::perms;
@@ -126,23 +128,33 @@ void LocalBackend::setDate(EpochMilliseconds now) {
 }
 
 LocalBackend::Player LocalBackend::addPlayer(const std::string& name) {
+    const Json fields = signInFields(name);
+    const HttpResponse signedIn = requestAs("", "POST", "users", fields);
+    const Json user = Json::parse(signedIn.body);
+    const std::string uid = user.at("objectId");
+    return {.pointer = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", uid}},
+            .uid = uid,
+            .username = fields.at("username"),
+            .session = user.at("sessionToken")};
+}
+
+HttpResponse LocalBackend::signUp(const std::string& name, const Json& fields) {
+    Json user = signInFields(name);
+    user.update(fields);
+    return requestAs("", "POST", "users", user);
+}
+
+Json LocalBackend::signInFields(const std::string& name) {
     const std::string token = facebookTokenOf(name);
     const HttpResponse me = fetch({.url = joinUrl(m_deployment.facebook.graphUrl, "me"),
                                    .headers = {{"Authorization", "Bearer " + token}}});
     const Json id = Json::parse(me.body).at("id");
     const Json authData{{"facebook", {{"id", id}, {"access_token", token}}}};
-    const HttpResponse signedIn = requestAs("", "POST", "users",
-                                            {{"authData", authData},
-                                             {"facebookId", id},
-                                             {"providerId", "facebook.com"},
-                                             {"displayName", name},
-                                             {"username", id}});
-    const Json user = Json::parse(signedIn.body);
-    const std::string uid = user.at("objectId");
-    return {.pointer = {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", uid}},
-            .uid = uid,
-            .username = id,
-            .session = user.at("sessionToken")};
+    return {{"authData", authData},
+            {"facebookId", id},
+            {"providerId", "facebook.com"},
+            {"displayName", name},
+            {"username", id}};
 }
 
 Json LocalBackend::call(const std::string& function, const Json& parameters) {

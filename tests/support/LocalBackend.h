@@ -57,6 +57,8 @@ public:
     void setDate(EpochMilliseconds now);
     /// Signs in a Facebook player of this country with no app involved.
     Player addPlayer(const std::string& name);
+    /// The reply to that sign-in, with `fields` of the user's own besides: {"photoUrl", ...}.
+    HttpResponse signUp(const std::string& name, const Json& fields = Json::object());
     /// Calls a cloud function with the master key and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
     /// Calls a cloud function as the player whose session it is.
@@ -79,6 +81,8 @@ private:
     void stop();
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
     std::string facebookTokenOf(const std::string& name);
+    /// What the app sends to sign in a Facebook player.
+    Json signInFields(const std::string& name);
     std::string m_masterKey;
 
     TemporaryFolder m_root;

@@ -1,6 +1,7 @@
 // Signing in, and what is kept on the user itself.
 
 import { Grants } from '../Provider.js';
+import { isPictureAddress } from '../pictureAddress.js';
 import { recordsOf } from './records.js';
 import {
   count,
@@ -25,7 +26,7 @@ const ownFields = [
 
 /** What a player may write on their own user; the rest changes through the cloud functions. */
 const playerFields = ['username', 'displayName', 'photoUrl', 'providerId', 'googleId', 'facebookId'];
-const fieldLengths = { username: 64, displayName: nameLength, photoUrl: 1000, providerId: 32 };
+const fieldLengths = { username: 64, displayName: nameLength, providerId: 32 };
 const idFields = { google: 'googleId', facebook: 'facebookId' };
 
 const notVouched = () =>
@@ -70,6 +71,10 @@ function checkPlayersChange({ object, original }) {
     if (value !== undefined && (typeof value !== 'string' || value.length > longest))
       throw refusal(`That is no ${field}.`);
   }
+  // Everybody's app fetches it; a photo may be removed.
+  const photoUrl = object.get('photoUrl');
+  if (object.dirty('photoUrl') && photoUrl != null && !isPictureAddress(photoUrl))
+    throw refusal('That is no picture address.');
   const authData = object.get('authData') ?? {};
   for (const [provider, field] of Object.entries(idFields)) {
     if (!object.dirty(field)) continue;

@@ -8,8 +8,11 @@ const user = { type: 'Pointer', targetClass: '_User' };
 const closed = { find: {}, get: {}, count: {}, create: {}, update: {}, delete: {}, addField: {} };
 const everybody = { '*': true };
 const readable = { ...closed, find: everybody, get: everybody };
+const signedIn = { requiresAuthentication: true };
 /** Signing in makes a user; a player's session changes that user's row alone, as its ACL says. */
-const accounts = { ...closed, create: everybody, update: { requiresAuthentication: true } };
+const accounts = { ...closed, create: everybody, update: signedIn };
+/** Only signing in makes a session, and only the server changes one; a player reads their own. */
+const sessions = { ...closed, find: signedIn, get: signedIn, count: signedIn };
 
 const define = (className, fields, classLevelPermissions = closed) => ({
   className,
@@ -61,6 +64,7 @@ export const schema = {
     // The app uses neither, so nobody but the master key makes them.
     define('_Installation', {}),
     define('_Role', {}),
+    define('_Session', {}, sessions),
     define('Translator', { user, name: text, email: text, language: text }),
     define('Translation', { owner: user, keyName: text, language: text, value: text, like: number }),
     define('TranslationVote', {

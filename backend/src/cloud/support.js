@@ -1,5 +1,7 @@
 // What the cloud functions share. `Parse` is the global that the server provides.
 
+import { isPictureAddress } from '../pictureAddress.js';
+
 export const master = { useMasterKey: true };
 
 /** The longest list that a leaderboard or the standings of a challenge hold. */
@@ -48,10 +50,12 @@ export function pick(row, fields) {
   return Object.fromEntries(fields.filter((f) => row.has(f)).map((f) => [f, row.get(f)]));
 }
 
-/** What other players may know of a user. */
+/** What other players may know of a user. A photo that is no picture address stays untold. */
 export function publicUser(user) {
-  const fields = ['displayName', 'facebookId', 'googleId', 'photoUrl', 'providerId'];
-  return { objectId: user.id, uid: user.id, ...pick(user, fields) };
+  const fields = ['displayName', 'facebookId', 'googleId', 'providerId'];
+  const photoUrl = user.get('photoUrl');
+  const photo = isPictureAddress(photoUrl) ? { photoUrl } : {};
+  return { objectId: user.id, uid: user.id, ...pick(user, fields), ...photo };
 }
 
 export const userById = (uid) => new Parse.Query(Parse.User).get(uid, master);

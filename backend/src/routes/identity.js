@@ -6,12 +6,22 @@ import { createHash, randomBytes, scrypt, timingSafeEqual } from 'node:crypto';
 import { promisify } from 'node:util';
 
 import express from 'express';
+import { rateLimit } from 'express-rate-limit';
 
+import { ClockStore } from '../ClockStore.js';
+import { isPictureAddress } from '../pictureAddress.js';
 import { inTransaction } from '../sql.js';
 import { requireKey } from './requireKey.js';
 
 const hash = promisify(scrypt);
+const minute = 60 * 1000;
+/** In seconds, as the replies state it. */
 const idTokenLifetime = 3600;
+/** A refresh token lapses after this long unused; each renewal starts it again. */
+const refreshTokenLifetime = 30 * 24 * 60 * minute;
+/** Wrong passwords for one account within `passwordPeriod` that hold its sign-in that long. */
+const passwordTries = 10;
+const passwordPeriod = 15 * minute;
 const digest = (text) => createHash('sha256').update(String(text)).digest('hex');
 const newSecret = () => randomBytes(32).toString('base64url');
 const newLocalId = () => randomBytes(21).toString('base64url').replace(/[-_]/g, 'x').slice(0, 28);
@@ -20,6 +30,79 @@ class Refusal extends Error {
   constructor(message, status = 400) {
     super(message);
     this.status = status;
+  }
+}
+
+const refuse = (response, { status, message }) =>
+  response.status(status).json({ error: { code: status, message } });
+
+const characters = (text) => [...text].length;
+const hasControlCharacter = (text) => /\p{Cc}/u.test(text);
+
+/** What each field must be, and the refusal of anything else. No text holds a control character. */
+const fieldBounds = {
+  email: {
+    refusal: 'INVALID_EMAIL',
+    fits: (email) => Buffer.byteLength(email) <= 254 && email.includes('@'),
+  },
+  password: { refusal: 'WEAK_PASSWORD', fits: (password) => characters(password) >= 6 },
+  displayName: { refusal: 'INVALID_DISPLAY_NAME', fits: (name) => characters(name) <= 100 },
+  photoUrl: { refusal: 'INVALID_PHOTO_URL', fits: isPictureAddress },
+};
+const longestPassword = 4096;
+
+/** Refuses a request with a field out of its bounds. */
+function checkFields(body) {
+  for (const [field, value] of Object.entries(body)) {
+    const bounds = Object.hasOwn(fieldBounds, field) ? fieldBounds[field] : undefined;
+    const isText = typeof value === 'string';
+    if (isText && hasControlCharacter(value)) {
+      throw new Refusal(bounds?.refusal ?? 'INVALID_ARGUMENT');
+    }
+    if (bounds && !(isText && bounds.fits(value))) throw new Refusal(bounds.refusal);
+  }
+  if (characters(body.password ?? '') > longestPassword) throw new Refusal('PASSWORD_TOO_LONG');
+}
+
+/**
+ * Holds the password sign-in of an account that has had `passwordTries` tries within
+ * `passwordPeriod`, for that long, whatever the password. A try counts from when it starts, so
+ * that tries sent all at once are held alike; a right password forgets the account's tries.
+ */
+class PasswordThrottle {
+  #clock;
+  #accounts = new Map();
+  #nextSweep = 0;
+
+  constructor(clock) {
+    this.#clock = clock;
+  }
+
+  /** Counts a try, or refuses it while the account is held. */
+  begin(localId) {
+    const now = this.#clock.now();
+    this.#forgetOld(now);
+    const account = this.#accounts.get(localId) ?? { tries: [], heldUntil: 0 };
+    if (account.heldUntil > now) throw new Refusal('TOO_MANY_ATTEMPTS_TRY_LATER');
+    account.tries = [...account.tries.filter((time) => time > now - passwordPeriod), now];
+    if (account.tries.length >= passwordTries) {
+      account.tries = [];
+      account.heldUntil = now + passwordPeriod;
+    }
+    this.#accounts.set(localId, account);
+  }
+
+  succeeded(localId) {
+    this.#accounts.delete(localId);
+  }
+
+  #forgetOld(now) {
+    if (now < this.#nextSweep) return;
+    for (const [localId, { tries, heldUntil }] of this.#accounts) {
+      const last = Math.max(heldUntil, tries.at(-1) + passwordPeriod || 0);
+      if (last <= now) this.#accounts.delete(localId);
+    }
+    this.#nextSweep = now + passwordPeriod;
   }
 }
 
@@ -49,10 +132,21 @@ async function passwordMatches(password, stored) {
 }
 
 const text = (value) => (typeof value === 'string' ? value : undefined);
+const pictureOrNothing = (address) => (isPictureAddress(address) ? address : undefined);
 
-/** `/identity/identitytoolkit/v3/relyingparty/OPERATION`, `/identity/confirm` and `/token`. */
-export function identityRoutes(pool, { apiKey, masterKey, providers }) {
-  const ready = pool.query(schema);
+/**
+ * `/identity/identitytoolkit/v3/relyingparty/OPERATION`, `/identity/confirm` and `/token`. Token
+ * lifetimes and the throttles go by the server's `clock`; each client address makes at most
+ * `accountsPerHour` new accounts.
+ */
+export function identityRoutes(pool, { apiKey, masterKey, providers, clock, accountsPerHour }) {
+  // Refresh tokens of earlier runs never lapsed; from now on they do.
+  const ready = pool.query(schema).then(() =>
+    pool.query(
+      "UPDATE identity_tokens SET expires_at = $1 WHERE kind = 'refresh' AND expires_at IS NULL",
+      [clock.now() + refreshTokenLifetime],
+    ),
+  );
   const query = async (sql, values) => {
     await ready;
     return (await pool.query(sql, values)).rows;
@@ -62,23 +156,37 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
     await ready;
     return inTransaction(pool, work);
   };
+  const passwords = new PasswordThrottle(clock);
 
   const issue = async (localId, kind, lifetime) => {
     const secret = newSecret();
-    const expiry = lifetime ? Date.now() + lifetime * 1000 : null;
     await query('INSERT INTO identity_tokens VALUES ($1, $2, $3, $4)', [
       digest(secret),
       localId,
       kind,
-      expiry,
+      clock.now() + lifetime,
     ]);
     return secret;
   };
+  const issuePair = async (localId) => ({
+    idToken: await issue(localId, 'id', idTokenLifetime * 1000),
+    refreshToken: await issue(localId, 'refresh', refreshTokenLifetime),
+    expiresIn: String(idTokenLifetime),
+  });
   const holderOf = async (token, kind) => {
     const [row] = await query(
-      'SELECT local_id FROM identity_tokens WHERE digest = $1 AND kind = $2 AND ' +
-        '(expires_at IS NULL OR expires_at > $3)',
-      [digest(token), kind, Date.now()],
+      'SELECT local_id FROM identity_tokens WHERE digest = $1 AND kind = $2 AND expires_at > $3',
+      [digest(token), kind, clock.now()],
+    );
+    return row?.local_id;
+  };
+  /** The holder of a live refresh token, whose lapse starts again. */
+  const renewRefreshToken = async (token) => {
+    const now = clock.now();
+    const [row] = await query(
+      'UPDATE identity_tokens SET expires_at = $3 WHERE digest = $1 AND kind = $4 AND ' +
+        'expires_at > $2 RETURNING local_id',
+      [digest(token), now, now + refreshTokenLifetime, 'refresh'],
     );
     return row?.local_id;
   };
@@ -92,24 +200,21 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
   const signedIn = async (account, extra = {}) => {
     await query('UPDATE identity_accounts SET last_login_at = $2 WHERE local_id = $1', [
       account.local_id,
-      Date.now(),
+      clock.now(),
     ]);
     return {
       localId: account.local_id,
       email: account.email ?? '',
       displayName: account.display_name ?? '',
-      idToken: await issue(account.local_id, 'id', idTokenLifetime),
-      refreshToken: await issue(account.local_id, 'refresh'),
-      expiresIn: String(idTokenLifetime),
+      ...(await issuePair(account.local_id)),
       ...extra,
     };
   };
-  const createAccount = async (fields) => {
-    const now = Date.now();
+  const createAccount = async ({ email, password }) => {
     const [account] = await query(
-      'INSERT INTO identity_accounts (local_id, email, password, display_name, photo_url, ' +
-        'created_at, last_login_at) VALUES ($1, $2, $3, $4, $5, $6, $6) RETURNING *',
-      [newLocalId(), fields.email, fields.password, fields.displayName, fields.photoUrl, now],
+      'INSERT INTO identity_accounts (local_id, email, password, created_at, last_login_at) ' +
+        'VALUES ($1, $2, $3, $4, $4) RETURNING *',
+      [newLocalId(), email, password, clock.now()],
     );
     return account;
   };
@@ -122,13 +227,13 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
       email: account.email ?? undefined,
       emailVerified: account.email_verified,
       displayName: account.display_name ?? undefined,
-      photoUrl: account.photo_url ?? undefined,
+      photoUrl: pictureOrNothing(account.photo_url),
       providerUserInfo: links.map((link) => ({
         providerId: link.provider_id,
         federatedId: link.federated_id,
         rawId: link.federated_id,
         displayName: link.display_name ?? undefined,
-        photoUrl: link.photo_url ?? undefined,
+        photoUrl: pictureOrNothing(link.photo_url),
       })),
       createdAt: String(account.created_at),
       lastLoginAt: String(account.last_login_at),
@@ -138,8 +243,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
   const operations = {
     async signupNewUser({ email, password }) {
       if (email === undefined) return signedIn(await createAccount({}), { kind: 'signup' });
-      if (!text(email)?.includes('@')) throw new Refusal('INVALID_EMAIL');
-      if ((text(password) ?? '').length < 6) throw new Refusal('WEAK_PASSWORD');
+      if (password === undefined) throw new Refusal('WEAK_PASSWORD');
       const [taken] = await query('SELECT 1 FROM identity_accounts WHERE email = $1', [email]);
       if (taken) throw new Refusal('EMAIL_EXISTS');
       const account = await createAccount({ email, password: await hashPassword(password) });
@@ -148,21 +252,24 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
 
     async verifyPassword({ email, password }) {
       const [account] = await query('SELECT * FROM identity_accounts WHERE email = $1', [
-        text(email) ?? '',
+        email ?? '',
       ]);
-      if (!account || !(await passwordMatches(password, account.password))) {
+      if (!account) throw new Refusal('INVALID_LOGIN_CREDENTIALS');
+      passwords.begin(account.local_id);
+      if (!(await passwordMatches(password, account.password))) {
         throw new Refusal('INVALID_LOGIN_CREDENTIALS');
       }
+      passwords.succeeded(account.local_id);
       return signedIn(account, { registered: true });
     },
 
     async verifyAssertion({ postBody }) {
       const fields = new URLSearchParams(text(postBody) ?? '');
       const providerId = fields.get('providerId');
-      const provider = providers[providerId];
+      const provider = Object.hasOwn(providers, providerId) ? providers[providerId] : undefined;
       const person = provider?.accessTokens.find(fields.get('access_token') ?? '');
       if (!person) throw new Refusal('INVALID_IDP_RESPONSE');
-      const photoUrl = provider.photoOf?.(person);
+      const photoUrl = pictureOrNothing(provider.photoOf?.(person));
       const account = await transaction(async (client) => {
         const { rows } = await client.query(
           'SELECT a.* FROM identity_links l JOIN identity_accounts a USING (local_id) ' +
@@ -170,7 +277,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
           [providerId, person.id],
         );
         if (rows[0]) return rows[0];
-        const now = Date.now();
+        const now = clock.now();
         const { rows: made } = await client.query(
           'INSERT INTO identity_accounts (local_id, display_name, photo_url, created_at, ' +
             'last_login_at) VALUES ($1, $2, $3, $4, $4) RETURNING *',
@@ -197,34 +304,40 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
       return { kind: 'getAccountInfo', users: [await describe(await accountOfIdToken(idToken))] };
     },
 
-    async setAccountInfo({ idToken, displayName, email, password }) {
+    /** A new password ends every earlier sign-in of the account; the reply holds new tokens. */
+    async setAccountInfo({ idToken, displayName, email, password, photoUrl }) {
       const account = await accountOfIdToken(idToken);
-      if (email !== undefined && !text(email)?.includes('@')) throw new Refusal('INVALID_EMAIL');
-      if (password !== undefined && (text(password) ?? '').length < 6) {
-        throw new Refusal('WEAK_PASSWORD');
-      }
       const hashed = password === undefined ? null : await hashPassword(password);
+      const localId = account.local_id;
       try {
-        await query(
-          'UPDATE identity_accounts SET display_name = COALESCE($2, display_name), ' +
-            'email = COALESCE($3, email), password = COALESCE($4, password), ' +
-            'email_verified = email_verified AND ($3 IS NULL OR $3 = email) WHERE local_id = $1',
-          [account.local_id, text(displayName) ?? null, text(email) ?? null, hashed],
-        );
+        await transaction(async (client) => {
+          await client.query(
+            'UPDATE identity_accounts SET display_name = COALESCE($2, display_name), ' +
+              'email = COALESCE($3, email), password = COALESCE($4, password), ' +
+              'photo_url = COALESCE($5, photo_url), ' +
+              'email_verified = email_verified AND ($3 IS NULL OR $3 = email) WHERE local_id = $1',
+            [localId, displayName ?? null, email ?? null, hashed, photoUrl ?? null],
+          );
+          if (hashed) {
+            await client.query('DELETE FROM identity_tokens WHERE local_id = $1', [localId]);
+          }
+        });
       } catch (error) {
         if (error.code === '23505') throw new Refusal('EMAIL_EXISTS');
         throw error;
       }
-      return { kind: 'setAccountInfo', ...(await describe(await accountOf(account.local_id))) };
+      const tokens = hashed ? await issuePair(localId) : {};
+      return { kind: 'setAccountInfo', ...(await describe(await accountOf(localId))), ...tokens };
     },
 
     async getOobConfirmationCode({ requestType, email, idToken }) {
       if (requestType === 'VERIFY_EMAIL') await accountOfIdToken(idToken);
       else if (requestType !== 'PASSWORD_RESET') throw new Refusal('INVALID_REQ_TYPE');
       // The mail would go out here; this service sends none.
-      return { kind: 'getOobConfirmationCode', email: text(email) ?? '' };
+      return { kind: 'getOobConfirmationCode', email: email ?? '' };
     },
 
+    /** The account's tokens go with it. */
     async deleteAccount({ idToken, localId }) {
       const account = await accountOfIdToken(idToken);
       if (localId !== undefined && localId !== account.local_id) {
@@ -238,50 +351,81 @@ export function identityRoutes(pool, { apiKey, masterKey, providers }) {
   const requireApiKey = (request, response, next) => {
     const given = digest(request.query.key ?? '');
     if (timingSafeEqual(Buffer.from(given), Buffer.from(digest(apiKey)))) return next();
-    response.status(400).json({ error: { code: 400, message: 'API_KEY_INVALID' } });
+    refuse(response, new Refusal('API_KEY_INVALID'));
   };
   const answer = (work) => async (request, response, next) => {
     try {
       response.set('Cache-Control', 'no-store').json(await work(request));
     } catch (error) {
+      // A text that the database cannot hold is the request's fault, not the server's.
+      if (String(error.code).startsWith('22')) {
+        return refuse(response, new Refusal('INVALID_ARGUMENT'));
+      }
       if (!(error instanceof Refusal)) return next(error);
-      response.status(error.status).json({ error: { code: error.status, message: error.message } });
+      refuse(response, error);
     }
   };
+  /** A body that is no JSON, or too long for any field's bounds, is refused as the fields are. */
+  const refuseUnreadBody = (error, request, response, next) => {
+    if (error.type === 'entity.too.large') return refuse(response, new Refusal('INVALID_ARGUMENT'));
+    if (error.status === 400) return refuse(response, new Refusal('INVALID_JSON'));
+    next(error);
+  };
+  const readBody = express.json({ type: () => true, limit: '32kb' });
+  const body = ({ body: given }) => (typeof given === 'object' && given !== null ? given : {});
+
+  const newAccounts = rateLimit({
+    windowMs: 60 * minute,
+    limit: accountsPerHour,
+    standardHeaders: 'draft-7',
+    legacyHeaders: false,
+    store: new ClockStore(clock),
+    handler: (request, response) =>
+      refuse(response, new Refusal('TOO_MANY_ATTEMPTS_TRY_LATER', 429)),
+  });
+  const limitNewAccounts = (request, response, next) =>
+    request.params.operation === 'signupNewUser' ? newAccounts(request, response, next) : next();
 
   const identity = express.Router();
   identity.post(
     '/identitytoolkit/v3/relyingparty/:operation',
     requireApiKey,
-    express.json({ type: () => true }),
-    answer(({ params, body }) => {
-      const operation = Object.hasOwn(operations, params.operation) && operations[params.operation];
+    limitNewAccounts,
+    readBody,
+    answer((request) => {
+      const { operation: name } = request.params;
+      const operation = Object.hasOwn(operations, name) && operations[name];
       if (!operation) throw new Refusal('Not found', 404);
-      return operation(typeof body === 'object' && body !== null ? body : {});
+      checkFields(body(request));
+      return operation(body(request));
     }),
   );
   identity.post(
     '/confirm',
     requireKey(masterKey),
-    express.json(),
-    answer(async ({ body }) => {
+    readBody,
+    answer(async (request) => {
+      const { email } = body(request);
+      checkFields({ email });
       const rows = await query(
         'UPDATE identity_accounts SET email_verified = true WHERE email = $1 RETURNING local_id',
-        [text(body?.email) ?? ''],
+        [email],
       );
       if (!rows.length) throw new Refusal('EMAIL_NOT_FOUND');
-      return { email: body.email, emailVerified: true };
+      return { email, emailVerified: true };
     }),
   );
+  identity.use(refuseUnreadBody);
 
   const tokens = express.Router();
   tokens.post(
     '/v1/token',
     requireApiKey,
     answer(async ({ query: { grant_type: grant, refresh_token: refreshToken } }) => {
-      const localId = grant === 'refresh_token' && (await holderOf(refreshToken ?? '', 'refresh'));
+      const isRefresh = grant === 'refresh_token' && typeof refreshToken === 'string';
+      const localId = isRefresh && (await renewRefreshToken(refreshToken));
       if (!localId) throw new Refusal('INVALID_REFRESH_TOKEN');
-      const idToken = await issue(localId, 'id', idTokenLifetime);
+      const idToken = await issue(localId, 'id', idTokenLifetime * 1000);
       return {
         access_token: idToken,
         id_token: idToken,

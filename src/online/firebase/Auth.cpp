@@ -181,8 +181,20 @@ void Auth::setAccountInfo(const std::string& displayName, const std::string& ema
                     {"displayName", displayName},
                     {"email", email},
                     {"password", password}};
-    identity("setAccountInfo", body, [answer](const RestReply& set) {
-        answer(set.isError ? requestFailed(set) : success("info set"));
+    identity("setAccountInfo", body, [this, answer](const RestReply& set) {
+        if (set.isError)
+            return answer(requestFailed(set));
+        // A new password ends every earlier sign-in of the account; this one goes on with the
+        // tokens that the reply brings.
+        const auto reply = bodyOf(set);
+        const JsonView view(reply);
+        const TokenReply renewed{.refreshToken = view["refreshToken"].text().value_or(""),
+                                 .userId = view["localId"].text().value_or(""),
+                                 .idToken = view["idToken"].text().value_or("")};
+        if (!renewed.refreshToken.empty() && !renewed.idToken.empty() &&
+            renewed.userId == m_token.userId)
+            storeSignIn(renewed);
+        answer(success("info set"));
     });
 }
 
