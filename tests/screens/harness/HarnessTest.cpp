@@ -115,6 +115,18 @@ TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
     EXPECT_EQ(requests[0].headers.at("content-type"), "application/json");
 }
 
+TEST_F(HarnessTest, TwoStartsLeaveTheBosnianFileByteForByteAndReadableByAll) {
+    const Path bosnian = languages / "bs.json";
+    const auto permissions = std::filesystem::status(bosnian).permissions();
+    startHarness();
+    const std::optional<std::string> once = readFile(bosnian);
+    ASSERT_NE(once, readFile(sourceTree() / "assets/lang/bs.json"));
+    quit();
+    startHarness();
+    EXPECT_EQ(readFile(bosnian), once);
+    EXPECT_EQ(std::filesystem::status(bosnian).permissions(), permissions);
+}
+
 TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
     LoopbackServer own;
     LoopbackServer other;
