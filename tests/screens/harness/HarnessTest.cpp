@@ -551,7 +551,8 @@ TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
     LoopbackServer backend;
     deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
     const std::pair<LoopbackServer::Reply, std::string> answers[] = {
-        {{.status = 500}, "versions\tnil"},
+        // A missing answer ends the print.
+        {{.status = 500}, "versions"},
         {{.body = R"({"result": []})"}, "versions\t[]"},
         {{.body = R"({"result": [{"versionCode": "2.1", "changeLogs": "More songs"}]})"},
          "versions\t[{versionCode = 2.1, changeLogs = More songs}]"},
@@ -561,10 +562,9 @@ TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
         backend.on("/parse/functions/checkNewVersions", answer);
         prints.clear();
         startHarness({"update-notice"});
-        waitUntil([this] { return printed("versions\t"); });
+        waitUntil([this, &print] { return std::ranges::count(prints, print) == 1; });
         wait(1s);
         EXPECT_TRUE(printed("check new versions"));
-        EXPECT_TRUE(printed(print));
         const bool isShown = answer.body.find("More songs") != std::string::npos;
         EXPECT_EQ(topPopup() == "CheckUpdatePopup", isShown);
         EXPECT_EQ(sees("More songs"), isShown);
