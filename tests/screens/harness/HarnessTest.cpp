@@ -572,6 +572,32 @@ TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
     }
 }
 
+TEST_F(HarnessTest, TheTranslationCommunityShowsTheRowsOfItsAnswerOrNothingAtAll) {
+    LoopbackServer backend;
+    deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+    const std::pair<LoopbackServer::Reply, bool> answers[] = {
+        {{.body = R"({"result": [
+            {"keyName": "TITLE_ERROR", "defaultValue": "Error", "translatedValue": "Lỗi",
+             "like": 2, "ownerUsername": "lan", "ownerDisplayName": "Lan"},
+            {"keyName": "OPTION_OK", "defaultValue": "OK", "like": 0, "ownerUsername": ""}]})"},
+         true},
+        {{.status = 500}, false},
+    };
+    for (const auto& [answer, opens] : answers) {
+        SCOPED_TRACE(opens);
+        backend.on("/parse/functions/getTopTranslationByLang", answer);
+        startHarness({"translation-community"});
+        wait(2s);
+        const auto requests = backend.requests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(nlohmann::json::parse(requests.back().body)["userLang"], "vi");
+        EXPECT_EQ(look().scene == "TranslationByLanguage", opens);
+        for (const char* text : {"Lỗi", "Translated by Lan", "2 Votes", "Not translated"})
+            EXPECT_EQ(sees(text), opens) << text;
+        quit();
+    }
+}
+
 TEST_F(HarnessTest, TheDialogStandsItsFirstButtonAtTheLeftAndSaysWhichWasPressed) {
     startHarness({"dialog"});
     waitFor("Report");
