@@ -128,6 +128,31 @@ TEST_F(TranslationTest, AVoteShowsTheCountThatTheBackendGives) {
     EXPECT_EQ(vote["voterUsername"], "ann");
 }
 
+TEST_F(TranslationTest, TheFloatingButtonTakesItsTapAndLeavesTheVoteBeneathAlone) {
+    startOnline();
+    enterCommunity();
+    Json records = Json::array();
+    for (const char* owner : {"bob", "cid", "dan"}) {
+        records.push_back({{"Owner", {{"username", owner}, {"displayName", owner}}},
+                           {"Like", 1},
+                           {"Value", std::string("Fehler von ") + owner},
+                           {"Language", "de"},
+                           {"LanguageKey", {{"Key", "TITLE_ERROR"}, {"Value", "Error"}}}});
+    }
+    serve("getAllTranslationByKeyNLang", records);
+    serve("voteATranslation", {{"Like", 2}});
+    tap(boxOf("translate_icon_more_action.png").center(), 1s);
+    tap("More", 2s);
+    ASSERT_EQ(look().scene, sceneNames::translationByKeyNLanguage);
+    const Point button = boxOf("float_btn_add.png").center();
+    ASSERT_TRUE(std::ranges::any_of(look().all("Vote"), [&](const auto& vote) {
+        return vote.box.contains(button);
+    })) << "a row's Vote lies under the floating button";
+    tap(button, 1s);
+    EXPECT_EQ(look().scene, sceneNames::newTranslation);
+    EXPECT_TRUE(bodiesOf("voteATranslation").empty());
+}
+
 TEST_F(TranslationTest, OneRowAtATimeHasItsActionsOpen) {
     startOnline();
     enterCommunity();
