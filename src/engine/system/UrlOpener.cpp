@@ -9,43 +9,66 @@
 
 #include <QProcess>
 
+#include <memory>
+#include <vector>
+
 namespace virelle {
 
 namespace {
 
-void answerInRuntime(const UrlOpener::Opened& opened, bool isOpened) {
-    if (hasRuntime())
-        runtime().dispatch([&] { opened(isOpened); });
-    else
-        opened(isOpened);
-}
+/// Opens addresses through the desktop's opener, which says by its exit status whether an app
+/// took the address, where a mere start of it would say nothing: without a browser it starts,
+/// fails and ends. An opener still running when this goes is stopped.
+class Desktop {
+public:
+    void open(const std::string& url, UrlOpener::Opened opened) {
+        ensureQtApplication();
+        if (m_answers == 0) {
+            std::erase_if(m_processes, [](const auto& process) {
+                return process->state() == QProcess::NotRunning;
+            });
+        }
+        QProcess& process = *m_processes.emplace_back(std::make_unique<QProcess>());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        QObject::connect(&process, &QProcess::finished,
+                         [this, opened](int exitCode, QProcess::ExitStatus status) {
+                             answer(opened, status == QProcess::NormalExit && exitCode == 0);
+                         });
+        QObject::connect(&process, &QProcess::errorOccurred,
+                         [this, opened](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 answer(opened, false);
+                         });
+        process.start("xdg-open", {QString::fromStdString(url)});
+    }
 
-/// The desktop's opener says by its exit status whether an app took the address, where a mere
-/// start of it would say nothing: without a browser it starts, fails and ends.
-void openOnDesktop(const std::string& url, UrlOpener::Opened opened) {
-    ensureQtApplication();
-    auto* process = new QProcess;
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->setStandardOutputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished,
-                     [process, opened](int exitCode, QProcess::ExitStatus status) {
-                         answerInRuntime(opened, status == QProcess::NormalExit && exitCode == 0);
-                         process->deleteLater();
-                     });
-    QObject::connect(process, &QProcess::errorOccurred,
-                     [process, opened](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         answerInRuntime(opened, false);
-                         process->deleteLater();
-                     });
-    process->start("xdg-open", {QString::fromStdString(url)});
+private:
+    /// An answer may open another address, which must not remove a process that is answering.
+    void answer(const UrlOpener::Opened& opened, bool isOpened) {
+        ++m_answers;
+        if (hasRuntime())
+            runtime().dispatch([&] { opened(isOpened); });
+        else
+            opened(isOpened);
+        --m_answers;
+    }
+
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+    int m_answers = 0;
+};
+
+UrlOpener::Handler desktopHandler() {
+    return
+        [desktop = std::make_shared<Desktop>()](const std::string& url, UrlOpener::Opened opened) {
+            desktop->open(url, std::move(opened));
+        };
 }
 
 } // namespace
 
 UrlOpener::UrlOpener(Handler handler, const Log& log)
-    : m_handler(handler ? std::move(handler) : openOnDesktop), m_log(log) {}
+    : m_handler(handler ? std::move(handler) : desktopHandler()), m_log(log) {}
 
 void UrlOpener::open(const std::string& url) const {
     hand(url, m_alive, {}, true);

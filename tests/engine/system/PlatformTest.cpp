@@ -61,12 +61,15 @@ class FakeDesktop {
 public:
     explicit FakeDesktop(const std::string& takes) : m_path(std::getenv("PATH")) {
         const Path opener =
-            putFile(m_folder / "xdg-open", "#!/bin/sh\n[ \"$1\" = '" + takes + "' ]\n");
+            putFile(m_folder / "xdg-open", "#!/bin/sh\necho \"$1\" >>'" + opened().string() +
+                                               "'\n[ \"$1\" = '" + takes + "' ]\n");
         std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
         ::setenv("PATH", (m_folder.path().string() + ":" + m_path).c_str(), 1);
     }
     ~FakeDesktop() { ::setenv("PATH", m_path.c_str(), 1); }
 
+    /// The addresses given to the opener, one a line.
+    Path opened() const { return m_folder / "opened"; }
     /// A desktop without any opener.
     void removeOpener() {
         std::filesystem::remove(m_folder / "xdg-open");
@@ -101,6 +104,17 @@ TEST(Platform, TheDesktopSaysWhetherAnAppTookTheAddressAndLogsTheOneThatNoneTook
     EXPECT_THAT(answers, ElementsAre(Pair("https://example.org/other", false),
                                      Pair("https://example.org/page", true)));
     EXPECT_THAT(printed, ElementsAre(HasSubstr("open it by hand: https://example.org/other")));
+
+    // The social network's own app first, which this desktop lacks, then its page.
+    printed.clear();
+    platform.urlOpener.openFirstOf({"fb://page/0", "https://example.org/page"});
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (readFile(desktop.opened()).value_or("").find("fb://") == std::string::npos ||
+           !readFile(desktop.opened())->ends_with("/page\n")) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        platform.network.pump(10ms);
+    }
+    EXPECT_THAT(printed, IsEmpty());
 
     desktop.removeOpener();
     open("https://example.org/third");
