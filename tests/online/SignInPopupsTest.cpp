@@ -60,6 +60,8 @@ TEST_F(SignInPopups, WithoutABrowserASignInEndsInItsDialogAndPrintsThePage) {
         wait(settleTime);
         tap(button, 2s);
         ASSERT_EQ(waiting.size(), 1u);
+        // Google's sign-in waits behind the indicator, Facebook's without one.
+        EXPECT_EQ(sees("Please wait..."), std::string(button) == "Sign In Using G+");
         EXPECT_FALSE(sees("An error occurred while processing your request"));
         runtime().dispatch([&] { std::exchange(waiting, {}).front()(false); });
         wait(1s);
