@@ -60,22 +60,32 @@ void Database::send(RestRequest request, const DatabasePath& path, bool withAuth
         request.query.emplace_back("auth", m_secret);
         return dispatch(request, answer);
     }
+    sendSigned(request, answer, false);
+}
+
+void Database::sendSigned(const RestRequest& request, Callback<const RestReply&> answer,
+                          bool isRetry) {
     // Without a token, or when it cannot be renewed, what anybody may do still works.
-    m_session.idToken(*this, [this, request, answer](const std::optional<std::string>& idToken) {
+    m_session.idToken(*this, [=, this](const std::optional<std::string>& idToken) {
         RestRequest signedRequest = request;
         if (idToken)
             signedRequest.query.emplace_back("auth", *idToken);
-        dispatch(signedRequest, answer);
+        dispatch(signedRequest, [=, this](const RestReply& reply) {
+            if (reply.status != 401 || !idToken || isRetry)
+                return answer(reply);
+            m_session.refused(*idToken);
+            sendSigned(request, answer, true);
+        });
     });
 }
 
-void Database::dispatch(const RestRequest& request, Callback<const RestReply&> answer) {
-    m_network.request(request.toHttp(), *this, [answer](const HttpResponse& response) {
+void Database::dispatch(const RestRequest& request, std::function<void(const RestReply&)> onReply) {
+    m_network.request(request.toHttp(), *this, [onReply](const HttpResponse& response) {
         RestReply reply = RestReply::of(response);
         // Whatever answers with something other than JSON is not this database.
         if (!reply.isError && !parseJson(reply.response))
             reply.isError = true;
-        answer(reply);
+        onReply(reply);
     });
 }
 

@@ -47,7 +47,10 @@ public:
 private:
     void send(RestRequest request, const DatabasePath& path, bool withAuth, const Owner& owner,
               OnReply onReply);
-    void dispatch(const RestRequest& request, Callback<const RestReply&> answer);
+    /// Sends the request with the session's id token, if there is one. A token that the database
+    /// refuses as no longer valid is renewed and the request sent once more.
+    void sendSigned(const RestRequest& request, Callback<const RestReply&> answer, bool isRetry);
+    void dispatch(const RestRequest& request, std::function<void(const RestReply&)> onReply);
 
     Network& m_network;
     const Deployment::Database& m_settings;

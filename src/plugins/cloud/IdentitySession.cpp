@@ -58,6 +58,11 @@ void IdentitySession::idToken(const Owner& owner, OnIdToken onIdToken) {
         renew();
 }
 
+void IdentitySession::refused(const std::string& idToken) {
+    if (isActive() && idToken == m_tokens.idToken)
+        m_expiresAt = 0;
+}
+
 bool IdentitySession::hasExpired() const {
     return m_platform.calendar.now() >= m_expiresAt - renewalMargin;
 }
@@ -69,8 +74,11 @@ void IdentitySession::renew() {
         const auto reply = parseJson(response.isSuccess() ? response.body : "");
         const auto renewed = Tokens::fromReply(JsonView(reply));
         // A renewal names the same account; anything else is no renewal of this session.
-        if (!renewed || renewed->localId != m_tokens.localId)
-            return answerWaiting(std::nullopt);
+        if (!renewed || renewed->localId != m_tokens.localId) {
+            const bool isRefused =
+                !response.isError && response.status >= 400 && response.status < 500;
+            return isRefused ? end() : answerWaiting(std::nullopt);
+        }
         m_tokens = *renewed;
         m_expiresAt = m_platform.calendar.now() + renewed->expiresInSeconds * 1000;
         answerWaiting(m_tokens.idToken);
