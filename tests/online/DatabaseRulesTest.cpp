@@ -158,6 +158,8 @@ TEST_F(DatabaseRulesTest, ACounterMovesOneStepFromWhatItHolds) {
         EXPECT_EQ(backend.databaseValue(path), row.isStep ? Json(row.written) : row.stored);
     }
     EXPECT_EQ(backend.database("PUT", "ShareSong/none/likeCount", 1, other.idToken).status, 403);
+    EXPECT_EQ(backend.database("PUT", "ShareSong/s1/likeCount/x", 4, other.idToken).status, 403)
+        << "a counter stays a number";
 }
 
 TEST_F(DatabaseRulesTest, AnybodyReadsWhatThePlayersSeeSignedOut) {

@@ -170,13 +170,12 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
   /** Applies the updates, each of a path and a value, when the rules let `auth` make them all. */
   const write = (auth, updates) =>
     change((tree) => {
-      if (!auth.isOperator) {
-        const context = { auth, now: clock.now() };
-        for (const [path, value] of updates) {
-          if (!writable(tree, path, value, context)) refuse(auth);
-        }
+      const after = updates.reduce((t, [path, value]) => withValue(t, path, value), tree);
+      const context = { auth, now: clock.now() };
+      if (!auth.isOperator && !updates.every(([path]) => writable(tree, after, path, context))) {
+        refuse(auth);
       }
-      return updates.reduce((t, [path, value]) => withValue(t, path, value), tree);
+      return after;
     });
 
   const router = express.Router();

@@ -8,8 +8,9 @@
 // - Writing (a PUT, each child of an update, a DELETE): allowed when a row with a `write` at the
 //   path or above it grants it. Nothing else is writable: not the root, not a whole branch.
 // - A condition sees `auth.uid` (a verified player's id, else undefined), `auth.federatedIds` (the
-//   provider ids of the player's account), the row's `vars`, the value `stored` at the written path
-//   and the `incoming` one (null for a removal), the whole `tree`, and the server's `now`.
+//   provider ids of the player's account), the row's `vars`, the value `stored` at the row's place
+//   and the `incoming` one that the request leaves there (null once removed), the whole `tree` as
+//   it was, and the server's `now`.
 
 const day = 86_400_000;
 
@@ -129,12 +130,17 @@ function pruned(node, path, rest, context) {
   return Object.keys(copy).length ? copy : null;
 }
 
-/** Whether `auth` may put `incoming` at the path of the tree. */
-export function writable(tree, path, incoming, context) {
+/**
+ * Whether `auth` may make the write at the path that turns `tree` into `after`. A row's condition
+ * sees the values at the row's own place, before and after the whole request.
+ */
+export function writable(tree, after, path, context) {
   return rules.some((rule) => {
     if (!rule.write) return false;
     const vars = matchStart(rule.segments, path);
-    const stored = valueAt(tree, path);
-    return vars && rule.write({ ...context, vars, path, tree, stored, incoming });
+    if (!vars) return false;
+    const place = path.slice(0, rule.segments.length);
+    const [stored, incoming] = [valueAt(tree, place), valueAt(after, place)];
+    return rule.write({ ...context, vars, path, tree, stored, incoming });
   });
 }
