@@ -1,6 +1,6 @@
 /**
  * The deployment file that points the app at this backend. It holds only what every copy of the
- * app may know: the master key stays with the server.
+ * app may know: the master key and the database secret stay with the server.
  */
 export function describeDeployment({ origin, keys }) {
   const signIn = (provider, clientSecret) => ({
@@ -17,7 +17,7 @@ export function describeDeployment({ origin, keys }) {
     },
     storage: { url: `${origin}/storage/` },
     remoteConfig: { url: `${origin}/config` },
-    database: { url: `${origin}/database/`, secret: keys.databaseSecret },
+    database: { url: `${origin}/database/` },
     identity: {
       url: `${origin}/identity/`,
       tokenUrl: `${origin}/token/`,

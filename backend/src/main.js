@@ -14,7 +14,8 @@ const usage = `Usage: backend/start [options] [-- PROGRAM ARGUMENTS...]
 Runs the local backend, on loopback only, with fresh keys.
 With a program: runs it with "--deployment FILE" added, and stops when it ends.
 Without: prints the path of the deployment file, and stops at the end of input or on a signal.
-The master key is in "server-keys.json" beside the deployment file, for the operator only.
+The master key and the database secret are in "server-keys.json" beside the deployment file,
+for the operator only.
 
   --data DIR       where accounts, records and uploads are kept (default ${defaultDataFolder()})
   --resources DIR  the app's resource folder, whose songs are served (default build/resources)
@@ -82,7 +83,8 @@ async function main() {
     const server = await startServer({ ...options, database });
     const writePrivately = (file, content) =>
       fs.writeFileSync(file, JSON.stringify(content, null, 2), { mode: 0o600 });
-    writePrivately(keysFile, { masterKey: server.keys.masterKey });
+    const { masterKey, databaseSecret } = server.keys;
+    writePrivately(keysFile, { masterKey, databaseSecret });
     writePrivately(deploymentFile, describeDeployment(server));
     const status = await serveUntilDone(options.program, deploymentFile);
     await server.stop();

@@ -24,6 +24,7 @@ import { countryRoutes } from './routes/country.js';
 import { databaseRoutes } from './routes/database.js';
 import { facebookRoutes } from './routes/facebook.js';
 import { googlePhotoOf, googleRoutes } from './routes/google.js';
+import { idTokenVerifier } from './routes/idTokens.js';
 import { identityRoutes } from './routes/identity.js';
 import { bearerOf, isKey } from './routes/requireKey.js';
 import { storageRoutes } from './routes/storage.js';
@@ -96,7 +97,11 @@ export async function startServer({ data, resources, country, now, database, lim
   app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
   const pool = connect(database);
-  const realtime = databaseRoutes(pool, keys.databaseSecret);
+  const realtime = databaseRoutes(pool, {
+    secret: keys.databaseSecret,
+    idTokens: idTokenVerifier(pool, () => clock.now()),
+    clock,
+  });
   // The port, and so the address, may differ from the last run's.
   await realtime.put(['DownloadLink', 'Soundfont'], origin + soundFontPath);
   app.use('/database', realtime.router);

@@ -34,8 +34,8 @@ FirebaseBridge::FirebaseBridge(Core& core, Dialog& dialog, ParseClient& client, 
                                ChallengeState& challenge)
     : m_core(core), m_dialog(dialog), m_client(client), m_user(user), m_analytics(analytics),
       m_downloads(std::make_unique<SongDownloads>(core, dialog)),
-      m_database(
-          std::make_unique<Database>(core.platform.network, core.platform.deployment.database)),
+      m_database(std::make_unique<Database>(
+          core.platform.network, core.platform.deployment.database, core.plugins.identitySession)),
       m_community(std::make_unique<SharedSongCommunity>(core.cachedLists, user, *m_database)),
       m_identity{.core = core,
                  .dialog = dialog,
@@ -336,7 +336,8 @@ Auth& FirebaseBridge::auth() {
                                                        .deployment = platform.deployment,
                                                        .store = m_core.store,
                                                        .credentials = m_core.plugins.credentials,
-                                                       .database = *m_database});
+                                                       .database = *m_database,
+                                                       .session = m_core.plugins.identitySession});
     }
     return *m_auth;
 }

@@ -7,6 +7,7 @@
 #include "plugins/analytics/CrashReporter.h"
 #include "plugins/cloud/CloudSignIn.h"
 #include "plugins/cloud/CloudStorage.h"
+#include "plugins/cloud/IdentitySession.h"
 #include "plugins/cloud/RemoteConfig.h"
 #include "plugins/credentials/SecretServiceStore.h"
 #include "plugins/push/PushNotifications.h"
@@ -33,7 +34,8 @@ struct Plugins::Parts {
     CloudStorage cloudStorage{platform};
     RemoteConfig remoteConfig{platform, cloudAnalytics};
     WebGoogleSignIn google{platform};
-    CloudSignIn cloudSignIn{platform, google};
+    IdentitySession identitySession{platform};
+    CloudSignIn cloudSignIn{platform, google, identitySession};
     WebFacebook facebook{platform};
     PushNotifications push;
     FluidSynthesizer synthesizer{*platform.audio};
@@ -45,9 +47,9 @@ Plugins::Plugins(Platform& platform, std::shared_ptr<CredentialStore> credential
       credentials(*m_parts->credentials), analytics(m_parts->analytics),
       crashReporter(m_parts->crashReporter), analyticsClient(m_parts->analyticsClient),
       cloudAnalytics(m_parts->cloudAnalytics), cloudStorage(m_parts->cloudStorage),
-      cloudSignIn(m_parts->cloudSignIn), remoteConfig(m_parts->remoteConfig),
-      google(m_parts->google), facebook(m_parts->facebook), push(m_parts->push),
-      synthesizer(m_parts->synthesizer) {}
+      cloudSignIn(m_parts->cloudSignIn), identitySession(m_parts->identitySession),
+      remoteConfig(m_parts->remoteConfig), google(m_parts->google), facebook(m_parts->facebook),
+      push(m_parts->push), synthesizer(m_parts->synthesizer) {}
 
 Plugins::~Plugins() = default;
 

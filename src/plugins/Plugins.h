@@ -15,6 +15,7 @@ class CrashReporter;
 class FacebookPlugin;
 class FluidSynthesizer;
 class GoogleSignIn;
+class IdentitySession;
 class PushNotifications;
 class RemoteConfig;
 struct Analytics;
@@ -41,6 +42,8 @@ public:
     CloudStorage& cloudStorage;
     /// Sign-ins of the cloud services: Google, e-mail and password, and guests.
     CloudSignIn& cloudSignIn;
+    /// The player's live sign-in to the identity service, whichever way it was made.
+    IdentitySession& identitySession;
     RemoteConfig& remoteConfig;
     GoogleSignIn& google;
     FacebookPlugin& facebook;

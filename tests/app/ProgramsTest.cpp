@@ -44,6 +44,7 @@ protected:
 
 TEST_F(ProgramsTest, BadInputGetsOneLineAndAStatusAndOverwritesNothing) {
     putFile(home / "file", "{broken");
+    putFile(home / "keyed.json", R"({"database": {"secret": "4711"}})");
     const struct {
         std::string program, arguments;
         int status;
@@ -59,6 +60,8 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAStatusAndOverwritesNothing) {
         {"virelle-drive", "--launch nothing", 2, "one of language-page, fun-result"},
         {"virelle-drive", "--deployment file", 1, "deployment"},
         {"virelle-drive", "--deployment missing", 1, "deployment"},
+        {"virelle-drive", "--deployment keyed.json", 1,
+         "\"database.secret\" stays with the server"},
         {"virelle-drive", "--documents file", 1, "documents folder"},
     };
     for (const auto& bad : cases) {

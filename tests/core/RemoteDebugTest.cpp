@@ -85,7 +85,7 @@ TEST(RemoteDebugTest, OpensNoSocketOutsideDebugMode) {
         TestCore test([&](PlatformOptions& options) {
             options.debugMode = debugMode;
             options.deployment.backend.restKey = "REST-KEY-1";
-            options.deployment.database.secret = "DATABASE-SECRET";
+            options.deployment.harness.databaseSecret = "DATABASE-SECRET";
             options.deployment.identity.apiKey = "IDENTITY-KEY";
             options.deployment.harness.pushRestKey = "PUSH-KEY";
             options.openDebugSocket = [&] {

@@ -27,12 +27,7 @@ struct IdentityAccountsTest : ::testing::Test {
             app, [this](std::string_view line) { printed += std::string(line) + "\n"; });
     }
 
-    Json at(const std::string& path) {
-        const Deployment::Database& database = backend.deployment().database;
-        const HttpResponse response =
-            backend.fetch({.url = database.url + path + ".json?auth=" + database.secret});
-        return parseJson(response.body).value_or(Json());
-    }
+    Json at(const std::string& path) { return backend.databaseValue(path); }
 
     /// Runs until the app has opened the sign-in page, and signs in there.
     void signInOnThePage(OnlineFixture& on, const std::string& name) {
@@ -99,7 +94,7 @@ TEST_F(IdentityAccountsTest, GoogleSignInLastsIntoTheNextRunUntilSignOut) {
     const auto refreshToken = secrets.load(Auth::refreshTokenName);
     expectKeptSecret(refreshToken);
     expectKeptSecret(secrets.load(identitySecret::accessToken));
-    expectKeptSecret(backend.deployment().database.secret);
+    expectKeptSecret(backend.databaseSecret());
     expectKeptSecret(backend.deployment().identity.apiKey);
 
     // The next run finds the account in its file and the token in the credential storage.

@@ -2,6 +2,8 @@
 #include "engine/io/Encoding.h"
 #include "online/OnlineFixture.h"
 #include "online/firebase/Auth.h"
+#include "online/firebase/Database.h"
+#include "plugins/cloud/IdentitySession.h"
 #include "plugins/credentials/CredentialStore.h"
 #include "support/Browser.h"
 
@@ -10,6 +12,7 @@
 namespace virelle::test {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 /// The identity client and the account operations against a scripted server.
@@ -74,6 +77,47 @@ TEST_F(IdentityClientTest, SignOutAndDeletionAnswerWhenTheFileIsGone) {
     const AuthAnswer again =
         ask([this](auto onAnswer) { online.firebase.auth().signOut(*this, onAnswer); });
     EXPECT_EQ(again.error, "you need to be logined in");
+}
+
+TEST_F(IdentityClientTest, TheDatabaseBearsTheLiveIdTokenAndRenewsItWhenItHasRunOut) {
+    core.store.saveData({{"localId", "u"}}, Auth::credentialsFile, Protection::Protected);
+    plugins.credentials.save(Auth::refreshTokenName, "refresh");
+    std::atomic<int> renewals = 0;
+    server.handle("/token/v1/token", [&](const auto&) -> LoopbackServer::Reply {
+        if (renewals == 2)
+            return {.status = 400, .body = R"({"error": {"message": "INVALID_REFRESH_TOKEN"}})"};
+        const Json reply{{"refresh_token", "refresh"},
+                         {"user_id", "u"},
+                         {"id_token", "id" + std::to_string(++renewals)},
+                         {"expires_in", "3600"}};
+        return {.body = reply.dump()};
+    });
+    // The second token is taken back before its hour is up.
+    server.handle("/database/",
+                  [](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+                      if (request.query.find("auth=id2") != std::string::npos)
+                          return {.status = 401, .body = R"({"error": "Auth token is not valid"})"};
+                      return {.body = "null"};
+                  });
+    const auto readTwice = [this] {
+        for (int i = 0; i < 2; ++i)
+            online.firebase.database().getData(*DatabasePath::of({"ShareSong"}), *this, {});
+        settle();
+    };
+    readTwice();
+    ASSERT_FALSE(quickLogin().isError);
+    readTwice();
+    platform.now += 2 * 3'600'000;
+    readTwice();
+    readTwice();
+
+    std::vector<std::string> auths;
+    for (const auto& request : requestsTo("/database/ShareSong.json"))
+        auths.push_back(queryValue(request.query, "auth"));
+    EXPECT_THAT(auths, ElementsAre("", "", "id1", "id1", "id2", "id2", "", "", "", ""))
+        << "one renewal serves both; a refused one is renewed, and without a renewal none is sent";
+    EXPECT_EQ(renewals, 2);
+    EXPECT_FALSE(plugins.identitySession.isActive()) << "a refused renewal ends the session";
 }
 
 TEST_F(IdentityClientTest, AFileComesBackOnlyUnderOnePlainName) {

@@ -24,7 +24,7 @@ Deployment OnlineFixture::deploymentAt(const std::string& url) {
     return {.backend = {url + "parse/", "app-id", "rest-key"},
             .storage = {url + "storage/"},
             .remoteConfig = {url + "config"},
-            .database = {url + "database/", "database-secret"},
+            .database = {url + "database/"},
             .identity = {url + "identity/", url + "token/", "api-key", url + "__/auth/handler"},
             .addressProbe = "127.0.0.1",
             .google = {client, url + "userinfo"},

@@ -11,15 +11,20 @@ using ::testing::Field;
 
 /// The community's songs in the backend's own realtime database.
 struct SharedSongDatabaseTest : ::testing::Test {
-    /// Reads or writes the database as its owner would, with the secret.
+    /// Reads or writes the database as its operator would, with the secret.
     Json at(const std::string& path, const std::string& method = "GET", const Json& value = {}) {
-        const Deployment::Database& database = backend.deployment().database;
-        const HttpResponse response =
-            backend.fetch({.method = method,
-                           .url = database.url + path + ".json?auth=" + database.secret,
-                           .body = method == "GET" ? "" : value.dump()});
+        const HttpResponse response = backend.database(
+            method, path, method == "GET" ? Json() : value, backend.databaseSecret());
         EXPECT_TRUE(response.isSuccess()) << path << ": " << response.body;
         return parseJson(response.body).value_or(Json());
+    }
+
+    /// Signs the player in as a guest of the identity service, and gives their database id.
+    std::string signInToTheDatabase() {
+        app.signIn();
+        firebase.signInAnonymous(app, {});
+        app.settle();
+        return app.user.userData.firebaseId.value_or("");
     }
 
     template <typename Answer>
@@ -48,8 +53,8 @@ TEST_F(SharedSongDatabaseTest, LikesAndPlaysCountOnTheServer) {
        {{"s1", {{"songId", "s1"}, {"title", "Mine"}, {"uid", "owner"}, {"status", "accept"}}},
         {"s2", {{"songId", "s2"}, {"status", "waiting"}}}});
     at("Users/owner", "PUT", {{"displayName", "Ann"}, {"email", "ann@example.org"}, {"exp", 9}});
-    app.signIn();
-    app.user.userData.firebaseId = "me";
+    const std::string me = signInToTheDatabase();
+    ASSERT_FALSE(me.empty());
 
     bool failed = true;
     firebase.getAllSharedSongData(app, [&](bool isError) { failed = isError; });
@@ -66,14 +71,14 @@ TEST_F(SharedSongDatabaseTest, LikesAndPlaysCountOnTheServer) {
     EXPECT_TRUE(liked.isLiked);
     EXPECT_EQ(liked.likeCount, 1);
     EXPECT_EQ(at("ShareSong/s1/likeCount"), 1);
-    EXPECT_EQ(at("Users/me/likeSongs/s1"), true);
+    EXPECT_EQ(at("Users/" + me + "/likeSongs/s1"), true);
     const auto unliked = like("s1");
     EXPECT_FALSE(unliked.isLiked);
     EXPECT_EQ(unliked.likeCount, 0);
     EXPECT_EQ(at("ShareSong/s1/userLike"), nullptr);
 
     // A mark whose count was lost takes the count no lower than none.
-    at("ShareSong/s1/userLike/me", "PUT", true);
+    at("ShareSong/s1/userLike/" + me, "PUT", true);
     EXPECT_EQ(like("s1").likeCount, 0);
     EXPECT_EQ(at("ShareSong/s1/likeCount"), 0);
 
@@ -84,6 +89,26 @@ TEST_F(SharedSongDatabaseTest, LikesAndPlaysCountOnTheServer) {
         EXPECT_FALSE(played.isError);
     }
     EXPECT_EQ(at("ShareSong/s1/playCount"), 2);
+}
+
+TEST_F(SharedSongDatabaseTest, AnExpiredIdTokenIsRenewedBeforeTheNextRequest) {
+    at("ShareSong/s1", "PUT", {{"songId", "s1"}, {"status", "accept"}});
+    const std::string me = signInToTheDatabase();
+    backend.expireIdTokens(me);
+    app.platform.now += 2 * 3'600'000;
+    const auto liked = like("s1");
+    EXPECT_FALSE(liked.isError);
+    EXPECT_EQ(at("ShareSong/s1/userLike/" + me), true);
+
+    // A renewal that fails leaves the requests without a token: a read works, a write fails.
+    backend.revokeTokens(me);
+    app.platform.now += 2 * 3'600'000;
+    bool failed = true;
+    firebase.getAllSharedSongData(app, [&](bool isError) { failed = isError; });
+    like("s1");
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(community.allSharedSongData.size(), 1u);
+    EXPECT_EQ(at("ShareSong/s1/userLike/" + me), true) << "the unlike was refused";
 }
 
 TEST_F(SharedSongDatabaseTest, TheDatabaseNamesTheHighQualitySoundFont) {
@@ -113,6 +138,7 @@ TEST_F(SharedSongDatabaseTest, AnIdThatIsNoKeyNamesNoOtherNode) {
 }
 
 TEST_F(SharedSongDatabaseTest, TopHitsChallengeAndVersionsComeFromTheDatabase) {
+    signInToTheDatabase();
     const EpochMilliseconds now = app.platform.now;
     const std::string old = std::to_string(now - 2 * 86'400'000);
     at("TopHitSongs", "PUT",

@@ -15,7 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace virelle::test {
@@ -69,6 +71,7 @@ LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country, Li
     m_deployment = Deployment::load(m_deploymentFile);
     const auto keys = parseJson(readFile(dataFolder() / "server-keys.json").value_or(""));
     m_masterKey = JsonView(keys)["masterKey"].text().value_or("");
+    m_databaseSecret = JsonView(keys)["databaseSecret"].text().value_or("");
 }
 
 LocalBackend::~LocalBackend() {
@@ -202,6 +205,76 @@ HttpResponse LocalBackend::upload(const std::string& session, const std::string&
     if (!session.empty())
         request.headers.emplace_back("X-Parse-Session-Token", session);
     return fetch(request);
+}
+
+LocalBackend::IdentityAccount LocalBackend::addIdentityAccount(const std::string& facebookName) {
+    const Deployment::Identity& identity = m_deployment.identity;
+    const auto call = [&](const std::string& operation, const Json& body) {
+        return fetch(
+            {.method = "POST",
+             .url = withQuery(joinUrl(identity.url, "identitytoolkit/v3/relyingparty/" + operation),
+                              {{"key", identity.apiKey}}),
+             .headers = {{"Content-Type", "application/json"}},
+             .body = toJsonText(body)});
+    };
+    const HttpResponse response =
+        facebookName.empty()
+            ? call("signupNewUser", Json::object())
+            : call("verifyAssertion",
+                   {{"postBody", encodeQuery({{"access_token", facebookTokenOf(facebookName)},
+                                              {"providerId", "facebook.com"}})},
+                    {"returnSecureToken", true}});
+    const Json account = Json::parse(response.body);
+    return {.localId = account.at("localId"),
+            .idToken = account.at("idToken"),
+            .refreshToken = account.at("refreshToken"),
+            .federatedId = account.value("federatedId", "")};
+}
+
+HttpResponse LocalBackend::database(const std::string& method, const std::string& path,
+                                    const Json& value, const std::string& auth) {
+    std::string url = m_deployment.database.url + path + ".json";
+    if (!auth.empty())
+        url = withQuery(url, {{"auth", auth}});
+    const bool hasBody = method == "PUT" || method == "POST";
+    HttpRequest request{.method = method, .url = url, .body = hasBody ? value.dump() : ""};
+    // An update goes as a POST that says so.
+    if (method == "POST")
+        request.headers.emplace_back("X-HTTP-Method-Override", "PATCH");
+    return fetch(request);
+}
+
+Json LocalBackend::databaseValue(const std::string& path) {
+    return parseJson(database("GET", path, {}, m_databaseSecret).body).value_or(Json());
+}
+
+void LocalBackend::expireIdTokens(const std::string& localId) {
+    changeTokens(localId, "UPDATE identity_tokens SET expires_at = 1 WHERE kind = 'id' AND");
+}
+
+void LocalBackend::revokeTokens(const std::string& localId) {
+    changeTokens(localId, "DELETE FROM identity_tokens WHERE");
+}
+
+void LocalBackend::changeTokens(const std::string& localId, const std::string& statement) {
+    if (!std::ranges::all_of(localId, [](unsigned char c) { return std::isalnum(c); }))
+        throw std::invalid_argument("not an account id");
+    // The cluster names the folder of its socket in the fifth line of its lock file.
+    std::istringstream lock(readFile(dataFolder() / "database/postmaster.pid").value_or(""));
+    std::string socketFolder;
+    for (int line = 0; line < 5; ++line)
+        std::getline(lock, socketFolder);
+    Path psql;
+    for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql"))
+        psql = std::max(psql, version.path() / "bin/psql");
+    const pid_t process =
+        spawn({psql, "--quiet", "--host", socketFolder, "--username", "virelle", "--dbname",
+               "postgres", "--command", statement + " local_id = '" + localId + "'"},
+              STDOUT_FILENO);
+    int status = 0;
+    waitpid(process, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the tokens could not be changed");
 }
 
 HttpResponse LocalBackend::fetch(const HttpRequest& request) {

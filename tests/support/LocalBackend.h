@@ -75,15 +75,41 @@ public:
     HttpResponse fetch(const HttpRequest& request);
     /// The operator's key, which no app holds.
     const std::string& masterKey() const { return m_masterKey; }
+    /// The realtime database's secret, which no app holds either.
+    const std::string& databaseSecret() const { return m_databaseSecret; }
+
+    /// An account of the identity service, signed in.
+    struct IdentityAccount {
+        std::string localId;
+        std::string idToken;
+        std::string refreshToken;
+        /// The Facebook id linked to the account, if any.
+        std::string federatedId;
+    };
+    /// A guest, or with a name a Facebook player of that name.
+    IdentityAccount addIdentityAccount(const std::string& facebookName = "");
+    /// A request to the realtime database at the path ("Users/abc"), bearing `auth` unless empty.
+    /// A "POST" is an update.
+    HttpResponse database(const std::string& method, const std::string& path, const Json& value,
+                          const std::string& auth);
+    /// The database's value at the path, read with the secret.
+    Json databaseValue(const std::string& path);
+    /// Lets the account's id tokens run out, as their hour would.
+    void expireIdTokens(const std::string& localId);
+    /// Takes back every token of the account, as a change of its password does.
+    void revokeTokens(const std::string& localId);
 
 private:
     void start(EpochMilliseconds now);
     void stop();
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
+    /// Changes the identity service's tokens of the account, straight in its table.
+    void changeTokens(const std::string& localId, const std::string& statement);
     std::string facebookTokenOf(const std::string& name);
     /// What the app sends to sign in a Facebook player.
     Json signInFields(const std::string& name);
     std::string m_masterKey;
+    std::string m_databaseSecret;
 
     TemporaryFolder m_root;
     std::string m_country;

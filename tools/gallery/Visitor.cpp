@@ -20,7 +20,7 @@ void Visitor::configure(AppOptions& options) const {
     Deployment& deployment = options.platform.deployment;
     deployment.backend = {.url = server.url("/parse/"), .applicationId = "gallery"};
     deployment.storage.url = server.url("/files/");
-    deployment.database = {.url = server.url("/database/"), .secret = "gallery"};
+    deployment.database = {.url = server.url("/database/")};
     const std::string page = "https://example.org/";
     deployment.publisher = {
         .name = "Example Music", .webSite = page, .supportEmail = "support@example.org"};

@@ -5,9 +5,8 @@ import { createHash, timingSafeEqual } from 'node:crypto';
 import express from 'express';
 
 import { inTransaction } from '../sql.js';
+import { readable, writable } from './databaseRules.js';
 
-/** Readable without the secret, since the top hits are anybody's to see. */
-const publicBranches = ['TopHitSongs'];
 const badKey = /[.$#[\]/\u0000-\u001f\u007f]/;
 
 class Refusal extends Error {
@@ -132,10 +131,11 @@ function shallow(node) {
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
 /**
- * The database at `/database`, with `auth` = the secret on every request. `put` writes a value
- * for the server itself.
+ * The database at `/database`. A request's `auth` is the database secret, which may do anything,
+ * or a player's id token, checked by `idTokens`; the rules decide what either may do. `put`
+ * writes a value for the server itself.
  */
-export function databaseRoutes(pool, secret) {
+export function databaseRoutes(pool, { secret, idTokens, clock }) {
   const ready = pool.query(`CREATE TABLE IF NOT EXISTS realtime_tree (
       id integer PRIMARY KEY CHECK (id = 1), tree jsonb)`);
   const read = async () => {
@@ -153,21 +153,37 @@ export function databaseRoutes(pool, secret) {
     });
   };
 
-  const authorise = (request, path) => {
-    const isPublic = request.method === 'GET' && publicBranches.includes(path[0]);
+  /** Who the request is: the operator, a verified player, or nobody. */
+  const authOf = async (request) => {
     const auth = request.query.auth;
-    if (isPublic && auth === undefined) return;
-    if (!timingSafeEqual(digest(auth ?? ''), digest(secret))) {
-      throw new Refusal(401, 'Permission denied');
+    if (auth === undefined) return {};
+    if (typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret))) {
+      return { isOperator: true };
     }
+    const player = await idTokens.playerOf(auth);
+    if (!player) throw new Refusal(401, 'Auth token is not valid or has expired');
+    return player;
   };
+  const refuse = (auth) => {
+    throw new Refusal(auth.uid === undefined ? 401 : 403, 'Permission denied');
+  };
+  /** Applies the updates, each of a path and a value, when the rules let `auth` make them all. */
+  const write = (auth, updates) =>
+    change((tree) => {
+      const after = updates.reduce((t, [path, value]) => withValue(t, path, value), tree);
+      const context = { auth, now: clock.now() };
+      if (!auth.isOperator && !updates.every(([path]) => writable(tree, after, path, context))) {
+        refuse(auth);
+      }
+      return after;
+    });
 
   const router = express.Router();
   router.use(express.text({ type: () => true, limit: '4mb' }));
   router.use(async (request, response, next) => {
     try {
       const path = pathOf(request.path);
-      authorise(request, path);
+      const auth = await authOf(request);
       const body = () => {
         try {
           return JSON.parse(request.body);
@@ -177,13 +193,18 @@ export function databaseRoutes(pool, secret) {
       };
       const method = request.get('X-HTTP-Method-Override')?.toUpperCase() ?? request.method;
       if (method === 'GET' && request.method === 'GET') {
-        let node = filtered(valueAt(await read(), path), request.query);
+        const tree = await read();
+        const visible = auth.isOperator
+          ? valueAt(tree, path)
+          : readable(tree, path, { auth, now: clock.now() });
+        if (visible === undefined) refuse(auth);
+        let node = filtered(visible ?? null, request.query);
         if (request.query.shallow === 'true') node = shallow(node);
         return response.json(node);
       }
       if (method === 'PUT' && request.method === 'PUT') {
         const value = normalised(body());
-        await change((tree) => withValue(tree, path, value));
+        await write(auth, [[path, value]]);
         return response.json(value);
       }
       if (method === 'PATCH' && request.method === 'POST') {
@@ -192,15 +213,13 @@ export function databaseRoutes(pool, secret) {
         const updates = Object.entries(children).map(([key, value]) => {
           const subPath = key.split('/').filter(Boolean);
           subPath.forEach(checkKey);
-          return [subPath, normalised(value)];
+          return [[...path, ...subPath], normalised(value)];
         });
-        await change((tree) =>
-          updates.reduce((t, [subPath, value]) => withValue(t, [...path, ...subPath], value), tree),
-        );
+        await write(auth, updates);
         return response.json(children);
       }
       if (method === 'DELETE' && request.method === 'DELETE') {
-        await change((tree) => withValue(tree, path, null));
+        await write(auth, [[path, null]]);
         return response.json(null);
       }
       throw new Refusal(405, 'Method not allowed');

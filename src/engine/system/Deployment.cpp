@@ -115,7 +115,8 @@ Deployment::Links readLinks(const Section& links) {
 }
 
 Deployment::Database readDatabase(const Section& database) {
-    return {.url = database.text("url"), .secret = database.text("secret")};
+    database.refuse("secret", serverOnly);
+    return {.url = database.text("url")};
 }
 
 Deployment::Identity readIdentity(const Section& identity) {
@@ -144,6 +145,7 @@ std::vector<Deployment::OtherApp> readOtherApps(const std::vector<Section>& list
 Deployment::Harness readHarness(const Section& harness) {
     return {.probeUrl = harness.text("probeUrl"),
             .masterKey = harness.text("masterKey"),
+            .databaseSecret = harness.text("databaseSecret"),
             .classesUrl = harness.text("classesUrl"),
             .classesApplicationId = harness.text("classesApplicationId"),
             .classesRestKey = harness.text("classesRestKey"),
@@ -200,7 +202,6 @@ std::vector<std::string> Deployment::values() const {
                                  storage.url,
                                  remoteConfig.url,
                                  database.url,
-                                 database.secret,
                                  identity.url,
                                  identity.tokenUrl,
                                  identity.apiKey,
@@ -217,6 +218,7 @@ std::vector<std::string> Deployment::values() const {
                                  analytics.trackingId,
                                  harness.probeUrl,
                                  harness.masterKey,
+                                 harness.databaseSecret,
                                  harness.feedbackSite,
                                  harness.forumId,
                                  harness.classesUrl,

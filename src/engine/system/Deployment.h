@@ -22,10 +22,9 @@ struct Deployment {
     struct Service {
         std::string url;
     };
+    /// Its requests bear the player's identity sign-in; its secret stays with the server.
     struct Database {
         std::string url;
-        /// Sent as `auth` with every request.
-        std::string secret;
     };
     struct Identity {
         /// Accounts, and the token service that renews their sign-in.
@@ -95,6 +94,8 @@ struct Deployment {
         std::string probeUrl;
         /// The own backend's master key, which goes only to the own backend.
         std::string masterKey;
+        /// The realtime database's secret, which the harness's database calls bear.
+        std::string databaseSecret;
         /// A further application on the second server, with its own keys.
         std::string classesUrl;
         std::string classesApplicationId;

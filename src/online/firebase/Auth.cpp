@@ -53,12 +53,13 @@ void Auth::quickLogin(const Owner& owner, OnAnswer onAnswer) {
     const Answer answer(owner, std::move(onAnswer));
     if (!m_haveRefreshToken)
         return answer(failure("please do a full login"));
-    refresh(m_token.refreshToken, [this, answer](const std::optional<TokenReply>& token) {
-        if (!token)
-            return answer(failure("request failed"));
-        storeSignIn(*token);
-        answer(success(logined));
-    });
+    refresh(m_token.refreshToken,
+            [this, answer](const std::optional<IdentitySession::Tokens>& token) {
+                if (!token)
+                    return answer(failure("request failed"));
+                storeSignIn(*token);
+                answer(success(logined));
+            });
 }
 
 void Auth::login(const std::string& email, const std::string& password, const Owner& owner,
@@ -72,7 +73,7 @@ void Auth::login(const std::string& email, const std::string& password, const Ow
             return answer(requestFailed(verified));
         const std::string idToken = view["idToken"].text().value_or("");
         refresh(view["refreshToken"].text().value_or(""),
-                [=, this](const std::optional<TokenReply>& token) {
+                [=, this](const std::optional<IdentitySession::Tokens>& token) {
                     if (!token)
                         return answer(failure("request failed: "));
                     if (!requireConfirmedEmail) {
@@ -108,7 +109,7 @@ void Auth::loginWithSocial(const std::string& accessToken, const std::string& pr
         if (!refreshToken)
             return answer(failure("ACCOUNT_EXISTED"));
         const std::string idToken = JsonView(reply)["idToken"].text().value_or("");
-        refresh(*refreshToken, [=, this](const std::optional<TokenReply>& token) {
+        refresh(*refreshToken, [=, this](const std::optional<IdentitySession::Tokens>& token) {
             if (!token)
                 return answer(failure("request failed: "));
             identity("getAccountInfo", {{"idToken", idToken}}, [=, this](const RestReply& info) {
@@ -140,7 +141,7 @@ void Auth::createAccount(const std::string& email, const std::string& password, 
         if (!reply)
             return answer(failure("request failed"));
         refresh(JsonView(reply)["refreshToken"].text().value_or(""),
-                [=, this](const std::optional<TokenReply>& token) {
+                [=, this](const std::optional<IdentitySession::Tokens>& token) {
                     if (!token)
                         return answer(failure("request failed"));
                     if (options.keepSignedIn)
@@ -177,23 +178,15 @@ void Auth::setAccountInfo(const std::string& displayName, const std::string& ema
     const Answer answer(owner, std::move(onAnswer));
     if (!requireSignIn(answer))
         return;
-    const Json body{{"idToken", m_token.idToken},
-                    {"displayName", displayName},
-                    {"email", email},
-                    {"password", password}};
-    identity("setAccountInfo", body, [this, answer](const RestReply& set) {
+    const Json body{{"displayName", displayName}, {"email", email}, {"password", password}};
+    withIdToken("setAccountInfo", body, [this, answer](const RestReply& set) {
         if (set.isError)
             return answer(requestFailed(set));
         // A new password ends every earlier sign-in of the account; this one goes on with the
         // tokens that the reply brings.
-        const auto reply = bodyOf(set);
-        const JsonView view(reply);
-        const TokenReply renewed{.refreshToken = view["refreshToken"].text().value_or(""),
-                                 .userId = view["localId"].text().value_or(""),
-                                 .idToken = view["idToken"].text().value_or("")};
-        if (!renewed.refreshToken.empty() && !renewed.idToken.empty() &&
-            renewed.userId == m_token.userId)
-            storeSignIn(renewed);
+        const auto renewed = IdentitySession::Tokens::fromReply(JsonView(bodyOf(set)));
+        if (renewed && renewed->localId == m_token.userId)
+            storeSignIn(*renewed);
         answer(success("info set"));
     });
 }
@@ -202,7 +195,7 @@ void Auth::getAccountInfo(const Owner& owner, OnAnswer onAnswer) {
     const Answer answer(owner, std::move(onAnswer));
     if (!requireSignIn(answer))
         return;
-    identity("getAccountInfo", {{"idToken", m_token.idToken}}, [answer](const RestReply& info) {
+    withIdToken("getAccountInfo", Json::object(), [answer](const RestReply& info) {
         auto account = AccountInfo::fromReply(bodyOf(info));
         if (!account)
             return answer(requestFailed(info));
@@ -218,13 +211,13 @@ void Auth::deleteAccount(const Owner& owner, OnAnswer onAnswer) {
         if (removed.isError)
             return answer(failure("unable to delete"));
         // The token proves whose account it is; the id alone would let anybody name any.
-        const Json body{{"localId", m_token.userId}, {"idToken", m_token.idToken}};
-        identity("deleteAccount", body, [this, answer](const RestReply& deleted) {
-            if (deleted.isError)
-                return answer(failure("unable to delete: " + deleted.response));
-            forgetSignIn();
-            answer(success(signedOut));
-        });
+        withIdToken("deleteAccount", {{"localId", m_token.userId}},
+                    [this, answer](const RestReply& deleted) {
+                        if (deleted.isError)
+                            return answer(failure("unable to delete: " + deleted.response));
+                        forgetSignIn();
+                        answer(success(signedOut));
+                    });
     });
 }
 
@@ -324,31 +317,34 @@ void Auth::identity(const std::string& operation, const Json& body, OnReply onRe
 }
 
 void Auth::refresh(const std::string& refreshToken,
-                   std::function<void(const std::optional<TokenReply>&)> onToken) {
+                   std::function<void(const std::optional<IdentitySession::Tokens>&)> onToken) {
     send(RestRequest::tokenRefresh(m_services.deployment.identity, refreshToken),
          [onToken](const RestReply& refreshed) {
-             const auto reply = bodyOf(refreshed);
-             const JsonView view(reply);
-             const TokenReply token{.refreshToken = view["refresh_token"].text().value_or(""),
-                                    .userId = view["user_id"].text().value_or(""),
-                                    .idToken = view["id_token"].text().value_or("")};
-             const bool isWhole =
-                 !token.refreshToken.empty() && !token.userId.empty() && !token.idToken.empty();
-             onToken(isWhole ? std::optional(token) : std::nullopt);
+             onToken(IdentitySession::Tokens::fromReply(JsonView(bodyOf(refreshed))));
          });
 }
 
-void Auth::storeSignIn(const TokenReply& token) {
-    m_services.credentials.save(refreshTokenName, token.refreshToken);
-    m_services.store.saveData({{"localId", token.userId}}, credentialsFile, Protection::Protected);
-    m_token = token;
+void Auth::storeSignIn(const IdentitySession::Tokens& tokens) {
+    m_services.credentials.save(refreshTokenName, tokens.refreshToken);
+    m_services.store.saveData({{"localId", tokens.localId}}, credentialsFile,
+                              Protection::Protected);
+    m_token = {.refreshToken = tokens.refreshToken, .userId = tokens.localId};
+    m_services.session.start(tokens);
     m_isLoginedIn = true;
+}
+
+void Auth::withIdToken(const std::string& operation, Json body, OnReply onReply) {
+    m_services.session.idToken(*this, [=, this](const std::optional<std::string>& idToken) mutable {
+        body["idToken"] = idToken.value_or("");
+        identity(operation, body, onReply);
+    });
 }
 
 void Auth::forgetSignIn() {
     m_haveRefreshToken = false;
     m_isLoginedIn = false;
     m_token = {};
+    m_services.session.end();
     m_services.credentials.erase(refreshTokenName);
     m_services.store.removeData(credentialsFile);
 }

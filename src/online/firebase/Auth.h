@@ -3,6 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/io/Files.h"
 #include "online/firebase/AccountInfo.h"
+#include "plugins/cloud/IdentitySession.h"
 #include "plugins/cloud/RestRequest.h"
 
 namespace virelle {
@@ -28,9 +29,10 @@ struct NewAccountOptions {
     bool keepSignedIn = true;
 };
 
-/// A client of the identity service and its token service. It remembers one sign-in for a later
-/// run: the credentials file "firebaseAuth.json" names the account, and its refresh token stays in
-/// the credential storage. Passwords and tokens are never logged.
+/// A client of the identity service and its token service. A sign-in starts the player's identity
+/// session, whose id token it sends and renews. It remembers one sign-in for a later run: the
+/// credentials file "firebaseAuth.json" names the account, and its refresh token stays in the
+/// credential storage. Passwords and tokens are never logged.
 class Auth : Owner {
 public:
     using OnAnswer = std::function<void(const AuthAnswer&)>;
@@ -40,6 +42,7 @@ public:
         LocalStore& store;
         CredentialStore& credentials;
         Database& database;
+        IdentitySession& session;
     };
 
     static constexpr char credentialsFile[] = "firebaseAuth.json";
@@ -91,10 +94,10 @@ public:
     static std::optional<std::string> decodeFile(const std::string& text, const Path& folder);
 
 private:
+    /// The account and its refresh token; the id token is the session's.
     struct TokenReply {
         std::string refreshToken;
         std::string userId;
-        std::string idToken;
     };
     using Answer = Callback<const AuthAnswer&>;
     using OnReply = std::function<void(const RestReply&)>;
@@ -102,8 +105,10 @@ private:
     void send(const RestRequest& request, OnReply onReply);
     void identity(const std::string& operation, const Json& body, OnReply onReply);
     void refresh(const std::string& refreshToken,
-                 std::function<void(const std::optional<TokenReply>&)> onToken);
-    void storeSignIn(const TokenReply& token);
+                 std::function<void(const std::optional<IdentitySession::Tokens>&)> onToken);
+    void storeSignIn(const IdentitySession::Tokens& tokens);
+    /// Calls the identity service with the session's id token as `idToken` of the body.
+    void withIdToken(const std::string& operation, Json body, OnReply onReply);
     void forgetSignIn();
     /// Runs the operation only while signed in, and else answers so at once.
     bool requireSignIn(const Answer& answer) const;

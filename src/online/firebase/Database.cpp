@@ -1,13 +1,14 @@
 #include "online/firebase/Database.h"
 
 #include "engine/net/Network.h"
+#include "plugins/cloud/IdentitySession.h"
 
 #include <nlohmann/json.hpp>
 
 namespace virelle {
 
-Database::Database(Network& network, const Deployment::Database& settings)
-    : m_network(network), m_settings(settings) {}
+Database::Database(Network& network, const Deployment::Database& settings, IdentitySession& session)
+    : m_network(network), m_settings(settings), m_session(session) {}
 
 void Database::getData(const DatabasePath& path, const Owner& owner, OnReply onReply) {
     send({}, path, true, owner, std::move(onReply));
@@ -49,18 +50,42 @@ std::optional<Json> Database::valueOf(const RestReply& reply) {
     return value;
 }
 
-void Database::send(RestRequest request, const DatabasePath& path, bool withSecret,
+void Database::send(RestRequest request, const DatabasePath& path, bool withAuth,
                     const Owner& owner, OnReply onReply) {
     request.url = m_settings.url.empty() ? "" : joinUrl(m_settings.url, path.encoded() + ".json");
-    if (withSecret)
-        request.query.emplace_back("auth", m_settings.secret);
-    m_network.request(request.toHttp(), owner, [onReply](const HttpResponse& response) {
+    Callback<const RestReply&> answer(owner, std::move(onReply));
+    if (!withAuth)
+        return dispatch(request, answer);
+    if (!m_secret.empty()) {
+        request.query.emplace_back("auth", m_secret);
+        return dispatch(request, answer);
+    }
+    sendSigned(request, answer, false);
+}
+
+void Database::sendSigned(const RestRequest& request, Callback<const RestReply&> answer,
+                          bool isRetry) {
+    // Without a token, or when it cannot be renewed, what anybody may do still works.
+    m_session.idToken(*this, [=, this](const std::optional<std::string>& idToken) {
+        RestRequest signedRequest = request;
+        if (idToken)
+            signedRequest.query.emplace_back("auth", *idToken);
+        dispatch(signedRequest, [=, this](const RestReply& reply) {
+            if (reply.status != 401 || !idToken || isRetry)
+                return answer(reply);
+            m_session.refused(*idToken);
+            sendSigned(request, answer, true);
+        });
+    });
+}
+
+void Database::dispatch(const RestRequest& request, std::function<void(const RestReply&)> onReply) {
+    m_network.request(request.toHttp(), *this, [onReply](const HttpResponse& response) {
         RestReply reply = RestReply::of(response);
         // Whatever answers with something other than JSON is not this database.
         if (!reply.isError && !parseJson(reply.response))
             reply.isError = true;
-        if (onReply)
-            onReply(reply);
+        onReply(reply);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "plugins/analytics/CloudAnalytics.h"
 #include "plugins/analytics/CrashReporter.h"
 #include "plugins/cloud/CloudSignIn.h"
+#include "plugins/cloud/IdentitySession.h"
 #include "plugins/credentials/CredentialStore.h"
 #include "plugins/push/PushNotifications.h"
 #include "ui/dialog/Dialog.h"
@@ -218,6 +219,8 @@ void IdentitySignIn::logoutFirebase() {
          {identitySecret::accessToken, identitySecret::authCode, identitySecret::password})
         m_context.credentials.erase(secret);
     m_context.user.saveUserData();
+    // A guest's or an e-mail sign-in has a session of its own, which ends with it.
+    m_context.core.plugins.identitySession.end();
     m_auth().signOut(*this, [](const AuthAnswer&) {});
 }
 

@@ -129,9 +129,10 @@ void SharedSongCommunity::countLike(const std::string& songId, const std::string
             });
             m_database.setData(*userMark, true, *this);
         } else if (likes) {
-            // A count that some failed write left too low stays at none.
+            // A count that some failed write left too low stays at none, and is not written.
             const int remaining = std::max(*likes - 1, 0);
-            m_database.setData(count, remaining, *this);
+            if (remaining < *likes)
+                m_database.setData(count, remaining, *this);
             m_database.removeData(mark, *this);
             m_database.removeData(*userMark, *this);
             answer({.isLiked = false, .likeCount = remaining});

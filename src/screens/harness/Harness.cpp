@@ -7,8 +7,10 @@
 #include "engine/Runtime.h"
 #include "engine/display/Rectangle.h"
 #include "engine/scene/SceneAdapter.h"
+#include "online/FirebaseBridge.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/firebase/Database.h"
 #include "screens/Services.h"
 #include "screens/harness/HarnessScene.h"
 #include "screens/harness/Launchers.h"
@@ -47,6 +49,10 @@ void Harness::load(Scene& scene) {
     device().obtainScreenSize({.contentWidth = size.width, .contentHeight = size.height});
     m_services.online.user.load();
     m_services.core.settings.loadSettings();
+    // The developer's own deployment may give the harness the database's secret.
+    if (const std::string& secret = m_services.platform.deployment.harness.databaseSecret;
+        !secret.empty())
+        m_services.online.firebase.database().useSecret(secret);
     m_languageFiles.editLanguageKey();
     requests().sendBackendProbe();
     for (const std::string& name : m_options.launchers)

@@ -24,6 +24,8 @@ TEST(Deployment, AMalformedFileGivesOneLineWithoutItsKeys) {
          "\"backend.masterKey\" stays with the server: a player signs in instead"},
         {R"({"storage": {"uploadKey": "4711"}})",
          "\"storage.uploadKey\" stays with the server: a player signs in instead"},
+        {R"({"database": {"url": "https://db.example.org/", "secret": "4711"}})",
+         "\"database.secret\" stays with the server: a player signs in instead"},
     };
     for (const auto& [text, reason] : cases) {
         const Path file = putFile(folder / "d.json", text);

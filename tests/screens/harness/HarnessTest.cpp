@@ -149,7 +149,8 @@ TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
     server.on("/db/Users", {.body = R"({"u1":{"exp":42},"u2":{"exp":31}})"});
     deployment.backend = {.url = server.url("/parse/"), .applicationId = "APP-ID"};
     deployment.database = {.url = server.url("/db/")};
-    deployment.harness = {.socialNetworkId = "1234567890123456",
+    deployment.harness = {.databaseSecret = "DATABASE-SECRET",
+                          .socialNetworkId = "1234567890123456",
                           .cloudUserId = "CLOUDUSER0123456789012345678",
                           .translatorName = "Fixture Translator",
                           .translatorEmail = "fixture@example.org"};
@@ -174,8 +175,9 @@ TEST_F(HarnessTest, CallsTheBackendAndTheDatabaseWithTheFixtures) {
     const auto query = std::ranges::find_if(
         requests, [](const auto& request) { return request.path.starts_with("/db/Users"); });
     ASSERT_NE(query, requests.end());
-    EXPECT_THAT(query->query, AllOf(HasSubstr("orderBy=%22exp%22"), HasSubstr("startAt=30"),
-                                    HasSubstr("limitToFirst=20")));
+    EXPECT_THAT(query->query,
+                AllOf(HasSubstr("orderBy=%22exp%22"), HasSubstr("startAt=30"),
+                      HasSubstr("limitToFirst=20"), HasSubstr("auth=DATABASE-SECRET")));
     EXPECT_EQ(services().online.user.userData.firebaseId, deployment.harness.cloudUserId);
     EXPECT_EQ(services().online.user.userData.providerId, Provider::Facebook);
     for (const std::string& value : deployment.values()) {

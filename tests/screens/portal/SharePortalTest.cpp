@@ -53,7 +53,7 @@ protected:
                .options =
                    [this](AppOptions& options) {
                        Deployment& deployment = options.platform.deployment;
-                       deployment.database = {.url = server.url("/database/"), .secret = "s"};
+                       deployment.database = {.url = server.url("/database/")};
                        deployment.storage.url = server.url("/files/");
                    }});
         wait(1s);
