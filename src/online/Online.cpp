@@ -38,10 +38,10 @@ struct Online::Parts {
     Analytics unheardEvents;
     CloudAnalytics simulatedAnalytics{unheardEvents};
 
-    User user{core};
+    Session session{core.plugins.credentials};
+    User user{core, session};
     ChallengeState challenge;
     TranslationState translations;
-    Session session{core.plugins.credentials};
     ParseClient client{core.platform, core.settings, session};
     PictureDownloads pictureDownloads{core.platform};
     DownloadManager downloadManager{core};

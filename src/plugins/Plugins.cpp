@@ -21,7 +21,8 @@ struct Plugins::Parts {
     Parts(Platform& platform, std::shared_ptr<CredentialStore> credentials,
           std::optional<PushPayload> notification)
         : platform(platform),
-          credentials(credentials ? std::move(credentials) : makeCredentialStore()),
+          credentials(credentials ? std::move(credentials)
+                                  : makeCredentialStore(platform.folders.documents, platform.log)),
           push(std::move(notification)) {}
 
     Platform& platform;

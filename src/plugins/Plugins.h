@@ -28,12 +28,13 @@ class Plugins {
 
 public:
     /// Without `credentials` the secrets go to the desktop's credential storage where there is
-    /// one. `notification` is the payload of the notification that opened the app.
+    /// one, and otherwise to a file that only the player can read. `notification` is the payload of
+    /// the notification that opened the app.
     Plugins(Platform& platform, std::shared_ptr<CredentialStore> credentials,
             std::optional<PushPayload> notification = {});
     ~Plugins();
 
-    /// The session and refresh tokens: never in a file of the app, nor in a log.
+    /// The session and refresh tokens: never in the app's other files, nor in a log.
     CredentialStore& credentials;
     Analytics& analytics;
     CrashReporter& crashReporter;

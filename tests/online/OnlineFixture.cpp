@@ -2,6 +2,8 @@
 
 #include "core/ErrorGuard.h"
 #include "engine/scene/SceneAdapter.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "support/Frames.h"
 
 namespace virelle::test {
@@ -62,13 +64,14 @@ void OnlineFixture::settle() {
 }
 
 void OnlineFixture::signIn(Provider provider) {
+    online.parseClient.session().start("r:me");
     user.userData.uid = "me";
     user.userData.providerId = provider;
     (provider == Provider::Facebook ? user.userData.facebookId : user.userData.googleId) = "42";
 }
 
 User OnlineFixture::stored() {
-    User loaded(core);
+    User loaded(core, online.parseClient.session());
     loaded.load();
     return loaded;
 }

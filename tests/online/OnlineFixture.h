@@ -33,6 +33,7 @@ struct OnlineFixture : ScriptedServer, TestUi, Owner {
     std::vector<LoopbackServer::Request> requestsTo(const std::string& path) const;
     /// Runs until every request, and every request that follows from one, has been answered.
     void settle();
+    /// With a session, as a sign-in leaves the player.
     void signIn(Provider provider = Provider::Google);
     /// What the next start would load.
     User stored();

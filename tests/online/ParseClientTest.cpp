@@ -58,6 +58,48 @@ TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenTheDeploymentNamesItAndItA
     EXPECT_THAT(other.requests(), IsEmpty());
 }
 
+TEST_F(ParseClientTest, ARefusedSessionSignsThePlayerOutAndKeepsTheirProgress) {
+    const struct {
+        LoopbackServer::Reply reply;
+        bool isRefusal;
+    } cases[] = {
+        {{.status = 400, .body = R"({"code": 209, "error": "Invalid session token"})"}, true},
+        {{.status = 401}, true},
+        {{.status = 403, .body = R"({"error": "unauthorized"})"}, true},
+        {{.status = 400, .body = R"({"code": 141, "error": "Not now"})"}, false},
+        {{.status = 500}, false},
+        {{.fault = LoopbackServer::Fault::HangUp}, false},
+    };
+    for (const auto& [reply, isRefusal] : cases) {
+        SCOPED_TRACE(reply.status);
+        signIn();
+        user.userData.exp = 200;
+        server.on("/parse/functions/updateUserExp", reply);
+        cloud.updateExp(50);
+        settle();
+        EXPECT_EQ(user.isSignedInUser(), !isRefusal);
+        EXPECT_EQ(plugins.credentials.load(Session::credentialName).has_value(), !isRefusal);
+        const User loaded = stored();
+        EXPECT_EQ(loaded.getExp(), 250);
+        EXPECT_EQ(loaded.getUid(), "me") << "the record waits for its player to sign in again";
+        cloud.getTopHitSonglist();
+        settle();
+        EXPECT_EQ(requestsTo("/parse/functions/getTopHitSongList")
+                      .back()
+                      .headers.contains("x-parse-session-token"),
+                  !isRefusal);
+    }
+
+    // A refusal that was meant for an older session ends no other.
+    server.on("/parse/functions/updateUserExp", cases[0].reply);
+    signIn();
+    cloud.updateExp(10);
+    online.parseClient.session().start("r:next");
+    settle();
+    EXPECT_TRUE(user.isSignedInUser());
+    EXPECT_EQ(plugins.credentials.load(Session::credentialName), "r:next");
+}
+
 TEST_F(ParseClientTest, SavesARemoteAddressThatIsAlreadyCurrentWithoutProbing) {
     serve("/config", {{"parse_server_url", server.url("/parse/")}});
     online.firebase.getConfigDataFromRemoteConfig();

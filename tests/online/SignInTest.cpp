@@ -1,6 +1,7 @@
 #include "engine/io/Encoding.h"
 #include "online/OnlineFixture.h"
 #include "online/account/FriendRecords.h"
+#include "online/backend/ParseClient.h"
 #include "online/backend/Session.h"
 #include "online/simulator/DebugData.h"
 #include "plugins/push/PushNotifications.h"
@@ -79,6 +80,42 @@ TEST_F(SignInTest, AReturningPlayerIsRewrittenOnlyAsFarAsNeeded) {
     EXPECT_FALSE(full.contains("authData"));
     for (const auto& rewrite : rewrites)
         EXPECT_EQ(rewrite.headers.at("x-parse-session-token"), "r:old");
+}
+
+TEST_F(SignInTest, TheRecordsOwnAccountKeepsWhatWasEarnedWithoutASessionAndAnotherDoesNot) {
+    const struct {
+        std::string account;
+        int localTotal;
+        int serverTotal;
+    } cases[] = {{"me", 200, 200}, {"other", 150, 150}};
+    int total = 0;
+    for (const auto& [account, localTotal, serverTotal] : cases) {
+        SCOPED_TRACE(account);
+        total = 150;
+        server.handle("/parse/functions/updateUserExp", [&total](const auto& request) {
+            total += Json::parse(request.body).at("amount").template get<int>();
+            return LoopbackServer::Reply{.body = Json{{"result", {{"exp", total}}}}.dump()};
+        });
+        server.handle("/parse/functions/getAllUserInfo", [&total](const auto&) {
+            return LoopbackServer::Reply{.body =
+                                             Json{{"result", {{"user", {{"exp", total}}}}}}.dump()};
+        });
+        serve("/parse/users",
+              {{"objectId", account}, {"username", username}, {"sessionToken", "r:new"}});
+        // The session went with the last run; what was played since stayed on the device.
+        user.userData = {{.uid = "me", .providerId = Provider::Google, .googleId = "42"}};
+        user.userData.exp = 200;
+        user.userData.completedDailySong["a.rmid"] = 7;
+        EXPECT_FALSE(user.isSignedInUser());
+
+        cloud.loginGoogle(callbacks);
+        settle();
+        EXPECT_TRUE(user.isSignedInUser());
+        EXPECT_EQ(stored().getExp(), localTotal);
+        EXPECT_EQ(total, serverTotal);
+        EXPECT_EQ(user.userData.completedDailySong.contains("a.rmid"), account == "me");
+        online.parseClient.session().refuse("r:new");
+    }
 }
 
 TEST_F(SignInTest, ARefusedSignInShowsTheErrorAndChangesNothing) {

@@ -21,6 +21,16 @@ namespace {
 constexpr int createdStatus = 201;
 constexpr int foundStatus = 200;
 
+/// What the player earned on this device while the record's session was gone: the sign-in keeps
+/// it, and the account sync then brings the backend up to it.
+void keepProgress(const UserData& record, UserData& fields) {
+    fields.exp = record.exp;
+    fields.timeRewarded = record.timeRewarded;
+    fields.songIdRewarded = record.songIdRewarded;
+    fields.completedDailySong = record.completedDailySong;
+    fields.grantId = record.grantId;
+}
+
 } // namespace
 
 SignIn::SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,
@@ -103,6 +113,9 @@ void SignIn::onParseLoggedIn(UserData fields, const std::string& uid) {
     Core& core = m_context.core;
     fields.uid = uid;
     fields.userLang = core.localizer.getLanguage();
+    // Another account takes the record over whole; the record's own is signing in again.
+    if (m_context.user.userData.uid == uid)
+        keepProgress(m_context.user.userData, fields);
     m_context.user.userData = std::move(fields);
     m_context.user.saveUserData();
     m_context.dialog.hideActivityIndicator();

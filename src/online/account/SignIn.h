@@ -12,6 +12,9 @@ class GoogleSignIn;
 /// Signs the player in with a provider, signs in to the backend with that account, which makes its
 /// user the first time, and makes it the local record. The backend's session goes to the
 /// credential storage. A new sign-in drops one that is still under way.
+///
+/// Another account replaces the record whole. The record's own account, signed in again after its
+/// session was gone, keeps the progress that the record gained meanwhile.
 class SignIn : Owner {
 public:
     SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Manager& facebook,

@@ -4,6 +4,7 @@
 #include "core/Utilities.h"
 #include "engine/Platform.h"
 #include "music/SongData.h"
+#include "online/backend/Session.h"
 #include "online/community/ChallengeStandings.h"
 
 #include <algorithm>
@@ -24,10 +25,10 @@ std::optional<Avatar> avatarAt(const std::string& filename, const std::optional<
 
 } // namespace
 
-User::User(Core& core) : m_core(core) {}
+User::User(Core& core, Session& session) : m_core(core), m_session(session) {}
 
 std::optional<Provider> User::checkSignedInUser() const {
-    return userData.uid ? userData.providerId : std::nullopt;
+    return userData.uid && m_session.isLive() ? userData.providerId : std::nullopt;
 }
 
 std::optional<std::string> User::getCountryCode() const {

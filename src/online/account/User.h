@@ -6,6 +6,7 @@
 namespace virelle {
 
 class Core;
+class Session;
 struct ChallengeStandings;
 
 struct Friend {
@@ -41,9 +42,13 @@ struct Avatar {
 
 /// The local picture of the account and of the player's progress. Whoever changes one of the
 /// tables saves it right away. To report a play, call ParseCloud, which does both.
+///
+/// The player counts as signed in while the record names an account and the app holds that
+/// account's session. A record whose session is gone keeps all of its progress, and shows as
+/// signed out until the player signs in again.
 class User {
 public:
-    explicit User(Core& core);
+    User(Core& core, Session& session);
 
     UserData userData;
     /// By social-network id, or by Google id.
@@ -106,6 +111,7 @@ private:
     SongRank rankOf(const std::string& songId) const;
 
     Core& m_core;
+    Session& m_session;
 };
 
 } // namespace virelle

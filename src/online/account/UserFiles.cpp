@@ -7,8 +7,6 @@
 #include "online/account/User.h"
 #include "online/backend/Session.h"
 #include "online/backend/Wire.h"
-#include "plugins/Plugins.h"
-#include "plugins/credentials/CredentialStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +66,7 @@ void User::refactorUserData(JsonView stored) {
     // A session kept in the record is a secret in the clear: it moves to the credential storage,
     // and the record below is written without it.
     if (const auto token = stored["sessionToken"].text())
-        m_core.plugins.credentials.save(Session::credentialName, *token);
+        m_session.start(*token);
     const bool hasForeignUid = characterCount(userData.uid.value_or("")) > longestUid;
     if (idProvider == "Google" || idProvider == "Facebook" || hasForeignUid)
         userData = {};

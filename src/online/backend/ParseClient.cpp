@@ -12,6 +12,16 @@ namespace virelle {
 namespace {
 
 constexpr int failuresBeforeFallBack = 3;
+/// Parse's error for a session that has expired or been revoked, or that it never made.
+constexpr int invalidSessionToken = 209;
+
+/// Whether the backend refused the session that a request carried, rather than the request.
+bool refusesSession(const HttpResponse& response) {
+    if (response.isError || response.status < 400)
+        return false;
+    return response.status == 401 || response.status == 403 ||
+           JsonView(parseJson(response.body))["code"].integer() == invalidSessionToken;
+}
 
 std::string rowPath(const std::string& className, const std::string& objectId) {
     return "classes/" + className + "/" + percentEncode(objectId);
@@ -115,11 +125,11 @@ bool ParseClient::isDeploymentOrigin(const std::string& url) const {
 }
 
 NameValuePairs ParseClient::headersFor(const Deployment::Backend& server, const std::string& method,
-                                       bool carriesSession) const {
+                                       const std::optional<std::string>& session) const {
     NameValuePairs headers{{"X-Parse-Application-Id", server.applicationId},
                            {"X-Parse-REST-API-Key", server.restKey}};
-    if (const auto token = carriesSession ? m_session.token() : std::nullopt)
-        headers.emplace_back("X-Parse-Session-Token", *token);
+    if (session)
+        headers.emplace_back("X-Parse-Session-Token", *session);
     std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
     if (method == "PUT" || method == "POST")
         headers.emplace_back("Content-Type", "application/json");
@@ -135,12 +145,22 @@ void ParseClient::send(const Deployment::Backend& server, const std::string& met
         return;
     }
     m_platform.log.debug("Backend: " + method + " " + path);
-    m_platform.network.request({.method = method,
-                                .url = server.url + path,
-                                .headers = headersFor(server, method, carriesSession),
-                                .body = body.is_null() ? "" : toJsonText(body),
-                                .carriesKeys = true},
-                               *this, std::move(onResponse));
+    const auto session = carriesSession ? m_session.token() : std::nullopt;
+    m_platform.network.request(
+        {.method = method,
+         .url = server.url + path,
+         .headers = headersFor(server, method, session),
+         .body = body.is_null() ? "" : toJsonText(body),
+         .carriesKeys = true},
+        *this, [this, session, onResponse = std::move(onResponse)](const HttpResponse& response) {
+            // The player is shown signed out before whoever asked hears of the failure.
+            if (session && refusesSession(response)) {
+                m_platform.log.warning("Backend: the session has been refused; signed out");
+                m_session.refuse(*session);
+            }
+            if (onResponse)
+                onResponse(response);
+        });
 }
 
 void ParseClient::countFailure() {

@@ -18,7 +18,7 @@ struct SettingValues;
 /// and the third failed cloud call of a run probes the deployment's again; an address outside the
 /// origins that the deployment names is never probed nor sent anything. With no backend in the
 /// deployment, every request fails and nothing is sent. Each request of a signed-in player
-/// carries their session.
+/// carries their session, until the backend refuses it as expired or revoked.
 class ParseClient : Owner {
 public:
     /// Gets the decoded body, which is absent when none came or it is not JSON. It is never called
@@ -59,8 +59,9 @@ private:
     /// Whether the deployment names the address's origin, so that keys and tokens may go there.
     bool isDeploymentOrigin(const std::string& url) const;
     NameValuePairs headersFor(const Deployment::Backend& server, const std::string& method,
-                              bool carriesSession) const;
+                              const std::optional<std::string>& session) const;
     /// A sign-in carries no session: it would be taken for the old account linking the new one.
+    /// A session that the backend refuses ends, and the player is signed out.
     void send(const Deployment::Backend& server, const std::string& method, const std::string& path,
               const Json& body, OnResponse onResponse = {}, bool carriesSession = true);
     void countFailure();

@@ -4,18 +4,19 @@
 
 namespace virelle {
 
-Session::Session(CredentialStore& credentials) : m_credentials(credentials) {}
-
-std::optional<std::string> Session::token() {
-    // Read again while there is none: an older record may hand one over at its loading.
-    if (!m_token)
-        m_token = m_credentials.load(credentialName);
-    return m_token;
-}
+Session::Session(CredentialStore& credentials)
+    : m_credentials(credentials), m_token(credentials.load(credentialName)) {}
 
 void Session::start(const std::string& token) {
     m_token = token;
     m_credentials.save(credentialName, token);
+}
+
+void Session::refuse(const std::string& token) {
+    if (m_token != token)
+        return;
+    m_token.reset();
+    m_credentials.erase(credentialName);
 }
 
 } // namespace virelle

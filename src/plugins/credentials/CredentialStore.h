@@ -6,9 +6,9 @@
 
 namespace virelle {
 
-/// Keeps the app's secrets (session and refresh tokens) out of its files: in the desktop's
-/// credential storage where there is one, otherwise in memory for the run only. A secret is
-/// named by a short key such as "backend.session"; nothing here is ever logged.
+/// Keeps the app's secrets (session and refresh tokens) out of its other files: in the desktop's
+/// credential storage where there is one, otherwise in a file that only the player can read. A
+/// secret is named by a short key such as "backend.session"; nothing here is ever logged.
 class CredentialStore {
 public:
     virtual ~CredentialStore() = default;
@@ -22,7 +22,7 @@ public:
     virtual bool isPersistent() const = 0;
 };
 
-/// The store of a machine without credential storage, and of the tests.
+/// A store for the run only, as the tests use it.
 class MemoryCredentialStore final : public CredentialStore {
 public:
     std::optional<std::string> load(const std::string& name) override {

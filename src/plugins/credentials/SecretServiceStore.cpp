@@ -1,5 +1,7 @@
 #include "plugins/credentials/SecretServiceStore.h"
 
+#include "plugins/credentials/FileCredentialStore.h"
+
 #include <libsecret/secret.h>
 
 namespace virelle {
@@ -58,10 +60,10 @@ void SecretServiceStore::erase(const std::string& name) {
     failed(error);
 }
 
-std::shared_ptr<CredentialStore> makeCredentialStore() {
+std::shared_ptr<CredentialStore> makeCredentialStore(const Path& documents, const Log& log) {
     if (auto desktop = SecretServiceStore::connect())
         return desktop;
-    return std::make_shared<MemoryCredentialStore>();
+    return std::make_shared<FileCredentialStore>(documents / FileCredentialStore::fileName, log);
 }
 
 } // namespace virelle

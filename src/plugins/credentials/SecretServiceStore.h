@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/io/Files.h"
 #include "plugins/credentials/CredentialStore.h"
 
 #include <memory>
 
 namespace virelle {
+
+class Log;
 
 /// The desktop's credential storage, reached through the Secret Service over D-Bus. Each secret
 /// is an item of the default collection, found by its name and the app's schema.
@@ -22,7 +25,8 @@ private:
     SecretServiceStore() = default;
 };
 
-/// The desktop's credential storage where there is one, otherwise a store for the run.
-std::shared_ptr<CredentialStore> makeCredentialStore();
+/// The desktop's credential storage where there is one, otherwise a file of the player's own in
+/// the documents folder.
+std::shared_ptr<CredentialStore> makeCredentialStore(const Path& documents, const Log& log);
 
 } // namespace virelle

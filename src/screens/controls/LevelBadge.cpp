@@ -16,6 +16,11 @@ namespace virelle {
 
 namespace {
 
+/// The account that the badge shows by name, or none for its sign-in button.
+std::optional<std::string> shownAccount(const User& user) {
+    return user.isSignedInUser() ? user.getUid() : std::nullopt;
+}
+
 // In the badge's unit.
 constexpr double avatarX = 35;
 constexpr double textX = 70;
@@ -27,8 +32,8 @@ constexpr Color levelColor = Color::white(0.7);
 } // namespace
 
 LevelBadge::LevelBadge(Services& services, double unit)
-    : m_services(services), m_unit(unit), m_uid(services.online.user.getUid()) {
-    if (services.online.user.isSignedInUser()) {
+    : m_services(services), m_unit(unit), m_shown(shownAccount(services.online.user)) {
+    if (m_shown) {
         addAvatar(42 * unit, {avatarX * unit, 0});
         addName();
         m_level = &add<Text>({.fontSize = 13 * unit,
@@ -56,7 +61,7 @@ void LevelBadge::reloadUserLevel() {
 }
 
 bool LevelBadge::isOutdated() const {
-    return m_uid != m_services.online.user.getUid();
+    return m_shown != shownAccount(m_services.online.user);
 }
 
 void LevelBadge::addAvatar(double diameter, Point centre) {

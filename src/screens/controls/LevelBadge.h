@@ -20,7 +20,7 @@ public:
     Signal<> showPopupLogin;
 
     void reloadUserLevel();
-    /// Whether somebody else is signed in by now.
+    /// Whether somebody else is signed in by now, or nobody.
     bool isOutdated() const;
 
 private:
@@ -30,7 +30,7 @@ private:
 
     Services& m_services;
     double m_unit;
-    std::optional<std::string> m_uid;
+    std::optional<std::string> m_shown;
     Text* m_level = nullptr;
     CircleProgress* m_ring = nullptr;
 };

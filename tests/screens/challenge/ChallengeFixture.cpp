@@ -8,6 +8,8 @@
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/Services.h"
 
 #include <nlohmann/json.hpp>
@@ -71,6 +73,8 @@ void ChallengeFixture::startOnline(Launch launch) {
             more(options);
     };
     start(launch);
+    if (account.uid)
+        services().online.parseClient.session().start("r:" + *account.uid);
     services().online.user.userData = account;
     services().online.user.saveUserData();
     services().online.parseCloud.getNowChallengeHighScore();

@@ -3,6 +3,7 @@
 #include "core/ErrorGuard.h"
 #include "core/settings/SettingValues.h"
 #include "online/account/User.h"
+#include "online/backend/Session.h"
 #include "screens/community/challenge/Steps.h"
 #include "support/TestCore.h"
 
@@ -15,7 +16,10 @@ using ::testing::ElementsAre;
 
 class ChallengeRulesTest : public ::testing::Test, public TestCore {
 protected:
-    ChallengeRulesTest() { user.userData = {{.uid = "me", .providerId = Provider::Email}}; }
+    ChallengeRulesTest() {
+        session.start("r:me");
+        user.userData = {{.uid = "me", .providerId = Provider::Email}};
+    }
 
     /// A negative score is the player's own.
     static std::vector<ChallengeRecord> recordsOf(const std::vector<int>& scores) {
@@ -32,7 +36,8 @@ protected:
         return scores;
     }
 
-    User user{core};
+    Session session{plugins.credentials};
+    User user{core, session};
 };
 
 TEST_F(ChallengeRulesTest, APlaceAmongTheThreeBestGoesBeforeTheRewardForCompleting) {

@@ -6,6 +6,8 @@
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
 
@@ -51,6 +53,7 @@ User& BoardTest::user() const {
 }
 
 void BoardTest::signInAsAnn(Provider provider) {
+    services().online.parseClient.session().start("r:ann");
     UserData& account = user().userData;
     account.uid = "ann";
     account.displayName = "Ann";

@@ -4,9 +4,8 @@
 #include "engine/scene/SceneAdapter.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
 #include "online/backend/Session.h"
-#include "plugins/Plugins.h"
-#include "plugins/credentials/CredentialStore.h"
 #include "support/BowPlayer.h"
 #include "support/LocalBackend.h"
 #include "support/LoopbackServer.h"
@@ -163,7 +162,7 @@ TEST_F(PortalTest, AnUploadHoldsThePlayerButIsRegisteredEvenIfItsScreenGoes) {
         startIn(sceneNames::playWithChords);
         services().online.user.userData = {
             {.uid = "u1", .providerId = Provider::Google, .googleId = "g1"}};
-        services().plugins.credentials.save(Session::credentialName, "r:u1");
+        services().online.parseClient.session().start("r:u1");
         openPortal(*this);
         tap("Upload", 1500ms);
         tap("SHARE");

@@ -2,6 +2,8 @@
 
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/Services.h"
 #include "support/ScreenTest.h"
 #include "support/StartUp.h"
@@ -98,6 +100,7 @@ TEST_F(ControlPanelTest, TheHeaderFollowsThePlayer) {
     EXPECT_EQ(topPopup(), "PopupLogin");
     back();
 
+    services().online.parseClient.session().start("r:u1");
     player.uid = "u1";
     player.providerId = Provider::Google;
     player.displayName = "Player One";

@@ -6,6 +6,8 @@
 #include "engine/io/Folders.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/community/portal/CommentBarTablet.h"
 #include "support/MemoryDatabase.h"
 #include "support/ScreenTest.h"
@@ -74,6 +76,7 @@ protected:
     }
 
     void signIn() {
+        services().online.parseClient.session().start("r:ann");
         UserData& ann = services().online.user.userData;
         ann.uid = "ann";
         ann.providerId = Provider::Google;

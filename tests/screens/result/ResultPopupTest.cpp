@@ -7,6 +7,8 @@
 #include "music/SongData.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/Services.h"
 #include "screens/fun/result/PopupResultPlayFun.h"
 #include "screens/play/PlayProtocol.h"
@@ -50,6 +52,7 @@ protected:
     User& user() const { return services().online.user; }
 
     void signInAs(const std::string& uid, int exp) {
+        services().online.parseClient.session().start("r:" + uid);
         user().userData.uid = uid;
         user().userData.providerId = Provider::Google;
         user().userData.exp = exp;

@@ -4,6 +4,8 @@
 #include "core/settings/ApplicationSettings.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/Services.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenTest.h"
@@ -207,6 +209,7 @@ TEST_F(SideMenuTest, TheHeaderShowsTheSignedOutPlayerAButtonAndTheSignedInHisNam
     EXPECT_EQ(topPopup(), "PopupLogin");
     back();
 
+    services().online.parseClient.session().start("r:u1");
     player.uid = "u1";
     player.providerId = Provider::Google;
     player.displayName = "Player One";

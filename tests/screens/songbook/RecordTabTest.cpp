@@ -4,6 +4,8 @@
 #include "core/files/StoragePermission.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/songbook/SongPublisher.h"
 #include "screens/songbook/model/RecordEntry.h"
 #include "support/LoopbackServer.h"
@@ -126,6 +128,7 @@ TEST_F(SongPublisherTest, StoresUnderTheFilesNameAndRegistersUnderTheTypedTitle)
         options.platform.deployment.storage.url = server.url("/files");
         options.platform.deployment.backend.url = server.url("/parse/");
     }});
+    services().online.parseClient.session().start("r:u7");
     UserData& user = services().online.user.userData;
     user.uid = "u7";
     user.providerId = Provider::Google;
