@@ -99,6 +99,13 @@ TEST_F(FileCredentialStoreTest, AFileThatOthersMayReadOrAPipeIsTakenForEmpty) {
                   isTrusted ? std::optional<std::string>("r:1") : std::nullopt);
         EXPECT_EQ(nextStartLoads("count"), std::nullopt) << "a secret is a text";
     }
+    // A sign-in after that writes a file of the player's own, whatever the old one allowed.
+    fs::remove(file);
+    putFile(file, stored);
+    ::chmod(file.c_str(), 0644);
+    EXPECT_TRUE(FileCredentialStore(file, log).save("backend.session", "r:2"));
+    EXPECT_EQ(permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(nextStartLoads("backend.session"), "r:2");
 }
 
 } // namespace

@@ -65,7 +65,8 @@ bool isDraftName(const Path& path) {
 
 } // namespace
 
-AtomicFile::AtomicFile(Path target) : m_target(std::move(target)) {
+AtomicFile::AtomicFile(Path target, FileAccess access)
+    : m_target(std::move(target)), m_access(access) {
     const Path folder = m_target.parent_path().empty() ? Path(".") : m_target.parent_path();
     if (const auto refusal = refusalOf(m_target, folder)) {
         m_error = std::make_error_code(*refusal);
@@ -97,7 +98,8 @@ void AtomicFile::write(std::string_view bytes) {
 std::error_code AtomicFile::commit() {
     // The rename replaces a link itself rather than its target, and fails on a folder.
     if (!m_error) {
-        keepModeOf(m_target, m_descriptor);
+        if (m_access == FileAccess::asReplaced)
+            keepModeOf(m_target, m_descriptor);
         check(::fsync(m_descriptor) == 0 && ::rename(m_draft.c_str(), m_target.c_str()) == 0);
     }
     if (m_error)

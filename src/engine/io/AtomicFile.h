@@ -11,14 +11,14 @@ namespace virelle {
 /// that lies in the folder beforehand (a link, a pipe, another writer's draft) is ever written
 /// through. A link at the target's name is replaced by the file; a folder there is refused.
 ///
-/// A file that is replaced keeps its permissions. A new one, or one in place of a link, can be
-/// read and written by its owner alone.
+/// A file that is replaced keeps its permissions, unless it is written for its owner alone. A new
+/// one, or one in place of a link, can be read and written by its owner alone.
 class AtomicFile {
 public:
     /// What every draft's name begins with.
     static constexpr std::string_view draftPrefix = ".draft-";
 
-    explicit AtomicFile(Path target);
+    explicit AtomicFile(Path target, FileAccess access = FileAccess::asReplaced);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
@@ -41,6 +41,7 @@ private:
     void check(bool succeeded);
 
     Path m_target;
+    FileAccess m_access;
     Path m_draft;
     int m_descriptor = -1;
     std::uintmax_t m_size = 0;

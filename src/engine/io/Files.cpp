@@ -38,8 +38,8 @@ std::optional<std::string> readFile(const Path& path, std::uintmax_t sizeLimit) 
     return std::move(content).str();
 }
 
-std::error_code writeFileAtomically(const Path& path, std::string_view content) {
-    AtomicFile file(path);
+std::error_code writeFileAtomically(const Path& path, std::string_view content, FileAccess access) {
+    AtomicFile file(path, access);
     file.write(content);
     return file.commit();
 }

@@ -32,9 +32,18 @@ bool isFolder(const Path& path);
 /// Nothing also for a file longer than `sizeLimit`, which is not read at all.
 std::optional<std::string> readFile(const Path& path, std::uintmax_t sizeLimit = UINTMAX_MAX);
 
+/// Who may read and write a file that is written anew.
+enum class FileAccess {
+    /// The permissions of the file it replaces; a new file is its owner's alone.
+    asReplaced,
+    /// Its owner's alone, whatever the file that it replaces allowed: for secrets.
+    ownerOnly,
+};
+
 /// Replaces a file so that, whenever the process or the power dies, it holds either all of the old
 /// content or all of the new. The folder must exist. An error leaves the old file as it was.
-[[nodiscard]] std::error_code writeFileAtomically(const Path& path, std::string_view content);
+[[nodiscard]] std::error_code writeFileAtomically(const Path& path, std::string_view content,
+                                                  FileAccess access = FileAccess::asReplaced);
 
 /// Whether there was a file and it is gone.
 bool removeFile(const Path& path);

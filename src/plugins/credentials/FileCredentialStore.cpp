@@ -112,9 +112,10 @@ FileCredentialStore::Secrets FileCredentialStore::read() const {
 }
 
 bool FileCredentialStore::write(const Secrets& secrets) const {
-    // The draft is made new with mode 0600 and takes the name by a rename, which replaces a link
-    // rather than writing through it.
-    if (const std::error_code error = writeFileAtomically(m_file, toJsonText(Json(secrets)))) {
+    // The draft is made new with mode 0600, also in place of a file that others could read, and
+    // takes the name by a rename, which replaces a link rather than writing through it.
+    const std::string text = toJsonText(Json(secrets));
+    if (const std::error_code error = writeFileAtomically(m_file, text, FileAccess::ownerOnly)) {
         m_log.warning("Credentials: the file could not be written: " + error.message());
         return false;
     }
