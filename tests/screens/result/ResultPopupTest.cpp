@@ -90,9 +90,7 @@ TEST_F(ResultPopupTest, EachSongBowedToItsEndEarnsOnceAndLeadsOn) {
     waitFor("Level Up");
     wait(settleTime);
     back();
-    EXPECT_EQ(topPopup(), "QuitDialog");
-    tap("No");
-    tap("OK");
+    EXPECT_EQ(topPopup(), "PopupResultPlayFun") << "the key closes the level's popup as OK does";
     tap("Play again");
     EXPECT_EQ(topPopup(), "");
 
