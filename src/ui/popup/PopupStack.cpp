@@ -1,6 +1,8 @@
 #include "ui/popup/PopupStack.h"
 
+#include "engine/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/input/Touches.h"
 
 #include <cxxabi.h>
 
@@ -42,6 +44,9 @@ std::optional<std::vector<std::size_t>> drawingPlace(const DisplayObject& object
 } // namespace
 
 void PopupStack::push(DisplayObject& panel, KeyHandler onKeyEvent) {
+    // It comes over whatever the fingers hold, which lets go of them.
+    if (hasRuntime())
+        touches().interrupt();
     remove(panel);
     m_entries.push_back({panel, std::move(onKeyEvent)});
 }

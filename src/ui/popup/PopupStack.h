@@ -15,7 +15,8 @@ public:
     /// Answers the back key. What it says is not asked: the key is the popup's either way.
     using KeyHandler = std::function<bool()>;
 
-    /// Puts the panel on top, also when it is on the stack already.
+    /// Puts the panel on top, also when it is on the stack already. The fingers that are down let
+    /// go of what they hold, and go unheard until they lift.
     void push(DisplayObject& panel, KeyHandler onKeyEvent = {});
     void remove(const DisplayObject& panel);
 
