@@ -7,6 +7,8 @@
 #include "music/SongCollections.h"
 #include "online/Online.h"
 #include "online/account/User.h"
+#include "online/backend/ParseClient.h"
+#include "online/backend/Session.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
 #include "screens/controls/ControlPanel.h"
@@ -93,6 +95,7 @@ TEST_F(BackKeyTest, TheLevelUpAfterTheChallengeClosesAndLeavesNoDialogBeneath) {
     User& user = services().online.user;
     user.userData.uid = "u1";
     user.userData.providerId = Provider::Google;
+    services().online.parseClient.session().start("r:u1");
     scenes().currentAs<PlayProtocol>()->selectSong({.song = song, .inDailyChallenge = true});
     BowPlayer(*this).playToEnd();
     waitFor("CLAIM REWARD", 20s);
