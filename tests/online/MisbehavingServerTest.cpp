@@ -24,7 +24,7 @@ void PrintTo(const Misbehaviour& misbehaviour, std::ostream* stream) {
 
 const Misbehaviour misbehaviours[] = {
     {"NotConfigured", {}, [] { return Deployment(); }},
-    {"Refuses", {}, [] { return OnlineFixture::deploymentAt(LoopbackServer::refusingUrl()); }},
+    {"Refuses", {}, [] { return deploymentAt(LoopbackServer::refusingUrl()); }},
     {"Stalls", {.fault = Fault::Stall}},
     {"CutsShort", {.body = "MThd and the rest of a song", .fault = Fault::CutShort}},
     {"Answers500", {.status = 500, .body = R"({"code": 1, "error": "Internal server error."})"}},

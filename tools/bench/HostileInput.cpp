@@ -1,5 +1,16 @@
 #include "bench/frame/Benchmark.h"
+#include "bench/frame/WindowedApp.h"
+#include "engine/Runtime.h"
 #include "engine/net/Network.h"
+#include "engine/scene/SceneAdapter.h"
+#include "online/FirebaseBridge.h"
+#include "online/Online.h"
+#include "online/ParseCloud.h"
+#include "online/country/RegionHelper.h"
+#include "online/widgets/AvatarFromNetwork.h"
+#include "screens/Services.h"
+#include "screens/shell/settings/SoundFontDownload.h"
+#include "support/LoopbackServer.h"
 #include "support/Player.h"
 #include "support/TestPlatform.h"
 
@@ -79,6 +90,75 @@ void measureLongReply() {
     report({"peak memory meanwhile", peakResidentMegabytes(), "MB", 400});
 }
 
+/// A kind of request, known by the paths that it asks for, and how long it may take.
+struct RequestKind {
+    const char* name;
+    const char* pathPrefix;
+    Milliseconds deadline;
+};
+
+/// The longest that a reply to that kind streamed, or infinity when one never ended.
+double longestStream(const test::LoopbackServer& server, const RequestKind& kind) {
+    double longest = 0;
+    for (const auto& stream : server.streams()) {
+        if (stream.path.starts_with(kind.pathPrefix))
+            longest = std::max(longest, stream.lasted ? stream.lasted->count() : INFINITY);
+    }
+    return longest;
+}
+
+/// Starts every kind of request that the app makes, all at once.
+void askForEverything(Services& services, const test::LoopbackServer& server, const Owner& owner) {
+    Online& online = services.online;
+    online.firebase.getConfigDataFromRemoteConfig();
+    online.regionHelper.getCountryCode();
+    online.parseCloud.getLeaderboardData("ode_to_joy.rmid", owner, [](const auto&) {});
+    online.firebase.getAllSharedSongData(owner);
+    online.firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, owner, [] {});
+    services.soundFontDownload.start(server.url("/soundfont/HQSoundfont.sf2"), owner, {});
+    stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 90}).load();
+}
+
+/// A server that never ends a reply, behind every service of a running app.
+void measureEndlessReplies() {
+    const RequestKind kinds[] = {
+        {"the remote configuration", "/config", 60s},
+        {"the country lookup", "/json/", 60s},
+        {"the backend", "/parse/", 60s},
+        {"the database", "/database/", 60s},
+        {"a song part", "/storage/", 120s},
+        {"a picture", "/graph/", 120s},
+        {"the SoundFont", "/soundfont/", 2h},
+    };
+    test::LoopbackServer server;
+    server.on("/", {.body = "[", .fault = test::LoopbackServer::Fault::Endless});
+    WindowedApp app({.options = [&](AppOptions& options) {
+        options.platform.deployment = test::deploymentAt(server.url());
+    }});
+    Milliseconds longestFrame{};
+    std::optional<Milliseconds> lastFrame;
+    Scope measuring;
+    const auto realTime = [] {
+        return Milliseconds(std::chrono::steady_clock::now().time_since_epoch());
+    };
+    const auto measure = [&] {
+        runtime().enterFrame.connect(measuring, [&](const FrameEvent&) {
+            const Milliseconds time = realTime();
+            if (lastFrame)
+                longestFrame = std::max(longestFrame, time - *lastFrame);
+            lastFrame = time;
+        });
+        askForEverything(app.services(), server, measuring);
+    };
+    app.play(20s, [&] { timers().after(1s, measuring, measure); });
+    for (const RequestKind& kind : kinds) {
+        report({std::string("an endless reply to ") + kind.name + " ends after",
+                longestStream(server, kind), "ms", kind.deadline.count()});
+    }
+    report({"the longest time between two frames meanwhile", longestFrame.count(), "ms", 100});
+    report({"peak memory meanwhile", peakResidentMegabytes(), "MB", 400});
+}
+
 void measureStartOverLargeFiles() {
     test::Player player;
     player.start();
@@ -92,6 +172,7 @@ void measureStartOverLargeFiles() {
 }
 
 const Benchmark longReply("long reply", measureLongReply);
+const Benchmark endlessReplies("endless replies", measureEndlessReplies);
 const Benchmark largeFiles("large files", measureStartOverLargeFiles);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <thread>
 
 namespace virelle {
 
@@ -71,7 +72,12 @@ AtomicFile::~AtomicFile() {
     if (m_descriptor < 0)
         return;
     ::unlink(m_draft.c_str());
-    ::close(m_descriptor);
+    // The last close frees the draft's pages, which takes longer than a frame for a large one.
+    constexpr std::uintmax_t largeDraft = 64 * 1024 * 1024;
+    if (m_size > largeDraft)
+        std::thread([descriptor = m_descriptor] { ::close(descriptor); }).detach();
+    else
+        ::close(m_descriptor);
 }
 
 void AtomicFile::write(std::string_view bytes) {
