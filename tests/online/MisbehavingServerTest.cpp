@@ -27,6 +27,8 @@ const Misbehaviour misbehaviours[] = {
     {"Refuses", {}, [] { return deploymentAt(LoopbackServer::refusingUrl()); }},
     {"Stalls", {.fault = Fault::Stall}},
     {"CutsShort", {.body = "MThd and the rest of a song", .fault = Fault::CutShort}},
+    {"StreamsForever", {.body = "[", .fault = Fault::Endless}},
+    {"Trickles", {.body = "MThd", .fault = Fault::Trickle}},
     {"Answers500", {.status = 500, .body = R"({"code": 1, "error": "Internal server error."})"}},
     {"AnswersHtml", {.body = "<html>Sign in to this hotspot</html>"}},
     {"AnswersAList", {.body = "[null, 7]"}},
@@ -160,6 +162,10 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     EXPECT_EQ(filesIn("songs").size(), 1u);
     EXPECT_THAT(filesIn("avatars"), IsEmpty());
     EXPECT_THAT(filesIn("."), ::testing::Not(::testing::Contains(::testing::HasSubstr("flag"))));
+    // Each reply was cut off near its limit, and its connection closed.
+    EXPECT_TRUE(server.streamsEnd());
+    for (const auto& stream : server.streams())
+        EXPECT_LT(stream.bytesSent, 2 * ReplyBounds::json.sizeLimit) << stream.path;
 }
 
 TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {

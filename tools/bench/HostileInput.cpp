@@ -7,6 +7,7 @@
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/country/RegionHelper.h"
+#include "online/firebase/Auth.h"
 #include "online/widgets/AvatarFromNetwork.h"
 #include "screens/Services.h"
 #include "screens/shell/settings/SoundFontDownload.h"
@@ -97,12 +98,27 @@ struct RequestKind {
     Milliseconds deadline;
 };
 
-/// The longest that a reply to that kind streamed, or infinity when one never ended.
-double longestStream(const test::LoopbackServer& server, const RequestKind& kind) {
-    double longest = 0;
+const RequestKind requestKinds[] = {
+    {"the remote configuration", "/config", ReplyBounds::json.deadline},
+    {"the country lookup", "/json/", ReplyBounds::json.deadline},
+    {"the backend", "/parse/", ReplyBounds::json.deadline},
+    {"the identity service", "/identity/", ReplyBounds::json.deadline},
+    {"the database", "/database/", ReplyBounds::json.deadline},
+    {"a song part", "/storage/", ReplyBounds::song.deadline},
+    {"a picture", "/graph/", ReplyBounds::picture.deadline},
+    {"the SoundFont", "/soundfont/", ReplyBounds::soundFont.deadline},
+};
+
+/// The longest that a reply to that kind streamed; infinite when one has not ended, or none began.
+Milliseconds longestStream(const test::LoopbackServer& server, const RequestKind& kind) {
+    Milliseconds longest = Milliseconds::max();
     for (const auto& stream : server.streams()) {
-        if (stream.path.starts_with(kind.pathPrefix))
-            longest = std::max(longest, stream.lasted ? stream.lasted->count() : INFINITY);
+        if (!stream.path.starts_with(kind.pathPrefix))
+            continue;
+        if (!stream.lasted)
+            return Milliseconds::max();
+        longest =
+            longest == Milliseconds::max() ? *stream.lasted : std::max(longest, *stream.lasted);
     }
     return longest;
 }
@@ -113,47 +129,48 @@ void askForEverything(Services& services, const test::LoopbackServer& server, co
     online.firebase.getConfigDataFromRemoteConfig();
     online.regionHelper.getCountryCode();
     online.parseCloud.getLeaderboardData("ode_to_joy.rmid", owner, [](const auto&) {});
+    online.firebase.auth().login(
+        "ann@example.org", "secret", owner, [](const auto&) {}, true);
     online.firebase.getAllSharedSongData(owner);
     online.firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, owner, [] {});
     services.soundFontDownload.start(server.url("/soundfont/HQSoundfont.sf2"), owner, {});
     stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 90}).load();
 }
 
-/// A server that never ends a reply, behind every service of a running app.
+/// A running app with a server behind every service that answers each request with a chunked
+/// reply that never ends.
 void measureEndlessReplies() {
-    const RequestKind kinds[] = {
-        {"the remote configuration", "/config", 60s},
-        {"the country lookup", "/json/", 60s},
-        {"the backend", "/parse/", 60s},
-        {"the database", "/database/", 60s},
-        {"a song part", "/storage/", 120s},
-        {"a picture", "/graph/", 120s},
-        {"the SoundFont", "/soundfont/", 2h},
-    };
     test::LoopbackServer server;
     server.on("/", {.body = "[", .fault = test::LoopbackServer::Fault::Endless});
     WindowedApp app({.options = [&](AppOptions& options) {
         options.platform.deployment = test::deploymentAt(server.url());
     }});
-    Milliseconds longestFrame{};
-    std::optional<Milliseconds> lastFrame;
-    Scope measuring;
+    const auto haveAllEnded = [&] {
+        return std::ranges::all_of(requestKinds, [&](const RequestKind& kind) {
+            return longestStream(server, kind) != Milliseconds::max();
+        });
+    };
     const auto realTime = [] {
         return Milliseconds(std::chrono::steady_clock::now().time_since_epoch());
     };
+    Milliseconds longestFrame{};
+    std::optional<Milliseconds> lastFrame;
+    Scope measuring;
     const auto measure = [&] {
         runtime().enterFrame.connect(measuring, [&](const FrameEvent&) {
             const Milliseconds time = realTime();
-            if (lastFrame)
-                longestFrame = std::max(longestFrame, time - *lastFrame);
+            longestFrame = std::max(longestFrame, time - lastFrame.value_or(time));
             lastFrame = time;
+            if (haveAllEnded())
+                runtime().requestExit();
         });
         askForEverything(app.services(), server, measuring);
     };
-    app.play(20s, [&] { timers().after(1s, measuring, measure); });
-    for (const RequestKind& kind : kinds) {
+    // Long enough for every deadline but the SoundFont's, which is hours.
+    app.play(2min, [&] { timers().after(1s, measuring, measure); });
+    for (const RequestKind& kind : requestKinds) {
         report({std::string("an endless reply to ") + kind.name + " ends after",
-                longestStream(server, kind), "ms", kind.deadline.count()});
+                longestStream(server, kind) / 1s, "s", kind.deadline / 1s});
     }
     report({"the longest time between two frames meanwhile", longestFrame.count(), "ms", 100});
     report({"peak memory meanwhile", peakResidentMegabytes(), "MB", 400});
