@@ -30,8 +30,8 @@ struct ReplyBounds {
     /// A song file fetched or sent: some kilobytes of MIDI, while the player waits.
     static const ReplyBounds song;
     /// The high-quality SoundFont, some hundred megabytes. A line that still brings bytes is
-    /// given two hours, which lets 140 MB through at 160 kbit/s; one that goes quiet for a minute
-    /// has failed, so a dead connection is not waited for as long.
+    /// given two hours, which lets 140 MB through at about 160 kbit/s; one that goes quiet for a
+    /// minute has failed, so a dead connection is not waited for as long.
     static const ReplyBounds soundFont;
 };
 
@@ -49,6 +49,7 @@ struct HttpRequest {
     /// Set it when the address, a header or the body holds a key, a token or a password. Such a
     /// request goes only over HTTPS or to loopback, and follows no redirect to another origin.
     bool carriesKeys = false;
+    /// What the answer may bring and how long it may take.
     ReplyBounds bounds = ReplyBounds::json;
 };
 

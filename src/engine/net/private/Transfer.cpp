@@ -8,6 +8,9 @@ namespace virelle {
 
 namespace {
 
+/// The most that Qt holds of one answer before it stops reading from the connection.
+constexpr qint64 readAhead = 256 * 1024;
+
 std::string refusalOf(const HttpRequest& request) {
     if (!isWebUrl(request.url))
         return "not a web address";

@@ -35,9 +35,6 @@ public:
     void letTimePass(Milliseconds time);
     void deliver();
 
-    /// The most that Qt holds for one answer before it stops reading from the connection.
-    static constexpr qint64 readAhead = 256 * 1024;
-
 private:
     void send(QNetworkAccessManager& manager);
     void noteProgress(qint64 transferred, qint64 total);
