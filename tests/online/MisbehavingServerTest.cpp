@@ -162,10 +162,12 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     EXPECT_EQ(filesIn("songs").size(), 1u);
     EXPECT_THAT(filesIn("avatars"), IsEmpty());
     EXPECT_THAT(filesIn("."), ::testing::Not(::testing::Contains(::testing::HasSubstr("flag"))));
-    // Each reply was cut off near its limit, and its connection closed.
+    // Each reply was cut off at its limit, beyond which only what the sockets hold was sent, and
+    // its connection closed.
+    constexpr std::int64_t inFlight = 64 << 20;
     EXPECT_TRUE(server.streamsEnd());
     for (const auto& stream : server.streams())
-        EXPECT_LT(stream.bytesSent, 2 * ReplyBounds::json.sizeLimit) << stream.path;
+        EXPECT_LT(stream.bytesSent, ReplyBounds::json.sizeLimit + inFlight) << stream.path;
 }
 
 TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {
