@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace virelle {
@@ -74,10 +75,15 @@ AtomicFile::~AtomicFile() {
     ::unlink(m_draft.c_str());
     // The last close frees the draft's pages, which takes longer than a frame for a large one.
     constexpr std::uintmax_t largeDraft = 64 * 1024 * 1024;
-    if (m_size > largeDraft)
-        std::thread([descriptor = m_descriptor] { ::close(descriptor); }).detach();
-    else
-        ::close(m_descriptor);
+    if (m_size > largeDraft) {
+        try {
+            std::thread([descriptor = m_descriptor] { ::close(descriptor); }).detach();
+            return;
+        } catch (const std::system_error&) {
+            // No thread to spare: the frame waits.
+        }
+    }
+    ::close(m_descriptor);
 }
 
 void AtomicFile::write(std::string_view bytes) {
