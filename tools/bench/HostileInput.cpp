@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 namespace virelle::bench {
 
@@ -109,16 +110,18 @@ const RequestKind requestKinds[] = {
     {"the SoundFont", "/soundfont/", ReplyBounds::soundFont.deadline},
 };
 
-/// The longest that a reply to that kind streamed; infinite when one has not ended, or none began.
+/// What a reply that never ended, or one never asked for, lasted.
+constexpr Milliseconds never{std::numeric_limits<double>::infinity()};
+
+/// The longest that a reply to that kind streamed.
 Milliseconds longestStream(const test::LoopbackServer& server, const RequestKind& kind) {
-    Milliseconds longest = Milliseconds::max();
+    Milliseconds longest = never;
     for (const auto& stream : server.streams()) {
         if (!stream.path.starts_with(kind.pathPrefix))
             continue;
         if (!stream.lasted)
-            return Milliseconds::max();
-        longest =
-            longest == Milliseconds::max() ? *stream.lasted : std::max(longest, *stream.lasted);
+            return never;
+        longest = longest == never ? *stream.lasted : std::max(longest, *stream.lasted);
     }
     return longest;
 }
@@ -147,7 +150,7 @@ void measureEndlessReplies() {
     }});
     const auto haveAllEnded = [&] {
         return std::ranges::all_of(requestKinds, [&](const RequestKind& kind) {
-            return longestStream(server, kind) != Milliseconds::max();
+            return longestStream(server, kind) != never;
         });
     };
     const auto realTime = [] {
