@@ -182,8 +182,10 @@ void FirebaseBridge::getConfigDataFromRemoteConfig() {
 
 void FirebaseBridge::getPlayLastModeConfig() {
     constexpr char key[] = "play_last_mode";
-    m_core.settings.playLastMode = m_core.plugins.remoteConfig.getBoolean(key, key);
-    m_core.settings.saveSettings();
+    const auto value = m_core.plugins.remoteConfig.getBoolean(key, key);
+    // Offline the fetch fails at every start, and the file then stays as it was.
+    if (std::exchange(m_core.settings.playLastMode, value) != value)
+        m_core.settings.saveSettings();
 }
 
 void FirebaseBridge::getParseServerUrlConfig() {

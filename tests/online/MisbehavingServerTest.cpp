@@ -24,9 +24,11 @@ void PrintTo(const Misbehaviour& misbehaviour, std::ostream* stream) {
 
 const Misbehaviour misbehaviours[] = {
     {"NotConfigured", {}, [] { return Deployment(); }},
-    {"Refuses", {}, [] { return OnlineFixture::deploymentAt(LoopbackServer::refusingUrl()); }},
+    {"Refuses", {}, [] { return deploymentAt(LoopbackServer::refusingUrl()); }},
     {"Stalls", {.fault = Fault::Stall}},
     {"CutsShort", {.body = "MThd and the rest of a song", .fault = Fault::CutShort}},
+    {"StreamsForever", {.body = "[", .fault = Fault::Endless}},
+    {"Trickles", {.body = "MThd", .fault = Fault::Trickle}},
     {"Answers500", {.status = 500, .body = R"({"code": 1, "error": "Internal server error."})"}},
     {"AnswersHtml", {.body = "<html>Sign in to this hotspot</html>"}},
     {"AnswersAList", {.body = "[null, 7]"}},
@@ -160,6 +162,12 @@ TEST_P(MisbehavingServerTest, EveryCallEndsAndNothingIsLost) {
     EXPECT_EQ(filesIn("songs").size(), 1u);
     EXPECT_THAT(filesIn("avatars"), IsEmpty());
     EXPECT_THAT(filesIn("."), ::testing::Not(::testing::Contains(::testing::HasSubstr("flag"))));
+    // Each reply was cut off at its limit, beyond which only what the sockets hold was sent, and
+    // its connection closed.
+    constexpr std::int64_t inFlight = 64 << 20;
+    EXPECT_TRUE(server.streamsEnd());
+    for (const auto& stream : server.streams())
+        EXPECT_LT(stream.bytesSent, ReplyBounds::json.sizeLimit + inFlight) << stream.path;
 }
 
 TEST_P(MisbehavingServerTest, ASignInEndsInTheErrorDialog) {

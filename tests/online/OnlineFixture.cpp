@@ -20,21 +20,6 @@ OnlineFixture::OnlineFixture(const TestPlatform::Adjust& adjust)
     core.guard.hideActivityIndicator.connect(*this, [] { ADD_FAILURE() << "an operation threw"; });
 }
 
-Deployment OnlineFixture::deploymentAt(const std::string& url) {
-    const Deployment::OAuthClient client{
-        .clientId = "client", .authorizationUrl = url + "authorize", .tokenUrl = url + "token"};
-    return {.backend = {url + "parse/", "app-id", "rest-key"},
-            .storage = {url + "storage/"},
-            .remoteConfig = {url + "config"},
-            .database = {url + "database/"},
-            .identity = {url + "identity/", url + "token/", "api-key", url + "__/auth/handler"},
-            .addressProbe = "127.0.0.1",
-            .google = {client, url + "userinfo"},
-            .facebook = {client, url + "graph/", url + "dialog/"},
-            .country = {url, url, url},
-            .publisher = {.supportEmail = "support@example.org"}};
-}
-
 void OnlineFixture::answer(const std::string& function, const Json& result) {
     serve("/parse/functions/" + function, {{"result", result}});
 }

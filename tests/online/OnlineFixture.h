@@ -21,9 +21,6 @@ struct ScriptedServer {
 struct OnlineFixture : ScriptedServer, TestUi, Owner {
     explicit OnlineFixture(const TestPlatform::Adjust& adjust = {});
 
-    /// Points every service at the address.
-    static Deployment deploymentAt(const std::string& url);
-
     /// Scripts a cloud function's `result`.
     void answer(const std::string& function, const Json& result);
     /// Scripts the body of any path.

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -64,12 +66,35 @@ std::optional<Request> receive(int connection) {
     return request;
 }
 
+bool isStream(Fault fault) {
+    return fault == Fault::Endless || fault == Fault::Trickle;
+}
+
+/// One chunk of a stream: the body, made at least 64 KB long for an endless one.
+std::string chunkOf(const Reply& reply) {
+    std::string piece = reply.body.empty() ? std::string("x") : reply.body;
+    while (reply.fault == Fault::Endless && piece.size() < 64 * 1024)
+        piece += piece;
+    std::ostringstream chunk;
+    chunk << std::hex << piece.size() << "\r\n" << piece << "\r\n";
+    return chunk.str();
+}
+
+bool sendAll(int connection, const std::string& text) {
+    return ::send(connection, text.data(), text.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(text.size());
+}
+
 void answer(int connection, const Reply& reply) {
     if (reply.fault == Fault::HangUp || reply.fault == Fault::Stall)
         return;
     std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Scripted\r\n";
     for (const auto& [name, value] : reply.headers)
         text += name + ": " + value + "\r\n";
+    if (isStream(reply.fault)) {
+        sendAll(connection, text + "Transfer-Encoding: chunked\r\n\r\n");
+        return;
+    }
     text += "Connection: close\r\n";
     if (reply.fault != Fault::Unannounced)
         text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
@@ -109,6 +134,8 @@ public:
     std::mutex mutex;
     std::map<std::string, Handler> handlers;
     std::vector<Request> requests;
+    std::vector<Stream> streams;
+    std::condition_variable streamEnded;
 
 private:
     // A client may open a connection and keep it in reserve, so each one has its own thread.
@@ -127,6 +154,8 @@ private:
             return;
         const Reply reply = replyTo(*request);
         answer(connection, reply);
+        if (isStream(reply.fault))
+            stream(connection, reply, request->path);
         if (reply.fault != Fault::Stall && reply.fault != Fault::StallHalfway)
             ::shutdown(connection, SHUT_RDWR);
     }
@@ -139,6 +168,27 @@ private:
                 return script->second(request);
         }
         return {.status = 404};
+    }
+
+    /// Until the client hangs up or the server closes.
+    void stream(int connection, const Reply& reply, const std::string& path) {
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t index = 0;
+        {
+            const std::scoped_lock lock(mutex);
+            index = streams.size();
+            streams.push_back({.path = path});
+        }
+        const std::string chunk = chunkOf(reply);
+        while (sendAll(connection, chunk)) {
+            const std::scoped_lock lock(mutex);
+            streams[index].bytesSent += static_cast<std::int64_t>(chunk.size());
+            if (reply.fault == Fault::Trickle)
+                std::this_thread::sleep_for(20ms);
+        }
+        const std::scoped_lock lock(mutex);
+        streams[index].lasted = std::chrono::steady_clock::now() - start;
+        streamEnded.notify_all();
     }
 
     int m_listener;
@@ -170,6 +220,34 @@ std::string LoopbackServer::refusingUrl(const std::string& path) {
 std::vector<Request> LoopbackServer::requests() const {
     const std::scoped_lock lock(m_worker->mutex);
     return m_worker->requests;
+}
+
+bool LoopbackServer::streamsEnd(Milliseconds patience) const {
+    std::unique_lock lock(m_worker->mutex);
+    return m_worker->streamEnded.wait_for(lock, patience, [this] {
+        return std::ranges::all_of(m_worker->streams,
+                                   [](const Stream& stream) { return stream.lasted.has_value(); });
+    });
+}
+
+Deployment deploymentAt(const std::string& url) {
+    const Deployment::OAuthClient client{
+        .clientId = "client", .authorizationUrl = url + "authorize", .tokenUrl = url + "token"};
+    return {.backend = {url + "parse/", "app-id", "rest-key"},
+            .storage = {url + "storage/"},
+            .remoteConfig = {url + "config"},
+            .database = {url + "database/"},
+            .identity = {url + "identity/", url + "token/", "api-key", url + "__/auth/handler"},
+            .addressProbe = "127.0.0.1",
+            .google = {client, url + "userinfo"},
+            .facebook = {client, url + "graph/", url + "dialog/"},
+            .country = {url, url, url},
+            .publisher = {.supportEmail = "support@example.org"}};
+}
+
+std::vector<LoopbackServer::Stream> LoopbackServer::streams() const {
+    const std::scoped_lock lock(m_worker->mutex);
+    return m_worker->streams;
 }
 
 } // namespace virelle::test

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/Time.h"
 #include "engine/net/Url.h"
+#include "engine/system/Deployment.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,10 @@ public:
         StallHalfway,
         /// Sends the whole body without announcing its length, and closes.
         Unannounced,
+        /// Sends the body over and over in chunks, as fast as it is taken, and never ends.
+        Endless,
+        /// Sends the body in chunks, one every 20 ms, and never ends.
+        Trickle,
     };
 
     struct Reply {
@@ -47,6 +54,16 @@ public:
         NameValuePairs headers;
         std::string body;
         Fault fault = Fault::None;
+    };
+
+    /// How far an `Endless` or a `Trickle` reply went.
+    struct Stream {
+        /// The path of its request.
+        std::string path;
+        /// Chunks and their framing, without the head.
+        std::int64_t bytesSent = 0;
+        /// From its head until the client hung up; nothing while it goes on.
+        std::optional<Milliseconds> lasted;
     };
 
     /// Runs on a thread of the server, one call at a time.
@@ -66,10 +83,17 @@ public:
 
     /// All that has arrived, in order.
     std::vector<Request> requests() const;
+    /// The streamed replies, in the order of their requests.
+    std::vector<Stream> streams() const;
+    /// Waits until the clients have hung up on every streamed reply, and says whether they have.
+    bool streamsEnd(Milliseconds patience = 10s) const;
 
 private:
     class Worker;
     std::unique_ptr<Worker> m_worker;
 };
+
+/// Every service of the app at the address, which ends with a slash.
+Deployment deploymentAt(const std::string& url);
 
 } // namespace virelle::test

@@ -1,5 +1,17 @@
 #include "bench/frame/Benchmark.h"
+#include "bench/frame/WindowedApp.h"
+#include "engine/Runtime.h"
 #include "engine/net/Network.h"
+#include "engine/scene/SceneAdapter.h"
+#include "online/FirebaseBridge.h"
+#include "online/Online.h"
+#include "online/ParseCloud.h"
+#include "online/country/RegionHelper.h"
+#include "online/firebase/Auth.h"
+#include "online/widgets/AvatarFromNetwork.h"
+#include "screens/Services.h"
+#include "screens/shell/settings/SoundFontDownload.h"
+#include "support/LoopbackServer.h"
 #include "support/Player.h"
 #include "support/TestPlatform.h"
 
@@ -9,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <limits>
 
 namespace virelle::bench {
 
@@ -79,6 +92,93 @@ void measureLongReply() {
     report({"peak memory meanwhile", peakResidentMegabytes(), "MB", 400});
 }
 
+/// A kind of request, known by the paths that it asks for, and how long it may take.
+struct RequestKind {
+    const char* name;
+    const char* pathPrefix;
+    Milliseconds deadline;
+};
+
+const RequestKind requestKinds[] = {
+    {"the remote configuration", "/config", ReplyBounds::json.deadline},
+    {"the country lookup", "/json/", ReplyBounds::json.deadline},
+    {"the backend", "/parse/", ReplyBounds::json.deadline},
+    {"the identity service", "/identity/", ReplyBounds::json.deadline},
+    {"the database", "/database/", ReplyBounds::json.deadline},
+    {"a song part", "/storage/", ReplyBounds::song.deadline},
+    {"a picture", "/graph/", ReplyBounds::picture.deadline},
+    {"the SoundFont", "/soundfont/", ReplyBounds::soundFont.deadline},
+};
+
+/// What a reply that never ended, or one never asked for, lasted.
+constexpr Milliseconds never{std::numeric_limits<double>::infinity()};
+
+/// The longest that a reply to that kind streamed.
+Milliseconds longestStream(const test::LoopbackServer& server, const RequestKind& kind) {
+    Milliseconds longest = never;
+    for (const auto& stream : server.streams()) {
+        if (!stream.path.starts_with(kind.pathPrefix))
+            continue;
+        if (!stream.lasted)
+            return never;
+        longest = longest == never ? *stream.lasted : std::max(longest, *stream.lasted);
+    }
+    return longest;
+}
+
+/// Starts every kind of request that the app makes, all at once.
+void askForEverything(Services& services, const test::LoopbackServer& server, const Owner& owner) {
+    Online& online = services.online;
+    online.firebase.getConfigDataFromRemoteConfig();
+    online.regionHelper.getCountryCode();
+    online.parseCloud.getLeaderboardData("ode_to_joy.rmid", owner, [](const auto&) {});
+    online.firebase.auth().login(
+        "ann@example.org", "secret", owner, [](const auto&) {}, true);
+    online.firebase.getAllSharedSongData(owner);
+    online.firebase.downloadSongBySongId("ode_to_joy.rmid", Instrument::Viola, owner, [] {});
+    services.soundFontDownload.start(server.url("/soundfont/HQSoundfont.sf2"), owner, {});
+    stage().add<AvatarFromNetwork>(online, {.user = {.facebookId = "7"}, .size = 90}).load();
+}
+
+/// A running app with a server behind every service that answers each request with a chunked
+/// reply that never ends.
+void measureEndlessReplies() {
+    test::LoopbackServer server;
+    server.on("/", {.body = "[", .fault = test::LoopbackServer::Fault::Endless});
+    WindowedApp app({.options = [&](AppOptions& options) {
+        options.platform.deployment = test::deploymentAt(server.url());
+    }});
+    const auto haveAllEnded = [&] {
+        return std::ranges::all_of(requestKinds, [&](const RequestKind& kind) {
+            return longestStream(server, kind) != never;
+        });
+    };
+    const auto realTime = [] {
+        return Milliseconds(std::chrono::steady_clock::now().time_since_epoch());
+    };
+    Milliseconds longestFrame{};
+    std::optional<Milliseconds> lastFrame;
+    Scope measuring;
+    const auto measure = [&] {
+        runtime().enterFrame.connect(measuring, [&](const FrameEvent&) {
+            const Milliseconds time = realTime();
+            longestFrame = std::max(longestFrame, time - lastFrame.value_or(time));
+            lastFrame = time;
+            if (haveAllEnded())
+                runtime().requestExit();
+        });
+        askForEverything(app.services(), server, measuring);
+    };
+    // Long enough for every deadline but the SoundFont's, which is hours.
+    app.play(2min, [&] { timers().after(1s, measuring, measure); });
+    for (const RequestKind& kind : requestKinds) {
+        report({std::string("an endless reply to ") + kind.name + " ends after",
+                longestStream(server, kind) / 1s, "s", kind.deadline / 1s});
+    }
+    report({"the longest time between two frames meanwhile", longestFrame.count(), "ms", 100});
+    report({"peak memory meanwhile", peakResidentMegabytes(), "MB", 400});
+}
+
 void measureStartOverLargeFiles() {
     test::Player player;
     player.start();
@@ -92,6 +192,7 @@ void measureStartOverLargeFiles() {
 }
 
 const Benchmark longReply("long reply", measureLongReply);
+const Benchmark endlessReplies("endless replies", measureEndlessReplies);
 const Benchmark largeFiles("large files", measureStartOverLargeFiles);
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace virelle {
 
@@ -80,6 +82,16 @@ AtomicFile::~AtomicFile() {
     if (m_descriptor < 0)
         return;
     ::unlink(m_draft.c_str());
+    // The last close frees the draft's pages, which takes longer than a frame for a large one.
+    constexpr std::uintmax_t largeDraft = 64 * 1024 * 1024;
+    if (m_size > largeDraft) {
+        try {
+            std::thread([descriptor = m_descriptor] { ::close(descriptor); }).detach();
+            return;
+        } catch (const std::system_error&) {
+            // No thread to spare: the frame waits.
+        }
+    }
     ::close(m_descriptor);
 }
 

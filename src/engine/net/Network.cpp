@@ -44,7 +44,7 @@ public:
             return;
         for (const auto& [id, transfer] : m_all) {
             if (id <= m_newestAwaited)
-                transfer->addSilence(elapsed);
+                transfer->letTimePass(elapsed);
         }
         awaitNewTransfers();
         deliver();

@@ -39,7 +39,8 @@ public:
 
     /// For running without an event loop, before each frame: gives the requests under way up to
     /// two real seconds, once each, and delivers what has arrived in the order of asking.
-    /// `elapsed` is the app's time since the last call, which counts towards the time-outs.
+    /// `elapsed` is the app's time since the last call, which counts towards each request's
+    /// silence and deadline.
     void pump(Milliseconds elapsed = {});
 
 private:

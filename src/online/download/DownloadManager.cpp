@@ -13,8 +13,6 @@ namespace {
 using Phase = DownloadEvent::Phase;
 
 constexpr char validFilesName[] = "downloadedData.rem";
-/// The largest SoundFonts are some hundred megabytes; the synthesizer holds all of one in memory.
-constexpr std::int64_t largestFile = std::int64_t{1} << 30;
 
 } // namespace
 
@@ -46,8 +44,8 @@ void DownloadManager::downloadFile(const std::string& name, const Owner& owner, 
                 .bytesTransferred = progress.bytesTransferred,
                 .bytesEstimated = progress.bytesEstimated});
     };
-    m_request = m_core.platform.network.download({.url = m_url, .sizeLimit = largestFile}, *target,
-                                                 *this, onResponse, onProgress);
+    m_request = m_core.platform.network.download({.url = m_url, .bounds = ReplyBounds::soundFont},
+                                                 *target, *this, onResponse, onProgress);
     report({.phase = Phase::Began});
 }
 

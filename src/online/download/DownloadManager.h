@@ -22,8 +22,8 @@ struct DownloadEvent {
     std::optional<std::int64_t> bytesEstimated;
 };
 
-/// Fetches a large file with progress, and remembers which files it has fetched whole. A download
-/// goes on when its listener has gone.
+/// Fetches a large file with progress, within the bounds of a SoundFont, and remembers which files
+/// it has fetched whole. A download goes on when its listener has gone.
 class DownloadManager : public Owner {
 public:
     using Listener = std::function<void(const DownloadEvent&)>;

@@ -38,7 +38,8 @@ void DownloadTask::downloadFile(const Owner& owner) const {
             response.isSuccess() && (!options.accepts || moveIfAccepted(options, arrival, *target));
         runIfSet(isInPlace ? options.onComplete : options.onFailed);
     };
-    m_platform.network.download({.url = m_options.url}, arrival, owner, onResponse);
+    m_platform.network.download({.url = m_options.url, .bounds = m_options.bounds}, arrival, owner,
+                                onResponse);
 }
 
 } // namespace virelle

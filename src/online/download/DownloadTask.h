@@ -2,6 +2,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/io/Files.h"
+#include "engine/net/Http.h"
 
 namespace virelle {
 
@@ -20,6 +21,7 @@ struct DownloadOptions {
     /// Looks at what arrived before it takes the file's place, since some servers send their error
     /// page as a success. Refusing it is a failure like the others.
     std::function<bool(const Path& arrived)> accepts;
+    ReplyBounds bounds = ReplyBounds::song;
 };
 
 /// Fetches one address into one file of the documents folder, and gives exactly one answer. The

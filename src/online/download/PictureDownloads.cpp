@@ -43,7 +43,8 @@ void PictureDownloads::fetch(const Source& source, const Owner& owner,
                                          .downloadedDir = source.folder,
                                          .onComplete = tellAll,
                                          .onFailed = tellFailure,
-                                         .accepts = isPicture});
+                                         .accepts = isPicture,
+                                         .bounds = ReplyBounds::picture});
     task.start(*this);
 }
 

@@ -64,7 +64,8 @@ void CloudStorage::upload(const Path& file, const std::vector<std::string>& name
         onAnswer(std::nullopt);
         return;
     }
-    HttpRequest request{.method = "PUT", .url = *link, .carriesKeys = true};
+    HttpRequest request{
+        .method = "PUT", .url = *link, .carriesKeys = true, .bounds = ReplyBounds::picture};
     if (!session.token.empty())
         request.headers.emplace_back("X-Parse-Session-Token", session.token);
     if (!session.masterKey.empty())

@@ -65,7 +65,7 @@ TEST_F(NetworkTest, FailuresOfTransportAreErrorsThatDoNotQuoteTheAddress) {
     const std::string localFile = "file://" + putFile(platform.root / "secret").string();
     for (const std::string& url : {LoopbackServer::refusingUrl(), server.url("/hang-up"),
                                    server.url("/cut"), server.url("/stall"), localFile}) {
-        const HttpResponse response = fetch({.url = url + "?secret", .timeout = 300ms});
+        const HttpResponse response = fetch({.url = url + "?secret", .bounds = {.silence = 300ms}});
         EXPECT_TRUE(response.isError) << url;
         EXPECT_THAT(response.errorMessage, testing::Not(testing::HasSubstr("secret")));
     }
@@ -125,13 +125,49 @@ TEST_F(NetworkTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
 TEST_F(NetworkTest, AnAnswerPastItsLimitFailsAndStoresNothing) {
     for (const Fault fault : {Fault::None, Fault::Unannounced}) {
         server.on("/", {.body = std::string(1000, 'x'), .fault = fault});
-        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 1000}).body.size(), 1000u);
-        EXPECT_EQ(fetch({.url = server.url(), .sizeLimit = 999}).errorMessage,
+        EXPECT_EQ(fetch({.url = server.url(), .bounds = {.sizeLimit = 1000}}).body.size(), 1000u);
+        EXPECT_EQ(fetch({.url = server.url(), .bounds = {.sizeLimit = 999}}).errorMessage,
                   "the answer is too long");
     }
-    network.download({.url = server.url(), .sizeLimit = 999}, songs / "a", owner, collect());
+    network.download({.url = server.url(), .bounds = {.sizeLimit = 999}}, songs / "a", owner,
+                     collect());
     EXPECT_TRUE(awaitResponse().isError);
     EXPECT_TRUE(listFolder(songs).empty());
+}
+
+TEST_F(NetworkTest, AnAnswerThatNeverEndsFailsAtItsLimitAndLeavesNothing) {
+    constexpr std::int64_t limit = 1 << 20;
+    server.on("/", {.body = "[", .fault = Fault::Endless});
+    for (const char* method : {"GET", "POST"}) {
+        network.request({.method = method, .url = server.url(), .bounds = {.sizeLimit = limit}},
+                        owner, collect());
+        EXPECT_EQ(awaitResponse().errorMessage, "the answer is too long") << method;
+    }
+    network.download({.url = server.url(), .bounds = {.sizeLimit = limit}}, songs / "a", owner,
+                     collect());
+    EXPECT_EQ(awaitResponse().errorMessage, "the answer is too long");
+    EXPECT_TRUE(listFolder(songs).empty());
+    EXPECT_TRUE(server.streamsEnd()) << "the connections are still read";
+    for (const auto& stream : server.streams())
+        EXPECT_GE(stream.bytesSent, limit);
+}
+
+TEST_F(NetworkTest, AnAnswerThatTricklesEndsAtItsDeadlineAndLeavesNothing) {
+    server.on("/", {.body = "[", .fault = Fault::Trickle});
+    // However long a silence may be, the deadline holds.
+    const ReplyBounds bounds{.silence = 1h, .deadline = 10s};
+    network.request({.url = server.url(), .bounds = bounds}, owner, collect());
+    network.download({.url = server.url(), .bounds = bounds}, songs / "a", owner, collect());
+    // The first pump waits for the new requests, in real time that does not count.
+    for (int pumps = 0; pumps < 10; ++pumps)
+        network.pump(1s);
+    EXPECT_TRUE(responses.empty());
+    network.pump(1s);
+    ASSERT_EQ(responses.size(), 2u);
+    for (const HttpResponse& response : responses)
+        EXPECT_EQ(response.errorMessage, "timed out");
+    EXPECT_TRUE(listFolder(songs).empty());
+    EXPECT_TRUE(server.streamsEnd());
 }
 
 TEST_F(NetworkTest, ADownloadThatCannotBeStoredIsAnError) {

@@ -15,6 +15,7 @@ struct DownloadTest : testing::Test, TestCore {
         server.on("/whole", {.body = "new bytes"});
         server.on("/broken", {.status = 500, .body = "error page"});
         server.on("/cut", {.body = "new bytes", .fault = LoopbackServer::Fault::CutShort});
+        server.on("/trickle", {.body = "new bytes", .fault = LoopbackServer::Fault::Trickle});
     }
 
     /// What the task answers: "complete" or "failed".
@@ -79,12 +80,23 @@ TEST_F(DownloadTest, TheManagerReportsEachPhaseAndRemembersTheFile) {
 TEST_F(DownloadTest, TheManagerTellsWhyADownloadFailedAndRecordsNothing) {
     for (const auto& [path, message] : {std::pair{"/missing", StringKey::MESSAGE_DOWNLOAD_ERROR},
                                         {"/broken", StringKey::MESSAGE_DOWNLOAD_ERROR},
-                                        {"/cut", StringKey::MESSAGE_NETWORK_ERROR}}) {
+                                        {"/cut", StringKey::MESSAGE_NETWORK_ERROR},
+                                        {"/trickle", StringKey::MESSAGE_NETWORK_ERROR}}) {
         const DownloadEvent last = runManager(path).back();
         EXPECT_TRUE(last.isError) << path;
         EXPECT_EQ(last.message, core.getString(message)) << path;
     }
     EXPECT_FALSE(isFile(documents / "HQ.sf2") || isFile(documents / "downloadedData.rem"));
+}
+
+// Both count what arrives, since neither answer says how long it is.
+TEST_F(DownloadTest, ASoundFontMayBeFarLongerThanASong) {
+    const std::string bytes = "MThd" + std::string(ReplyBounds::song.sizeLimit, 'x');
+    server.on("/long", {.body = bytes, .fault = LoopbackServer::Fault::Unannounced});
+    EXPECT_EQ(runTask("/long", "a.mid"), "failed");
+    EXPECT_FALSE(isFile(documents / "songs/a.mid"));
+    EXPECT_FALSE(runManager("/long").back().isError);
+    EXPECT_EQ(std::filesystem::file_size(documents / "HQ.sf2"), bytes.size());
 }
 
 TEST_F(DownloadTest, TheManagersDownloadOutlivesItsListenerButNotACancel) {

@@ -8,6 +8,9 @@ namespace virelle {
 
 namespace {
 
+/// The most that Qt holds of one answer before it stops reading from the connection.
+constexpr qint64 readAhead = 256 * 1024;
+
 std::string refusalOf(const HttpRequest& request) {
     if (!isWebUrl(request.url))
         return "not a web address";
@@ -29,7 +32,7 @@ QNetworkRequest toQt(const HttpRequest& request) {
     result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                         request.carriesKeys ? QNetworkRequest::SameOriginRedirectPolicy
                                             : QNetworkRequest::NoLessSafeRedirectPolicy);
-    result.setTransferTimeout(static_cast<int>(request.timeout.count()));
+    result.setTransferTimeout(static_cast<int>(request.bounds.silence.count()));
     return result;
 }
 
@@ -37,6 +40,15 @@ QNetworkRequest toQt(const HttpRequest& request) {
 bool isTransportFailure(QNetworkReply::NetworkError error, int status) {
     const bool isServersAnswer = status >= 400 && error >= QNetworkReply::ContentAccessDenied;
     return error != QNetworkReply::NoError && !isServersAnswer;
+}
+
+/// Appends up to `count` bytes to the text, and says how many there were.
+qint64 appendFrom(QIODevice& device, std::string& text, qint64 count) {
+    const std::size_t size = text.size();
+    text.resize(size + static_cast<std::size_t>(count));
+    const qint64 read = std::max<qint64>(device.read(text.data() + size, count), 0);
+    text.resize(size + static_cast<std::size_t>(read));
+    return read;
 }
 
 HttpResponse failure(std::string reason) {
@@ -55,10 +67,8 @@ Transfer::Transfer(QNetworkAccessManager& manager, Job job, Action onNews)
 }
 
 Transfer::~Transfer() {
-    if (m_reply) {
-        m_reply->disconnect();
-        m_reply->abort();
-    }
+    if (m_reply)
+        stopListening();
 }
 
 void Transfer::send(QNetworkAccessManager& manager) {
@@ -69,20 +79,31 @@ void Transfer::send(QNetworkAccessManager& manager) {
                       : manager.sendCustomRequest(toQt(request), request.method.c_str(),
                                                   QByteArray::fromStdString(request.body)));
     QNetworkReply* const reply = m_reply.get();
+    // Qt would otherwise read on for as long as the server sends, however far behind the app is.
+    // A request with a body starts only once Qt has taken the body in, after this call, and would
+    // miss the size given now; so it is given again when that has happened.
+    reply->setReadBufferSize(readAhead);
+    QMetaObject::invokeMethod(
+        &m_listener, [reply] { reply->setReadBufferSize(readAhead); }, Qt::QueuedConnection);
     if (!m_job.target)
-        QObject::connect(reply, &QNetworkReply::uploadProgress,
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_listener,
                          [this](qint64 sent, qint64 total) { noteProgress(sent, total); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, [this] {
-        if (!m_response && isTooLong())
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_listener, [this] {
+        if (isAnnouncedTooLong())
             fail("the answer is too long");
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, [this] { storeArrivedBytes(); });
-    QObject::connect(reply, &QNetworkReply::finished, [this] { finish(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &m_listener, [this] { takeArrivedBytes(); });
+    QObject::connect(reply, &QNetworkReply::finished, &m_listener, [this] { finish(); });
+    m_deadline.setSingleShot(true);
+    m_deadline.callOnTimeout([this] { fail("timed out"); });
+    m_deadline.start(std::chrono::ceil<std::chrono::milliseconds>(request.bounds.deadline));
 }
 
-void Transfer::addSilence(Milliseconds time) {
+void Transfer::letTimePass(Milliseconds time) {
     m_silence += time;
-    if (isUnderWay() && m_silence >= m_job.request.timeout)
+    m_age += time;
+    const ReplyBounds& bounds = m_job.request.bounds;
+    if (isUnderWay() && (m_silence >= bounds.silence || m_age >= bounds.deadline))
         fail("timed out");
 }
 
@@ -96,37 +117,45 @@ void Transfer::noteProgress(qint64 transferred, qint64 total) {
     m_onNews();
 }
 
-void Transfer::storeArrivedBytes() {
+// Each piece is read once, as it arrives: onto the answer's text, or through a buffer into the
+// file. A download's progress is counted here, because Qt's own signal is throttled and may skip
+// the last bytes before a stall.
+void Transfer::takeArrivedBytes() {
     m_silence = {};
     if (m_response)
         return;
-    if (isTooLong()) {
+    const qint64 available = m_reply->bytesAvailable();
+    if (isAnnouncedTooLong() || m_arrivedBytes + available > m_job.request.bounds.sizeLimit) {
         fail("the answer is too long");
         return;
     }
-    if (!m_job.target || status() / 100 != 2)
+    if (!goesIntoFile()) {
+        m_arrivedBytes += appendFrom(*m_reply, m_body, available);
         return;
+    }
     if (!m_file) {
         createFolder(m_job.target->parent_path());
         m_file.emplace(*m_job.target);
     }
-    const QByteArray bytes = m_reply->readAll();
-    m_file->write({bytes.constData(), static_cast<std::size_t>(bytes.size())});
-    if (m_file->error())
+    m_chunk.clear();
+    m_arrivedBytes += appendFrom(*m_reply, m_chunk, available);
+    m_file->write(m_chunk);
+    if (m_file->error()) {
         fail(m_file->error().message());
-    // Counted here, because Qt's own signal is throttled and may skip the last bytes before a
-    // stall.
-    m_storedBytes += bytes.size();
-    noteProgress(m_storedBytes, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        return;
+    }
+    noteProgress(m_arrivedBytes,
+                 m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
 }
 
 void Transfer::finish() {
     if (isTransportFailure(m_reply->error(), status()))
         fail(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_reply->error()));
-    storeArrivedBytes();
+    takeArrivedBytes();
     if (m_response)
         return;
-    m_response = HttpResponse{.status = status(), .body = m_reply->readAll().toStdString()};
+    m_deadline.stop();
+    m_response = HttpResponse{.status = status(), .body = std::move(m_body)};
     for (const auto& [name, value] : m_reply->rawHeaderPairs())
         m_response->headers.emplace_back(name.toLower().toStdString(), value.toStdString());
     m_onNews();
@@ -136,18 +165,28 @@ void Transfer::fail(std::string reason) {
     if (m_response)
         return;
     m_response = failure(std::move(reason));
+    m_deadline.stop();
     m_file.reset();
-    if (m_reply) {
-        m_reply->disconnect();
-        m_reply->abort();
-    }
+    m_body = {};
+    m_chunk = {};
+    if (m_reply)
+        stopListening();
     m_onNews();
 }
 
-bool Transfer::isTooLong() const {
-    const qint64 limit = m_job.request.sizeLimit;
-    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    return announced > limit || m_storedBytes + m_reply->bytesAvailable() > limit;
+// Only our own connections go: Qt's reply tells its connection to close through its own.
+void Transfer::stopListening() {
+    m_reply->disconnect(&m_listener);
+    m_reply->abort();
+}
+
+bool Transfer::isAnnouncedTooLong() const {
+    return m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() >
+           m_job.request.bounds.sizeLimit;
+}
+
+bool Transfer::goesIntoFile() const {
+    return m_job.target && status() / 100 == 2;
 }
 
 int Transfer::status() const {

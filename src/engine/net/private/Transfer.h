@@ -4,6 +4,7 @@
 #include "engine/net/Network.h"
 
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace virelle {
 
@@ -30,26 +31,37 @@ public:
     bool isUnderWay() const { return isWanted() && !m_response; }
 
     void cancel() { m_isOver = true; }
-    void addSilence(Milliseconds time);
+    /// Counts towards the silence and the deadline, beside the real time that passes.
+    void letTimePass(Milliseconds time);
     void deliver();
 
 private:
     void send(QNetworkAccessManager& manager);
     void noteProgress(qint64 transferred, qint64 total);
-    void storeArrivedBytes();
+    void takeArrivedBytes();
     void finish();
     void fail(std::string reason);
-    bool isTooLong() const;
+    void stopListening();
+    bool isAnnouncedTooLong() const;
+    bool goesIntoFile() const;
     int status() const;
 
     Job m_job;
     Action m_onNews;
     std::unique_ptr<QNetworkReply> m_reply;
+    /// The receiver of the reply's signals, so that they can be dropped on their own.
+    QObject m_listener;
+    QTimer m_deadline;
     std::optional<AtomicFile> m_file;
-    qint64 m_storedBytes = 0;
+    /// What has arrived for memory: an answer, or the error page of a download.
+    std::string m_body;
+    /// A download's bytes on their way from Qt to the file.
+    std::string m_chunk;
+    qint64 m_arrivedBytes = 0;
     std::optional<TransferProgress> m_progress;
     std::optional<HttpResponse> m_response;
     Milliseconds m_silence{};
+    Milliseconds m_age{};
     bool m_isOver = false;
 };
 

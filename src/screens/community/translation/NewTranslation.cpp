@@ -145,7 +145,8 @@ void NewTranslation::showScreenshot(const KeyImage& image) {
              },
          .onFailed = [this] { m_loading->setText("Cannot download screenshot right now"); },
          .accepts =
-             [](const Path& arrived) { return PictureLibrary::loadFile(arrived).has_value(); }})
+             [](const Path& arrived) { return PictureLibrary::loadFile(arrived).has_value(); },
+         .bounds = ReplyBounds::picture})
         .start(*this);
 }
 
