@@ -2,11 +2,13 @@
 
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Rectangle.h"
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "plugins/Plugins.h"
 #include "plugins/synth/FluidSynthesizer.h"
 #include "ui/Ui.h"
+#include "ui/layout/Align.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +35,18 @@ TEST(Monkey, NoticesABrokenPromiseAndNamesItsSeedAndStep) {
         {"key 1 is left sounding",
          [](Services& services) {
              services.plugins.synthesizer.performed.emit({.channel = 99, .number = 1, .value = 90});
+         }},
+        {"after the last finger lifted",
+         [](Services& services) {
+             auto& sheet = stage().add<Rectangle>(Rectangle::covering(screenBounds(), {}));
+             sheet.isVisible = false;
+             sheet.isHitTestable = true;
+             sheet.touch.connect(sheet, [&services](const TouchEvent& event) {
+                 if (event.phase == TouchPhase::Began)
+                     services.plugins.synthesizer.performed.emit(
+                         {.channel = 98, .number = 2, .value = 90});
+                 return false;
+             });
          }},
         {"the experience went down",
          [](Services& services) { --services.online.user.userData.exp; }},
