@@ -1,5 +1,6 @@
 #include "engine/input/Touches.h"
 
+#include "engine/Runtime.h"
 #include "engine/display/Group.h"
 
 #include <algorithm>
@@ -30,6 +31,21 @@ DisplayObject* Touches::focusOf(TouchId id) const {
     return found == m_focus.end() ? nullptr : found->second.get();
 }
 
+void Touches::interrupt() {
+    std::vector<TouchId> held;
+    for (auto& [id, finger] : m_fingers) {
+        if (!finger.isIgnored && id != m_handling) {
+            finger.isIgnored = true;
+            held.push_back(id);
+        }
+    }
+    // What a cancel leads to may change the fingers.
+    for (const TouchId id : held) {
+        if (const auto finger = m_fingers.find(id); finger != m_fingers.end())
+            deliver(cancelled(id, finger->second, now()));
+    }
+}
+
 void Touches::feed(TouchPhase phase, TouchId id, Point position, Milliseconds time) {
     // A finger cannot come down twice: its earlier touch has lost its end somewhere.
     if (phase == TouchPhase::Began)
@@ -45,7 +61,9 @@ void Touches::feed(TouchPhase phase, TouchId id, Point position, Milliseconds ti
     // The tap is for what the player saw, not for whatever the release puts under the finger.
     const bool isTap = phase == TouchPhase::Ended && finger.isTap;
     const auto tapped = isTap ? hitsAt(position) : std::vector<Handle<DisplayObject>>();
+    const std::optional<TouchId> outer = std::exchange(m_handling, id);
     deliver(event);
+    m_handling = outer;
     for (const auto& object : tapped) {
         if (object && object->tap.emit({position.x, position.y}))
             break;
@@ -66,18 +84,20 @@ Touches::Finger& Touches::fingerFor(TouchPhase phase, TouchId id, Point position
 }
 
 void Touches::cancel(TouchId id, Milliseconds time) {
-    if (const auto entry = m_fingers.extract(id); entry && !entry.mapped().isIgnored) {
-        const Finger& finger = entry.mapped();
-        deliver({.phase = TouchPhase::Cancelled,
-                 .id = id,
-                 .x = finger.last.x,
-                 .y = finger.last.y,
-                 .xStart = finger.start.x,
-                 .yStart = finger.start.y,
-                 .time = time,
-                 .skipPerfrom = true});
-    }
+    if (const auto entry = m_fingers.extract(id); entry && !entry.mapped().isIgnored)
+        deliver(cancelled(id, entry.mapped(), time));
     releaseFocus(id);
+}
+
+TouchEvent Touches::cancelled(TouchId id, const Finger& finger, Milliseconds time) {
+    return {.phase = TouchPhase::Cancelled,
+            .id = id,
+            .x = finger.last.x,
+            .y = finger.last.y,
+            .xStart = finger.start.x,
+            .yStart = finger.start.y,
+            .time = time,
+            .skipPerfrom = true};
 }
 
 void Touches::cancelAll(Milliseconds time) {

@@ -4,6 +4,7 @@
 #include "engine/input/TouchEvent.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace virelle {
@@ -26,6 +27,10 @@ public:
     /// it.
     void passOn(const TouchEvent& event);
     DisplayObject* focusOf(TouchId id) const;
+    /// Something has come over the screen: every finger that is down ends for what it held, as if
+    /// cancelled, and goes unheard until it lifts. The finger whose event is being handled, which
+    /// may have brought it, carries on.
+    void interrupt();
 
     /// While off, as at the start, a finger that comes down beside another is ignored.
     void setMultitouch(bool isOn) { m_isMultitouch = isOn; }
@@ -44,6 +49,7 @@ private:
 
     void feed(TouchPhase phase, TouchId id, Point position, Milliseconds time);
     void cancel(TouchId id, Milliseconds time);
+    static TouchEvent cancelled(TouchId id, const Finger& finger, Milliseconds time);
     void cancelAll(Milliseconds time);
     void feedWheel(Point position, const WheelEvent& event);
     Finger& fingerFor(TouchPhase phase, TouchId id, Point position);
@@ -55,6 +61,7 @@ private:
     bool m_isMultitouch = false;
     std::map<TouchId, Finger> m_fingers;
     std::map<TouchId, Handle<DisplayObject>> m_focus;
+    std::optional<TouchId> m_handling;
 };
 
 } // namespace virelle

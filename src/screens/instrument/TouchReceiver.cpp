@@ -27,17 +27,23 @@ void TouchReceiver::clear() {
         if (pointer)
             pointer->removeSelf();
     }
-    m_numTouch = 0;
+    m_fingers.clear();
+    touches().releaseFocus(*this);
 }
 
 bool TouchReceiver::onTouch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began)
-        ++m_numTouch;
-    else if (m_numTouch == 0)
+    if (event.phase == TouchPhase::Began) {
+        // So that its end comes here, even when something has come over the area since.
+        if (!event.skipFocus)
+            touches().setFocus(event.id, *this);
+        m_fingers.insert(event.id);
+    } else if (!m_fingers.contains(event.id)) {
+        // It came down on a control, or while a change of scene held the screen.
         return false;
-    else if (event.isRelease())
-        --m_numTouch;
-    fingerPress.emit(event, m_numTouch);
+    } else if (event.isRelease()) {
+        m_fingers.erase(event.id);
+    }
+    fingerPress.emit(event, getNumberTouch());
     return true;
 }
 

@@ -3,11 +3,13 @@
 #include "engine/display/Group.h"
 
 #include <map>
+#include <set>
 
 namespace virelle {
 
-/// An unseen area that counts the fingers on it and reports all that they do. It holds no focus,
-/// so a finger that lifts outside stays counted until `clear`.
+/// An unseen area that follows the fingers that come down on it and reports all that they do. Each
+/// such finger is its own until it lifts or is cancelled, wherever that happens; a finger that came
+/// down elsewhere is none of its business.
 class TouchReceiver : public Group {
 public:
     struct Options {
@@ -29,13 +31,14 @@ public:
     void initTouch();
     /// Forgets the fingers, and removes their pointers.
     void clear();
-    int getNumberTouch() const { return m_numTouch; }
+    int getNumberTouch() const { return static_cast<int>(m_fingers.size()); }
 
 private:
     bool onTouch(const TouchEvent& event);
 
     Connection m_listening;
-    int m_numTouch = 0;
+    /// The fingers that came down here and are still down.
+    std::set<TouchId> m_fingers;
 };
 
 } // namespace virelle

@@ -5,6 +5,7 @@
 #include "core/SceneNames.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
+#include "engine/input/Touches.h"
 #include "engine/scene/SceneAdapter.h"
 #include "engine/time/Timers.h"
 #include "online/account/LoginCallbacks.h"
@@ -41,6 +42,8 @@ bool PlayScene::onKeyEvent() {
 }
 
 void PlayScene::pauseGameplay() {
+    // What covers the instrument takes the fingers that are on it, and their notes end.
+    touches().interrupt();
     openMenu();
 }
 

@@ -25,6 +25,7 @@ public:
     /// Asks whether to quit.
     bool onKeyEvent() override;
 
+    /// Something covers the instrument: the fingers on it let go, and the game halts.
     void pauseGameplay() final;
     /// Also unlocks the back key.
     void resumeGameplay() final;

@@ -83,7 +83,7 @@ void SongScene::addPlayCount(Action showResult) {
 }
 
 void SongScene::showSongbook(Action onShown) {
-    openMenu();
+    pauseGameplay();
     if (!m_songbook)
         createSongbook();
     if (!m_songbook->showState())

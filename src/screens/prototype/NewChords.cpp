@@ -6,6 +6,7 @@
 #include "core/language/StringKey.h"
 #include "core/settings/ApplicationSettings.h"
 #include "engine/Runtime.h"
+#include "engine/input/Touches.h"
 #include "engine/scene/SceneAdapter.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
@@ -135,6 +136,8 @@ std::optional<FretCell> NewChords::checkHit(const TouchEvent& event) const {
 }
 
 void NewChords::openMenu() {
+    // The menu dims the board: the fingers on it let go of their notes.
+    touches().interrupt();
     m_notesRhythm->stop();
 }
 

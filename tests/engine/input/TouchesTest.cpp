@@ -110,6 +110,33 @@ TEST_F(TouchesTest, OnlyAFingerThatLiftsWithoutStrayingTaps) {
     EXPECT_TRUE(last.phase == Cancelled && last.skipPerfrom);
 }
 
+TEST_F(TouchesTest, AnInterruptionEndsTheHeldFingersAndLeavesThemUnheardUntilTheyLift) {
+    touches().setMultitouch(true);
+    auto& held = addPad(stage(), 'h');
+    auto& cover = addPad(stage(), 'c', true);
+    cover.isVisible = false;
+    int taps = 0;
+    held.tap.connect(held, [&](const TapEvent&) { return ++taps > 0; });
+    feed(Began, {}, 1);
+    touches().setFocus(1, held);
+    // The second finger brings the cover as it comes down, and keeps its own touch.
+    held.touch.connect(held, [&](const TouchEvent& event) {
+        if (event.id == 2 && event.phase == Began) {
+            cover.isVisible = true;
+            touches().interrupt();
+        }
+        return true;
+    });
+    EXPECT_EQ(feed(Began, {}, 2), "hh");
+    EXPECT_TRUE(last.phase == Cancelled && last.id == 1 && last.skipPerfrom);
+
+    EXPECT_EQ(feed(Moved, {5, 0}, 1), "");
+    EXPECT_EQ(feed(Ended, {}, 1), "");
+    EXPECT_EQ(taps, 0) << "the lift taps nothing under the cover";
+    EXPECT_EQ(feed(Ended, {}, 2), "c");
+    EXPECT_EQ(feed(Began, {}, 1), "c") << "the next touch is heard again";
+}
+
 TEST_F(TouchesTest, TheWheelReachesAListThroughItsRowsButNotThroughACover) {
     auto& list = stage().add<Group>();
     addPad(list, 'r');

@@ -226,7 +226,7 @@ TEST_F(FingerboardTest, EveryNoteOnGetsItsNoteOffUnderRandomFingers) {
     EXPECT_THAT(unended, testing::Each(testing::Pair(testing::_, 0)));
 }
 
-TEST_F(FingerboardTest, TouchReceiverCountsTheFingersThatBeganOnIt) {
+TEST_F(FingerboardTest, TouchReceiverFollowsOnlyTheFingersThatBeganOnIt) {
     start();
     auto& receiver = view().add<TouchReceiver>({.area = Bounds{0, 0, 400, 400}});
     receiver.initTouch();
@@ -238,14 +238,21 @@ TEST_F(FingerboardTest, TouchReceiverCountsTheFingersThatBeganOnIt) {
     press({500, 100}, 3);
     driver().touch(TouchPhase::Moved, 3, {300, 100});
     driver().touch(TouchPhase::Ended, 3, {300, 100});
+    driver().touch(TouchPhase::Ended, 4, {300, 100});
     press({100, 100}, 1);
     press({200, 200}, 2);
+    driver().touch(TouchPhase::Ended, 5, {300, 100});
     release(1);
+    driver().touch(TouchPhase::Moved, 2, {500, 200});
     driver().touch(TouchPhase::Ended, 2, {500, 200});
-    EXPECT_EQ(reports, (decltype(reports){{1, 1}, {2, 2}, {1, 1}}));
-    EXPECT_EQ(receiver.getNumberTouch(), 1) << "lifted outside";
+    EXPECT_EQ(reports, (decltype(reports){{1, 1}, {2, 2}, {1, 1}, {2, 1}, {2, 0}}))
+        << "only its own fingers count, and they are followed off the area";
+
+    press({100, 100}, 1);
     receiver.clear();
     EXPECT_EQ(receiver.getNumberTouch(), 0);
+    release(1);
+    EXPECT_EQ(reports.size(), 6u);
 }
 
 } // namespace

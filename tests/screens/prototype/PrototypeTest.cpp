@@ -109,6 +109,47 @@ protected:
         return stillSounding(log());
     }
 
+    /// A note that the stream is not waiting for: the top string, open.
+    FretCell freeCell() const {
+        const FretCell openE{3, FretCell::openColumn};
+        EXPECT_NE(run().step(run().currentStepIndex()).id, openE.pitch());
+        return openE;
+    }
+
+    /// "+" at each start of the cell's note, "-" at each end, since the log was last read; and
+    /// the moment of the last.
+    std::pair<std::vector<std::string>, Milliseconds> noteOf(FretCell cell) {
+        std::pair<std::vector<std::string>, Milliseconds> heard;
+        for (const LogEvent& event : log()) {
+            if (event.channel == run().melodyChannel() && event.key == cell.pitch() &&
+                (event.type == "noteOn" || event.type == "noteOff")) {
+                heard.first.push_back(event.type == "noteOn" ? "+" : "-");
+                heard.second = event.at;
+            }
+        }
+        return heard;
+    }
+
+    void tapWith(TouchId finger, const std::string& label) {
+        press(boxOf(label).center(), finger);
+        wait(50ms);
+        release(finger);
+        wait(settleTime);
+    }
+
+    /// Once the stream runs again, a finger on the cell sounds it until it lifts.
+    void expectATouchStillSoundsAndEnds(FretCell cell) {
+        waitUntil([this] { return engine().isPlaying(); });
+        log();
+        const Milliseconds touched = now();
+        press(cellPoint(cell), 1);
+        wait(300ms);
+        release(1);
+        const auto [heard, last] = noteOf(cell);
+        EXPECT_THAT(heard, testing::ElementsAre("+", "-"));
+        EXPECT_EQ(last, touched + 300ms);
+    }
+
     void dragZoomSlider(double distance) {
         const Point knob = boxOf("tut_step.png").center();
         press(knob);
@@ -257,6 +298,73 @@ TEST_P(PrototypeTest, LeavingWhileAFreeNoteIsHeldLeavesNoNoteOn) {
     press(cellPoint(openG), 2);
     wait(100ms);
     EXPECT_THAT(soundingAfterLeaving(), IsEmpty());
+}
+
+TEST_P(PrototypeTest, AFingersNoteHasEndedWhenItLiftsWhateverHappenedMeanwhile) {
+    struct Case {
+        const char* what;
+        std::function<void()> whileHeld;
+        /// After the lift.
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"the menu opened", [this] { tapWith(2, menuButton); }, [this] { tap(screenCentre()); }},
+        {"the zoom overlay opened",
+         [this] {
+             tapWith(2, menuButton);
+             tapWith(2, "menu_shape_zoom.png");
+         },
+         [this] { tap("OK"); }},
+        {"a bare end came", [this] { driver().touch(TouchPhase::Ended, 7, screenCentre()); },
+         [] {}},
+        {"a finger slid off the menu button",
+         [this] {
+             press(boxOf(menuButton).center(), 2);
+             moveTo(screenCentre(), 200ms, 2);
+             release(2);
+         },
+         [] {}},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.what);
+        startWith(withIntroduction);
+        ASSERT_TRUE(waitForWaitingNote());
+        const FretCell cell = freeCell();
+        log();
+        press(cellPoint(cell), 1);
+        wait(100ms);
+        step.whileHeld();
+        const Milliseconds lifted = now();
+        release(1);
+        wait(100ms);
+        const auto [heard, last] = noteOf(cell);
+        EXPECT_THAT(heard, testing::ElementsAre("+", "-"));
+        EXPECT_LE(last, lifted);
+        step.close();
+        expectATouchStillSoundsAndEnds(cell);
+    }
+}
+
+TEST_P(PrototypeTest, AFingerPutDownDuringTheFadeIsNoneOfTheBoardsBusiness) {
+    startInList();
+    const auto songs = dynamic_cast<TestScene&>(*scenes().currentScene()).getSongList();
+    tap(songs[0].name, 100ms);
+    ASSERT_TRUE(scenes().isChanging());
+    press(screenCentre(), 2);
+    waitUntil([this] { return inPrototype() && engine().isPlaying(); });
+    ASSERT_TRUE(waitForWaitingNote());
+    const FretCell cell = freeCell();
+    log();
+    press(cellPoint(cell), 1);
+    wait(100ms);
+    moveTo(cellPoint(FretCell{2, FretCell::openColumn}), 100ms, 2);
+    release(2);
+    wait(100ms);
+    EXPECT_THAT(noteOf(cell).first, testing::ElementsAre("+")) << "the other finger ended nothing";
+    log();
+    release(1);
+    EXPECT_THAT(noteOf(cell).first, testing::ElementsAre("-"));
+    expectATouchStillSoundsAndEnds(cell);
 }
 
 TEST_P(PrototypeTest, TheEndOfASongLeavesNoNoteOn) {
