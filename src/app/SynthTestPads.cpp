@@ -5,6 +5,7 @@
 #include "engine/display/Rectangle.h"
 #include "engine/input/Touches.h"
 #include "plugins/synth/Synthesizer.h"
+#include "screens/harness/HarnessPrint.h"
 
 namespace virelle {
 
@@ -35,10 +36,9 @@ SynthTestPads::SynthTestPads(Synthesizer& synth, Group& stage, const Path& stora
     : m_synth(synth) {
     const bool isStarted = synth.fluidInit(sampleRate);
     const Path file = storage / soundFont;
-    print(file.string() + "\t" + (isFile(file) ? "true" : "false"));
-    print(std::string("midisynth.fluidInit\t") + (isStarted ? "true" : "false"));
-    const auto loaded = synth.fluidSfLoad(file, true);
-    print("midisynth.fluidSfLoad\t" + (loaded ? std::to_string(*loaded) : std::string("nil")));
+    print(printLine(file.string(), isFile(file)));
+    print(printLine("midisynth.fluidInit", isStarted));
+    print(printLine("midisynth.fluidSfLoad", synth.fluidSfLoad(file, true)));
 
     // Two pads may be held at once.
     touches().setMultitouch(true);

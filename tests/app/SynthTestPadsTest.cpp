@@ -90,7 +90,8 @@ TEST(SynthTestPadsStart, PrintsAMissingSoundFontAndSetsUpTheChannelAnyway) {
     ASSERT_EQ(prints.size(), 3u);
     EXPECT_THAT(prints[0], HasSubstr("GeneralUser GS FluidSynth v1.44.sf2\tfalse"));
     EXPECT_EQ(prints[1], "midisynth.fluidInit\ttrue");
-    EXPECT_EQ(prints[2], "midisynth.fluidSfLoad\tnil");
+    // A load that gave no id ends the line, as a missing value ends every print.
+    EXPECT_EQ(prints[2], "midisynth.fluidSfLoad");
     EXPECT_EQ(stage().numChildren(), before + 5);
     EXPECT_THAT(synth.calls,
                 ElementsAre("init 44100", "load GeneralUser GS FluidSynth v1.44.sf2 reset",

@@ -63,8 +63,13 @@ TEST(RemoteDebugTest, SendsEachPrintAsATabAndItsValuesAfterItsGreeting) {
     EXPECT_THAT(printed, ElementsAre("overwrite print in remdebug"));
     log.debug(printLine("a", 1, true));
     log.warning("the key SECRET-KEY was refused");
+    // A missing value ends the datagram.
+    log.debug(printLine("x", std::nullopt, "y"));
+    log.debug(printLine("versions", std::optional<std::string>(), std::optional(2.5)));
+    log.debug(printLine("load", std::optional(3), std::nullopt));
     EXPECT_THAT(receiver.datagrams(),
-                ElementsAre("\tDebug initialized", "\ta\t1\ttrue", "\tthe key … was refused"));
+                ElementsAre("\tDebug initialized", "\ta\t1\ttrue", "\tthe key … was refused", "\tx",
+                            "\tversions", "\tload\t3"));
 
     Receiver moved;
     remote.setRemotePort(moved.port());

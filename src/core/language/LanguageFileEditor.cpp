@@ -128,11 +128,10 @@ LanguageFileEditor::replaceTexts(const std::string& text, std::span<const Entry>
         line = line.substr(0, afterColon) + jsonString(entry->text) + (hasComma ? "," : "");
         edit.keys.push_back(*key);
     }
-    // Every line is written with a break, and one more follows: each run leaves the file one line
-    // break longer, which the layout allows.
+    // Every line is written with a break, and nothing more: a second run leaves the file byte for
+    // byte as the first left it.
     for (const std::string& line : lines.lines)
         edit.text += line + "\n";
-    edit.text += "\n";
     if (!isObject(edit.text))
         return std::nullopt;
     return edit;
@@ -183,7 +182,8 @@ int LanguageFileEditor::editLanguageKey() const {
             for (const std::string& key : edit->keys)
                 m_print("\nfound key: \t" + key);
             edited = static_cast<int>(edit->keys.size());
-            replace(bosnian, edit->text);
+            if (edit->text != *text)
+                replace(bosnian, edit->text);
         } else {
             m_print("lang/bs.json would no longer be one JSON object: left as it was");
         }

@@ -51,6 +51,14 @@ std::optional<std::errc> refusalOf(const Path& target, const Path& folder) {
     return std::nullopt;
 }
 
+/// A file that is replaced keeps its permissions; a link is no file, and a new file stays as its
+/// draft was made.
+void keepModeOf(const Path& target, int draft) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        ::fchmod(draft, status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+}
+
 bool isDraftName(const Path& path) {
     return path.filename().native().starts_with(AtomicFile::draftPrefix);
 }
@@ -88,8 +96,10 @@ void AtomicFile::write(std::string_view bytes) {
 
 std::error_code AtomicFile::commit() {
     // The rename replaces a link itself rather than its target, and fails on a folder.
-    if (!m_error)
+    if (!m_error) {
+        keepModeOf(m_target, m_descriptor);
         check(::fsync(m_descriptor) == 0 && ::rename(m_draft.c_str(), m_target.c_str()) == 0);
+    }
     if (m_error)
         return m_error;
     ::close(m_descriptor);

@@ -10,6 +10,9 @@ namespace virelle {
 /// The pieces go into a draft that is created new, under a name nobody can foresee, so nothing
 /// that lies in the folder beforehand (a link, a pipe, another writer's draft) is ever written
 /// through. A link at the target's name is replaced by the file; a folder there is refused.
+///
+/// A file that is replaced keeps its permissions. A new one, or one in place of a link, can be
+/// read and written by its owner alone.
 class AtomicFile {
 public:
     /// What every draft's name begins with.

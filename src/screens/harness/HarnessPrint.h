@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +24,34 @@ std::string printText(Number value) {
 }
 std::string printText(double value);
 
-/// The values of one print, separated by tabs as a console shows them.
-template <typename First, typename... Rest>
-std::string printLine(const First& first, const Rest&... rest) {
-    std::string line = printText(first);
-    ((line += '\t', line += printText(rest)), ...);
+/// A value that may be missing: absent, it ends the print.
+template <typename Value>
+std::optional<std::string> printValue(const Value& value) {
+    return printText(value);
+}
+template <typename Value>
+std::optional<std::string> printValue(const std::optional<Value>& value) {
+    return value ? std::optional(printText(*value)) : std::nullopt;
+}
+inline std::optional<std::string> printValue(std::nullopt_t) {
+    return std::nullopt;
+}
+
+/// The values of one print, separated by tabs as a console shows them, up to the first that is
+/// missing: what follows it is not printed.
+template <typename... Values>
+std::string printLine(const Values&... values) {
+    std::string line;
+    bool isCut = false;
+    std::size_t count = 0;
+    const auto append = [&](std::optional<std::string> text) {
+        isCut = isCut || !text;
+        if (isCut)
+            return;
+        line += count++ == 0 ? "" : "\t";
+        line += *text;
+    };
+    (append(printValue(values)), ...);
     return line;
 }
 

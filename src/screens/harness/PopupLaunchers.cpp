@@ -50,9 +50,9 @@ SongRecord tutorialSong() {
     return {.file = tutorial.file, .title = tutorial.title, .author = tutorial.author};
 }
 
-std::string versionsText(const std::optional<std::vector<VersionEntry>>& versions) {
+std::optional<std::string> versionsText(const std::optional<std::vector<VersionEntry>>& versions) {
     if (!versions)
-        return "nil";
+        return std::nullopt;
     std::string text = "[";
     for (const VersionEntry& version : *versions) {
         text += text.size() > 1 ? ", " : "";

@@ -8,6 +8,7 @@
 #include "online/account/User.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
+#include "screens/community/translation/CommunitySource.h"
 #include "screens/harness/Harness.h"
 #include "screens/harness/Launchers.h"
 #include "ui/Ui.h"
@@ -77,17 +78,18 @@ void sharedSongsPortal(Harness&) {
     scenes().openScene(sceneNames::sharePortal);
 }
 
-/// An answer that failed opens nothing.
+/// The list that the answer brings is the one the scene shows; an answer that failed opens
+/// nothing.
 void translationCommunity(Harness& harness) {
-    harness.services().online.parseCloud.getTopTranslationByLang(
-        "vi", harness, [](const auto& translations) {
-            if (!translations)
-                return;
-            scenes().openScene(sceneNames::translationByLanguage,
-                               {.effect = SceneEffect::SlideLeft,
-                                .time = 200ms,
-                                .params = TranslationParams{.language = "vi"}});
-        });
+    auto& source = harness.keep<CommunitySource>(harness.services().online);
+    source.getTopTranslationByLang("vi", harness, [](bool isError) {
+        if (isError)
+            return;
+        scenes().openScene(sceneNames::translationByLanguage,
+                           {.effect = SceneEffect::SlideLeft,
+                            .time = 200ms,
+                            .params = TranslationParams{.language = "vi"}});
+    });
 }
 
 void songList(Harness&) {

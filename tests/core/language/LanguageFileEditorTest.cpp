@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,8 +54,14 @@ TEST_F(LanguageFileEditorTest, RewritesTheFifteenBosnianTextsAndASecondRunChange
     EXPECT_EQ(once.substr(0, once.find("TITLE_RANK\"")),
               before.substr(0, before.find("TITLE_RANK\"")));
 
+    // Byte for byte, and not even replaced.
+    struct stat first {};
+    ::stat((lang / "bs.json").c_str(), &first);
     EXPECT_EQ(editor.editLanguageKey(), 15);
-    EXPECT_EQ(file("bs"), once + "\n");
+    EXPECT_EQ(file("bs"), once);
+    struct stat second {};
+    ::stat((lang / "bs.json").c_str(), &second);
+    EXPECT_EQ(second.st_ino, first.st_ino);
 }
 
 TEST_F(LanguageFileEditorTest, ReplacesOnlyTheTextsOfTheTableKeepingEveryOtherByte) {
@@ -71,7 +78,7 @@ TEST_F(LanguageFileEditorTest, ReplacesOnlyTheTextsOfTheTableKeepingEveryOtherBy
                           "\t\"TITLE_RANK\" : \"Rang\",\n"
                           "\n"
                           "    \"LABEL_SHOW_OFF\": \"Šou\"\n"
-                          "}\n\n");
+                          "}\n");
     EXPECT_THAT(prints,
                 testing::ElementsAre("\nfound key: \tTITLE_RANK", "\nfound key: \tLABEL_SHOW_OFF",
                                      HasSubstr("\nedited 2 lines\n")));

@@ -36,6 +36,31 @@ TEST(AtomicFile, WritersInOneFolderKeepApartAndAnUnfinishedOneLeavesNothing) {
     EXPECT_EQ(listFolder(folder.path()).size(), 2u);
 }
 
+TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneIsTheOwnersAlone) {
+    const auto modeOf = [](const Path& file) {
+        struct stat status {};
+        ::lstat(file.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    TemporaryFolder folder;
+    for (const mode_t mode : {0644, 0600, 0640, 0444}) {
+        const Path file = putFile(folder / "language.json", "old");
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        EXPECT_FALSE(writeFileAtomically(file, "new"));
+        EXPECT_EQ(readFile(file), "new");
+        EXPECT_EQ(modeOf(file), mode) << std::oct << mode;
+        std::filesystem::remove(file);
+    }
+    EXPECT_FALSE(writeFileAtomically(folder / "new", "data"));
+    EXPECT_EQ(modeOf(folder / "new"), 0600u);
+    // A link's target is no business of the file that takes the link's place.
+    const Path open = putFile(folder / "open", "kept");
+    ::chmod(open.c_str(), 0666);
+    std::filesystem::create_symlink(open, folder / "linked");
+    EXPECT_FALSE(writeFileAtomically(folder / "linked", "data"));
+    EXPECT_EQ(modeOf(folder / "linked"), 0600u);
+}
+
 TEST(Files, AFileLongerThanTheLimitIsNotRead) {
     TemporaryFolder folder;
     const Path file = putFile(folder / "a", "1234");

@@ -115,6 +115,18 @@ TEST_F(HarnessTest, StartsInPlaceOfTheLoadingSceneAndRewritesTheBosnianFile) {
     EXPECT_EQ(requests[0].headers.at("content-type"), "application/json");
 }
 
+TEST_F(HarnessTest, TwoStartsLeaveTheBosnianFileByteForByteAndReadableByAll) {
+    const Path bosnian = languages / "bs.json";
+    const auto permissions = std::filesystem::status(bosnian).permissions();
+    startHarness();
+    const std::optional<std::string> once = readFile(bosnian);
+    ASSERT_NE(once, readFile(sourceTree() / "assets/lang/bs.json"));
+    quit();
+    startHarness();
+    EXPECT_EQ(readFile(bosnian), once);
+    EXPECT_EQ(std::filesystem::status(bosnian).permissions(), permissions);
+}
+
 TEST_F(HarnessTest, SendsTheBackendKeysToNoOtherServer) {
     LoopbackServer own;
     LoopbackServer other;
@@ -539,7 +551,8 @@ TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
     LoopbackServer backend;
     deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
     const std::pair<LoopbackServer::Reply, std::string> answers[] = {
-        {{.status = 500}, "versions\tnil"},
+        // A missing answer ends the print.
+        {{.status = 500}, "versions"},
         {{.body = R"({"result": []})"}, "versions\t[]"},
         {{.body = R"({"result": [{"versionCode": "2.1", "changeLogs": "More songs"}]})"},
          "versions\t[{versionCode = 2.1, changeLogs = More songs}]"},
@@ -549,13 +562,38 @@ TEST_F(HarnessTest, ShowsTheUpdateNoticeOnlyForAListOfVersions) {
         backend.on("/parse/functions/checkNewVersions", answer);
         prints.clear();
         startHarness({"update-notice"});
-        waitUntil([this] { return printed("versions\t"); });
+        waitUntil([this, &print] { return std::ranges::count(prints, print) == 1; });
         wait(1s);
         EXPECT_TRUE(printed("check new versions"));
-        EXPECT_TRUE(printed(print));
         const bool isShown = answer.body.find("More songs") != std::string::npos;
         EXPECT_EQ(topPopup() == "CheckUpdatePopup", isShown);
         EXPECT_EQ(sees("More songs"), isShown);
+        quit();
+    }
+}
+
+TEST_F(HarnessTest, TheTranslationCommunityShowsTheRowsOfItsAnswerOrNothingAtAll) {
+    LoopbackServer backend;
+    deployment.backend = {.url = backend.url("/parse/"), .applicationId = "APP-ID"};
+    const std::pair<LoopbackServer::Reply, bool> answers[] = {
+        {{.body = R"({"result": [
+            {"keyName": "TITLE_ERROR", "defaultValue": "Error", "translatedValue": "Lỗi",
+             "like": 2, "ownerUsername": "lan", "ownerDisplayName": "Lan"},
+            {"keyName": "OPTION_OK", "defaultValue": "OK", "like": 0, "ownerUsername": ""}]})"},
+         true},
+        {{.status = 500}, false},
+    };
+    for (const auto& [answer, opens] : answers) {
+        SCOPED_TRACE(opens);
+        backend.on("/parse/functions/getTopTranslationByLang", answer);
+        startHarness({"translation-community"});
+        wait(2s);
+        const auto requests = backend.requests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(nlohmann::json::parse(requests.back().body)["userLang"], "vi");
+        EXPECT_EQ(look().scene == "TranslationByLanguage", opens);
+        for (const char* text : {"Lỗi", "Translated by Lan", "2 Votes", "Not translated"})
+            EXPECT_EQ(sees(text), opens) << text;
         quit();
     }
 }

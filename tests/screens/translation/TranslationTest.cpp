@@ -1,5 +1,7 @@
 #include "core/SceneNames.h"
 #include "engine/Runtime.h"
+#include "engine/display/Text.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
@@ -25,9 +27,19 @@ constexpr char functions[] = "/parse/functions/";
 /// "é" at bytes 140 and 141, which a cut at 140 bytes must not split.
 const std::string longTranslation = std::string(139, 'a') + "é";
 
+/// Every text in the tree under that object, hidden ones included.
+void collectTexts(const DisplayObject& object, std::vector<const Text*>& texts) {
+    if (const auto* text = dynamic_cast<const Text*>(&object))
+        texts.push_back(text);
+    if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        for (std::size_t index = 0; index < group->numChildren(); ++index)
+            collectTexts(group->child(index), texts);
+    }
+}
+
 class TranslationTest : public ScreenTest {
 protected:
-    void startOnline() {
+    void startOnline(ScreenInfo screen = ScreenInfo::phone(), Json more = Json::array()) {
         Json top = Json::parse(R"([
             {"keyName": "TITLE_ERROR", "defaultValue": "Error", "translatedValue": "Fehler",
              "like": 12, "ownerUsername": "bob", "ownerDisplayName": "Bob"},
@@ -38,15 +50,16 @@ protected:
                        {"translatedValue", longTranslation},
                        {"like", 1},
                        {"ownerUsername", "cid"}});
+        top.insert(top.end(), more.begin(), more.end());
         serve("getTopTranslationByLang", top);
         serve("getAllTranslationByKeyNUser", Json::array());
         serve("getKeyImageByKeyName", Json::object());
         server.on(functions, {.body = R"({"result": true})"});
-        start({.options = [this](AppOptions& options) {
-            Deployment& deployment = options.platform.deployment;
-            deployment.backend = {.url = server.url("/parse/"), .applicationId = "app"};
-            deployment.translation = {.usernamePrefix = "v", .usernameSuffix = "~"};
-        }});
+        start({.screen = screen, .options = [this](AppOptions& options) {
+                   Deployment& deployment = options.platform.deployment;
+                   deployment.backend = {.url = server.url("/parse/"), .applicationId = "app"};
+                   deployment.translation = {.usernamePrefix = "v", .usernameSuffix = "~"};
+               }});
         UserData& ann = services().online.user.userData;
         ann.uid = "ann-id";
         ann.username = "ann";
@@ -115,6 +128,51 @@ TEST_F(TranslationTest, ListsEachStringWithItsTopTranslationCutInWholeCharacters
     EXPECT_EQ(bodiesOf("getTopTranslationByLang").at(0)["userLang"], "de");
 }
 
+// The longest translation that a row shows, in scripts wide and narrow, on phone and tablet.
+TEST_F(TranslationTest, ARowShowsTheWholeOfItsCutTextDotsIncluded) {
+    const std::string phrases[] = {
+        "W",
+        "Người chơi chọn một bài hát khác ",
+        "Игрок выбирает другую песню ",
+        "演奏者は別の曲を選びます",
+        "ผู้เล่นเลือกเพลงอื่น ",
+        "يختار اللاعب أغنية أخرى ",
+    };
+    Json rows = Json::array();
+    for (const std::string& phrase : phrases) {
+        std::string text;
+        while (text.size() <= 150)
+            text += phrase;
+        rows.push_back({{"keyName", "KEY_" + std::to_string(rows.size())},
+                        {"defaultValue", text},
+                        {"translatedValue", text},
+                        {"like", 1},
+                        {"ownerUsername", "eve"}});
+    }
+    for (const ScreenInfo screen : {ScreenInfo::phone(), ScreenInfo::tablet()}) {
+        SCOPED_TRACE(screen.height);
+        startOnline(screen, rows);
+        enterCommunity();
+        std::vector<const Text*> texts;
+        collectTexts(view(), texts);
+        std::size_t cut = 0;
+        for (const Text* text : texts) {
+            if (!text->text().ends_with("..."))
+                continue;
+            ++cut;
+            TextStyle uncut = text->style();
+            uncut.height = 0;
+            EXPECT_LE(TextLayout(text->text(), uncut).size().height, text->height() + 0.5)
+                << "lines of \"" << text->text() << "\" are hidden";
+            // Within its box, which is 0.6 of a quarter of the screen high.
+            EXPECT_LE(text->height(), 0.6 * 0.25 * screen.height) << text->text();
+        }
+        // Each translation past 140 bytes, and the English texts too tall for their boxes.
+        EXPECT_GT(cut, std::size(phrases) + 1);
+        quit();
+    }
+}
+
 TEST_F(TranslationTest, AVoteShowsTheCountThatTheBackendGives) {
     startOnline();
     enterCommunity();
@@ -126,6 +184,31 @@ TEST_F(TranslationTest, AVoteShowsTheCountThatTheBackendGives) {
     // The row of the last string, whose translator is Cid.
     EXPECT_EQ(vote["ownerUsername"], "cid");
     EXPECT_EQ(vote["voterUsername"], "ann");
+}
+
+TEST_F(TranslationTest, TheFloatingButtonTakesItsTapAndLeavesTheVoteBeneathAlone) {
+    startOnline();
+    enterCommunity();
+    Json records = Json::array();
+    for (const char* owner : {"bob", "cid", "dan"}) {
+        records.push_back({{"Owner", {{"username", owner}, {"displayName", owner}}},
+                           {"Like", 1},
+                           {"Value", std::string("Fehler von ") + owner},
+                           {"Language", "de"},
+                           {"LanguageKey", {{"Key", "TITLE_ERROR"}, {"Value", "Error"}}}});
+    }
+    serve("getAllTranslationByKeyNLang", records);
+    serve("voteATranslation", {{"Like", 2}});
+    tap(boxOf("translate_icon_more_action.png").center(), 1s);
+    tap("More", 2s);
+    ASSERT_EQ(look().scene, sceneNames::translationByKeyNLanguage);
+    const Point button = boxOf("float_btn_add.png").center();
+    ASSERT_TRUE(std::ranges::any_of(look().all("Vote"), [&](const auto& vote) {
+        return vote.box.contains(button);
+    })) << "a row's Vote lies under the floating button";
+    tap(button, 1s);
+    EXPECT_EQ(look().scene, sceneNames::newTranslation);
+    EXPECT_TRUE(bodiesOf("voteATranslation").empty());
 }
 
 TEST_F(TranslationTest, OneRowAtATimeHasItsActionsOpen) {

@@ -90,6 +90,8 @@ void TranslationByKeyNLanguage::addFloatingButton() {
         face.add<Sprite>(
             {.name = icon, .height = 0.4 * background.height(), .y = -iconRise * deviceScale});
         auto& button = view().add<ActionZoomButton>({.normal = face});
+        // A tap on it never reaches the row that lies beneath.
+        blockTouchesAndTaps(button);
         button.setPosition({screen.right - edgeGap * deviceScale - background.width() / 2,
                             screen.center().y + buttonDrop * screen.height()});
         button.performAction.connect(*this, [this] { showPopupAdd({m_keyName, m_valueText, {}}); });

@@ -254,7 +254,7 @@ void TranslationGroup::updateData(const TopTranslation& top) {
         m_userName->setText("Translated by " + m_top.ownerLabel());
     m_likeNumber->setText(votesText(top.like));
     if (top.translatedValue)
-        m_translateText->setText(shownTranslation(*top.translatedValue));
+        setBoxText(*m_translateText, shownTranslation(*top.translatedValue), rightBox().height());
 }
 
 } // namespace virelle

@@ -42,6 +42,8 @@ TranslationGroupDefault::TranslationGroupDefault(Services& services, const Optio
     const double top = -options.bgHeight / 2 + rowMargin * deviceScale;
     const Bounds box{left, top, options.bgWidth / 2 - rowMargin * deviceScale,
                      top + textBoxHeightShare * options.bgHeight};
+    m_text = text;
+    m_boxHeight = box.height();
     m_hiddenText = addTextBox(*this, box, text, regular, box.width() - textInset * deviceScale);
     if (!options.editable)
         return;
@@ -68,11 +70,11 @@ TranslationGroupDefault::TranslationGroupDefault(Services& services, const Optio
 }
 
 std::string TranslationGroupDefault::fieldText() const {
-    return m_textField ? m_textField->text() : m_hiddenText->text();
+    return m_textField ? m_textField->text() : m_text;
 }
 
 void TranslationGroupDefault::setText(const std::string& text) {
-    m_hiddenText->setText(text);
+    showInBox(text);
     if (m_textField)
         m_textField->setText(text);
 }
@@ -80,8 +82,13 @@ void TranslationGroupDefault::setText(const std::string& text) {
 void TranslationGroupDefault::keepFieldText() {
     if (!m_textField)
         return;
-    m_hiddenText->setText(m_textField->text());
+    showInBox(m_textField->text());
     hideTextField();
+}
+
+void TranslationGroupDefault::showInBox(const std::string& text) {
+    m_text = text;
+    setBoxText(*m_hiddenText, text, m_boxHeight);
 }
 
 void TranslationGroupDefault::showTextField() {

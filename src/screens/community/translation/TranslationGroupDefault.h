@@ -20,7 +20,7 @@ public:
 
     TranslationGroupDefault(Services& services, const Options& options, const std::string& text);
 
-    /// What the field holds, as typed.
+    /// What the field holds, as typed, or the whole text of a box without a field.
     std::string fieldText() const;
     /// Both the box and the field.
     void setText(const std::string& text);
@@ -30,6 +30,10 @@ public:
     void hideTextField();
 
 private:
+    void showInBox(const std::string& text);
+
+    std::string m_text;
+    double m_boxHeight = 0;
     Handle<Text> m_hiddenText;
     Handle<InputField> m_textField;
 };

@@ -5,6 +5,7 @@
 #include "engine/display/Text.h"
 #include "ui/frame/PopupBg.h"
 #include "ui/sprite/Sprite.h"
+#include "ui/text/CutText.h"
 
 namespace virelle::translationLook {
 
@@ -21,7 +22,7 @@ std::string votesText(int like) {
 }
 
 Text& addWrappedText(Group& parent, const std::string& text, Font font, double size, double width,
-                     Point leftMiddle, Color color, double height) {
+                     Point leftMiddle, Color color) {
     return parent.add<Text>({.text = text,
                              .font = font,
                              .fontSize = size * deviceScale,
@@ -29,8 +30,7 @@ Text& addWrappedText(Group& parent, const std::string& text, Font font, double s
                              .x = leftMiddle.x,
                              .y = leftMiddle.y,
                              .anchorX = 0,
-                             .width = std::max(width, 1.0),
-                             .height = height});
+                             .width = std::max(width, 1.0)});
 }
 
 Text& addTextBox(Group& parent, const Bounds& box, const std::string& text, Font font,
@@ -41,12 +41,14 @@ Text& addTextBox(Group& parent, const Bounds& box, const std::string& text, Font
                          .x = box.center().x,
                          .y = box.center().y});
     const Point leftMiddle{box.left + textInset * deviceScale, box.center().y};
-    Text& shown = addWrappedText(parent, text, font, 20, textWidth, leftMiddle);
-    if (shown.height() <= box.height())
-        return shown;
-    // A long text is cut at the box.
-    shown.removeSelf();
-    return addWrappedText(parent, text, font, 20, textWidth, leftMiddle, body, box.height());
+    Text& shown = addWrappedText(parent, {}, font, 20, textWidth, leftMiddle);
+    setBoxText(shown, text, box.height());
+    return shown;
+}
+
+void setBoxText(Text& shown, const std::string& text, double boxHeight) {
+    // Cut at the box's edge, a line would hide the "..." that says there is more.
+    cutToFit(shown, text, [boxHeight](const Text& cut) { return cut.height() <= boxHeight; });
 }
 
 Group& addIconAction(Group& parent, const std::string& icon, const std::string& label, double width,

@@ -37,13 +37,16 @@ inline constexpr Milliseconds slideTime = 200ms;
 /// " Votes" after the count.
 std::string votesText(int like);
 
-/// A text wrapped to `width`, its left edge and middle at the point, cut at `height` unless 0.
+/// A text wrapped to `width`, its left edge and middle at the point.
 Text& addWrappedText(Group& parent, const std::string& text, Font font, double size, double width,
-                     Point leftMiddle, Color color = body, double height = 0);
+                     Point leftMiddle, Color color = body);
 
-/// A text box: its frame and, inside it, a wrapped text 20 units in from its left edge.
+/// A text box: its frame and, inside it, a wrapped text 20 units in from its left edge. A text
+/// that the box cannot hold shows as much as it can, in whole characters followed by "...".
 Text& addTextBox(Group& parent, const Bounds& box, const std::string& text, Font font,
                  double textWidth);
+/// Puts another text into a box's text, cut as `addTextBox` cuts it.
+void setBoxText(Text& shown, const std::string& text, double boxHeight);
 
 /// An icon above a label, taking taps on an area of `width` by `height` around both.
 Group& addIconAction(Group& parent, const std::string& icon, const std::string& label, double width,
