@@ -19,6 +19,9 @@ constexpr Milliseconds longestNote = 30s;
 /// How long the note that a finger sounds may outlast the last finger. It is the first note that
 /// its touch starts; the rest, as a step's accompaniment, run for their written length.
 constexpr Milliseconds longestEcho = 500ms;
+/// The fun mode's sustain lets a bowed note ring on to its written end, and no melody note of the
+/// songs is longer than this.
+constexpr Milliseconds longestSustain = 6s;
 /// Long enough for a few requests in a row to time out.
 constexpr Milliseconds longestWait = 150s;
 
@@ -63,7 +66,10 @@ void Watchdog::touch(TouchPhase phase, TouchId finger, Point position) {
     for (const LogEvent& event : m_player.log()) {
         hear(event);
         if (isFingersOwn && event.type == "noteOn" && event.velocity > 0) {
-            m_fingerNotes.insert_or_assign({*event.channel, *event.key}, FingerNote{finger});
+            const bool isBowed = scenes().currentSceneName() == sceneNames::playFun;
+            m_fingerNotes.insert_or_assign(
+                {*event.channel, *event.key},
+                FingerNote{.finger = finger, .mayRingFor = isBowed ? longestSustain : longestEcho});
             isFingersOwn = false;
         }
     }
@@ -117,7 +123,7 @@ void Watchdog::endNote(std::pair<int, int> note, Milliseconds at) {
     if (found == m_fingerNotes.end())
         return;
     const std::optional<Milliseconds> dueSince = found->second.dueSince;
-    if (dueSince && at - *dueSince > longestEcho) {
+    if (dueSince && at - *dueSince > found->second.mayRingFor) {
         throw BrokenPromise(describeFingerNote(note) + " sounded on for " +
                             inMilliseconds(at - *dueSince) + " after the last finger lifted");
     }
@@ -127,7 +133,7 @@ void Watchdog::endNote(std::pair<int, int> note, Milliseconds at) {
 void Watchdog::checkFingerNotes() const {
     const Milliseconds now = m_player.driver().clock();
     for (const auto& [note, fingerNote] : m_fingerNotes) {
-        if (fingerNote.dueSince && now - *fingerNote.dueSince > longestEcho) {
+        if (fingerNote.dueSince && now - *fingerNote.dueSince > fingerNote.mayRingFor) {
             throw BrokenPromise(describeFingerNote(note) + " is left sounding " +
                                 inMilliseconds(now - *fingerNote.dueSince) +
                                 " after the last finger lifted");

@@ -45,6 +45,7 @@ private:
     /// A note that a finger of the monkey's started, and since when no finger has been down.
     struct FingerNote {
         TouchId finger;
+        Milliseconds mayRingFor;
         std::optional<Milliseconds> dueSince;
     };
 
