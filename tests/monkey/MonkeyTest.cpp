@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include "core/SceneNames.h"
 #include "engine/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Rectangle.h"
@@ -15,6 +16,7 @@
 namespace virelle::test {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 class BriefRun : public testing::TestWithParam<int> {};
@@ -27,6 +29,36 @@ TEST_P(BriefRun, BreaksNothing) {
 
 // Phone and tablet, offline and with a failing backend.
 INSTANTIATE_TEST_SUITE_P(Seed, BriefRun, testing::Values(1, 2, 3, 4));
+
+struct HarnessSeed {
+    int seed;
+    /// Empty: the seed's own choice.
+    std::string launcher;
+    std::string place;
+};
+
+void PrintTo(const HarnessSeed& given, std::ostream* out) {
+    *out << "seed " << given.seed << " " << given.launcher;
+}
+
+class BriefHarnessRun : public testing::TestWithParam<HarnessSeed> {};
+
+TEST_P(BriefHarnessRun, BreaksNothing) {
+    const HarnessSeed& given = GetParam();
+    const Monkey::Report report =
+        Monkey(given.seed, {.isHarness = true, .launcher = given.launcher}).run(5000);
+    EXPECT_EQ(report.failure.value_or(""), "");
+    EXPECT_THAT(report.reached, Contains(given.place));
+}
+
+// Screens that only the harness opens, on the phone and the tablet, offline and with a failing
+// backend.
+INSTANTIATE_TEST_SUITE_P(Seed, BriefHarnessRun,
+                         testing::Values(HarnessSeed{4, "", sceneNames::leaderBoard},
+                                         HarnessSeed{5, "", sceneNames::sharePortal},
+                                         HarnessSeed{6, "translation-community",
+                                                     sceneNames::translationByLanguage},
+                                         HarnessSeed{7, "song-list", sceneNames::newChords}));
 
 TEST(Monkey, NoticesABrokenPromiseAndNamesItsSeedAndStep) {
     const std::map<std::string, std::function<void(Services&)>> sabotages{
