@@ -199,9 +199,11 @@ bool Monkey::isAtHarnessEnd() const {
     if (!m_start.isHarness || m_player.driver().hasExited())
         return false;
     // The older leaderboard and the translation community, opened with no scene to go back to,
-    // keep the player where they are.
+    // keep the player where they are. The prototype and its song list take no back key either:
+    // only the prototype's menu leads on.
     constexpr std::array ends{Harness::sceneName, sceneNames::leaderBoard,
-                              sceneNames::translationByLanguage};
+                              sceneNames::translationByLanguage, sceneNames::testScene,
+                              sceneNames::newChords};
     return std::ranges::find(ends, currentPlace(m_player)) != ends.end();
 }
 
