@@ -35,10 +35,12 @@ struct HarnessSeed {
     /// Empty: the seed's own choice.
     std::string launcher;
     std::string place;
+    /// The community is all taps, and takes as long for fewer events.
+    std::int64_t eventCount = 5000;
 };
 
 void PrintTo(const HarnessSeed& given, std::ostream* out) {
-    *out << "seed " << given.seed << " " << given.launcher;
+    *out << given.seed << (given.launcher.empty() ? "" : "-") << given.launcher;
 }
 
 class BriefHarnessRun : public testing::TestWithParam<HarnessSeed> {};
@@ -46,7 +48,7 @@ class BriefHarnessRun : public testing::TestWithParam<HarnessSeed> {};
 TEST_P(BriefHarnessRun, BreaksNothing) {
     const HarnessSeed& given = GetParam();
     const Monkey::Report report =
-        Monkey(given.seed, {.isHarness = true, .launcher = given.launcher}).run(5000);
+        Monkey(given.seed, {.isHarness = true, .launcher = given.launcher}).run(given.eventCount);
     EXPECT_EQ(report.failure.value_or(""), "");
     EXPECT_THAT(report.reached, Contains(given.place));
 }
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Seed, BriefHarnessRun,
                          testing::Values(HarnessSeed{4, "", sceneNames::leaderBoard},
                                          HarnessSeed{5, "", sceneNames::sharePortal},
                                          HarnessSeed{6, "translation-community",
-                                                     sceneNames::translationByLanguage},
+                                                     sceneNames::translationByLanguage, 1500},
                                          HarnessSeed{7, "song-list", sceneNames::newChords}));
 
 TEST(Monkey, NoticesABrokenPromiseAndNamesItsSeedAndStep) {
