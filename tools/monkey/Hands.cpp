@@ -119,9 +119,12 @@ void Hands::playTheSong() {
     liftFingers();
     const bool isPatient = m_chance.oneIn(4);
     if (isPlaying(sceneNames::playFun))
-        bowSong(isPatient ? Milliseconds(2min) : m_chance.upTo(4s));
+        return bowSong(isPatient ? Milliseconds(2min) : m_chance.upTo(4s));
+    const int noteCount = isPatient ? 400 : m_chance.integer(1, 10);
+    if (isPlaying(sceneNames::newChords))
+        fingerPrototype(noteCount);
     else
-        fingerSong(isPatient ? 400 : m_chance.integer(1, 10));
+        fingerSong(noteCount);
 }
 
 void Hands::pressBack() {
@@ -242,6 +245,38 @@ void Hands::fingerSong(int noteCount) {
             m_player.wait(200ms);
         else
             tap(m_chance.anyOf(lit), 30ms);
+    }
+}
+
+/// Holds the cell beneath the lowest falling note, on the string of its colour, for a while.
+void Hands::fingerPrototype(int noteCount) {
+    constexpr int missesToGiveUp = 5;
+    const auto isNote = [](const std::string& label) {
+        return label.starts_with("note_") && !label.ends_with("_body.png") &&
+               !label.ends_with("_top.png");
+    };
+    for (int misses = 0; noteCount > 0 && misses < missesToGiveUp; --noteCount) {
+        if (!isPlaying(sceneNames::newChords))
+            return;
+        const Screen screen = m_player.look();
+        std::optional<SeenObject> lowest;
+        for (const SeenObject& object : screen.objects) {
+            if (isNote(object.label) && (!lowest || object.box.bottom > lowest->box.bottom))
+                lowest = object;
+        }
+        // "note_cyan_ellipse.png" falls towards "strings_cyan.png".
+        const std::string colour =
+            lowest ? lowest->label.substr(5, lowest->label.find("_ellipse") - 5) : "";
+        const auto strings = screen.all("strings_" + colour + ".png");
+        misses = strings.empty() ? misses + 1 : 0;
+        if (strings.empty()) {
+            m_player.wait(200ms);
+            continue;
+        }
+        put(firstFinger, {lowest->shownBox.center().x, strings.back().shownBox.center().y});
+        m_player.wait(m_chance.upTo(800ms));
+        lift(firstFinger);
+        m_player.wait(m_chance.upTo(200ms));
     }
 }
 

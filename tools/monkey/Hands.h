@@ -29,7 +29,8 @@ public:
     void useSeveralFingers();
     /// Saws away at the bow, across the strings.
     void bowWildly();
-    /// Plays the fun mode's notes or the lit notes of the fingerboard, at times to the song's end.
+    /// Plays the fun mode's notes, the lit notes of the fingerboard or the prototype's falling
+    /// notes, at times to the song's end.
     void playTheSong();
     void pressBack();
     void type();
@@ -52,6 +53,7 @@ private:
     void wander(int frameCount, double speed);
     void bowSong(Milliseconds time);
     void fingerSong(int noteCount);
+    void fingerPrototype(int noteCount);
     bool isPlaying(const std::string& scene) const;
 
     Player& m_player;
