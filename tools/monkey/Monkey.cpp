@@ -227,7 +227,7 @@ void Monkey::calmDown() {
 }
 
 /// From anywhere, the back key leads to the question whether to quit, or back to the harness that
-/// opened the screen. A lesson or a prototype that ignores the key has to end by taps.
+/// opened the screen. A lesson that ignores the key has to end by taps.
 void Monkey::findWayOut() {
     constexpr int attempts = 80;
     constexpr int attemptsByKeyAlone = 6;
@@ -240,9 +240,7 @@ void Monkey::findWayOut() {
             return stayAndOpenMenu();
         if (attempt >= attemptsByKeyAlone)
             m_hands.tapSomething();
-        // Where the key does nothing, the way out may take two taps in a row: a menu and its entry.
-        if (attempt < attemptsByKeyAlone || attempt % 2 == 0)
-            m_player.back();
+        m_player.back();
     }
     throw Watchdog::BrokenPromise(currentPlace(m_player) + " cannot be left");
 }
