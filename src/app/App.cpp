@@ -121,11 +121,13 @@ void App::onSystemEvent(SystemEvent event) {
     }
 }
 
-/// The back key goes to the topmost popup, then to the overlay or else the scene.
+/// The back key goes to the popup in front, else to the overlay or else the scene.
 bool App::onKey(const KeyEvent& event) {
     if (event.key != Key::Back)
         return false;
-    if (event.phase == KeyPhase::Down || m_layers->ui.showPopup.handleBackKey())
+    const Scene* overlay = scenes().overlay();
+    if (event.phase == KeyPhase::Down ||
+        m_layers->ui.showPopup.handleBackKey(overlay ? &overlay->view() : nullptr))
         return true;
     // A scene that is still sliding in would go on to open its tutorial over its own answer.
     if (scenes().isChanging() && !scenes().overlay())

@@ -31,7 +31,7 @@ protected:
     std::string heard;
 };
 
-TEST_F(AppTest, TheBackKeyGoesToTheTopPopupThenTheOverlayThenTheScene) {
+TEST_F(AppTest, TheBackKeyGoesToTheTopPopupElseTheOverlayElseTheScene) {
     start();
     for (const char* name : {"scene", "overlay"})
         scenes().define(name, [this] { return std::make_unique<Listening>(heard); });
@@ -45,9 +45,16 @@ TEST_F(AppTest, TheBackKeyGoesToTheTopPopupThenTheOverlayThenTheScene) {
 
     PopupStack& popups = services().ui.showPopup;
     popups.push(view().add<Group>(), [this] { return !(heard += "popup").empty(); });
+    EXPECT_EQ(backKey(), "overlay") << "the overlay covers the scene's popup";
+    Group& overOverlay = scenes().overlay()->view();
+    auto& answering = overOverlay.add<Group>();
+    popups.push(answering, [this] { return !(heard += "popup").empty(); });
     EXPECT_EQ(backKey(), "popup");
-    popups.push(view().add<Group>());
-    EXPECT_EQ(backKey(), "overlay");
+    auto& silent = overOverlay.add<Group>();
+    popups.push(silent);
+    EXPECT_EQ(backKey(), "") << "what a popup covers never hears the key";
+    popups.remove(silent);
+    popups.remove(answering);
     scenes().overlay()->lockBack = true;
     EXPECT_EQ(backKey(), "");
 }

@@ -56,7 +56,8 @@ public:
     /// From the start of an opening to the start of a closing.
     bool showState() const { return m_showState; }
 
-    /// The back key, while this is the topmost popup. False, as here, leaves it to the scene.
+    /// The back key, while this popup is in front. Here it does nothing, and what the popup covers
+    /// does not hear it either; the answer is not asked.
     virtual bool onKeyEvent() { return false; }
     /// Follows a turn of the device by that many degrees.
     void orientation(double delta);

@@ -1,9 +1,14 @@
 #include "ui/popup/PopupStack.h"
 
+#include "engine/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/input/Touches.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace virelle {
 
@@ -18,9 +23,30 @@ std::string classNameOf(const DisplayObject& object) {
     return scopeEnd == std::string::npos ? name : name.substr(scopeEnd + 1);
 }
 
+/// Where the object is drawn: its place among its siblings, and each of its ancestors' among
+/// theirs, from the root down. Nothing while it or one of them is hidden.
+std::optional<std::vector<std::size_t>> drawingPlace(const DisplayObject& object) {
+    std::vector<std::size_t> place;
+    for (const DisplayObject* step = &object; step; step = step->parent()) {
+        if (!step->isVisible)
+            return std::nullopt;
+        if (const Group* parent = step->parent()) {
+            std::size_t index = 0;
+            while (index < parent->numChildren() && &parent->child(index) != step)
+                ++index;
+            place.push_back(index);
+        }
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
 } // namespace
 
 void PopupStack::push(DisplayObject& panel, KeyHandler onKeyEvent) {
+    // It comes over whatever the fingers hold, which lets go of them.
+    if (hasRuntime())
+        touches().interrupt();
     remove(panel);
     m_entries.push_back({panel, std::move(onKeyEvent)});
 }
@@ -49,19 +75,36 @@ std::vector<std::string> PopupStack::classNames() const {
     return names;
 }
 
-bool PopupStack::handleBackKey() {
-    const Entry* entry = topEntry();
-    if (!entry || !entry->onKeyEvent)
+bool PopupStack::handleBackKey(const DisplayObject* cover) {
+    const Entry* entry = frontEntry();
+    if (!entry)
+        return false;
+    if (cover && drawingPlace(*cover) > drawingPlace(*entry->panel))
         return false;
     // A copy, because the handler as a rule takes its own entry off the stack.
-    const KeyHandler handler = entry->onKeyEvent;
-    return handler();
+    if (const KeyHandler handler = entry->onKeyEvent)
+        handler();
+    return true;
 }
 
 const PopupStack::Entry* PopupStack::topEntry() const {
     const auto found = std::find_if(m_entries.rbegin(), m_entries.rend(),
                                     [](const Entry& entry) { return bool(entry.panel); });
     return found == m_entries.rend() ? nullptr : &*found;
+}
+
+const PopupStack::Entry* PopupStack::frontEntry() const {
+    // A popup opened later may lie under one that was opened before it in a layer above.
+    const Entry* front = nullptr;
+    std::vector<std::size_t> frontPlace;
+    for (const Entry& entry : m_entries) {
+        const auto place = entry.panel ? drawingPlace(*entry.panel) : std::nullopt;
+        if (place && (!front || *place >= frontPlace)) {
+            front = &entry;
+            frontPlace = *place;
+        }
+    }
+    return front;
 }
 
 } // namespace virelle

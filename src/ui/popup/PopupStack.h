@@ -12,10 +12,11 @@ namespace virelle {
 ///     ui.showPopup.remove(panel);
 class PopupStack {
 public:
-    /// Answers the back key, and says whether it did; if not, the scene is asked.
+    /// Answers the back key. What it says is not asked: the key is the popup's either way.
     using KeyHandler = std::function<bool()>;
 
-    /// Puts the panel on top, also when it is on the stack already.
+    /// Puts the panel on top, also when it is on the stack already. The fingers that are down let
+    /// go of what they hold, and go unheard until they lift.
     void push(DisplayObject& panel, KeyHandler onKeyEvent = {});
     void remove(const DisplayObject& panel);
 
@@ -25,8 +26,10 @@ public:
     /// Topmost last.
     std::vector<std::string> classNames() const;
 
-    /// Offers the back key to the topmost entry alone. False: the key is the scene's.
-    bool handleBackKey();
+    /// Offers the back key to the entry that is shown in front of the others, and to it alone:
+    /// what a popup covers never hears the key. False when none is shown, or when `cover`, an
+    /// overlay for instance, lies over it: then the key is for the scene below.
+    bool handleBackKey(const DisplayObject* cover = nullptr);
 
 private:
     struct Entry {
@@ -35,6 +38,7 @@ private:
     };
 
     const Entry* topEntry() const;
+    const Entry* frontEntry() const;
 
     std::vector<Entry> m_entries;
 };

@@ -71,11 +71,12 @@ TEST_F(ChallengeEntryTest, TheBackKeyUsesUpTheQuestion) {
     EXPECT_TRUE(settings().receiveNotification);
 }
 
-TEST_F(ChallengeEntryTest, TheQuitDialogOpensOverTheInvitation) {
+TEST_F(ChallengeEntryTest, TheBackKeyDeclinesTheInvitationAndOnlyThenReachesTheScene) {
     startInvited("PlayWithNotes");
     back();
-    tap("No");
-    EXPECT_EQ(look().popups, std::vector<std::string>{"PopupTopChallenge"});
+    EXPECT_EQ(look().popups, std::vector<std::string>{});
+    back();
+    EXPECT_EQ(look().popups, std::vector<std::string>{"QuitDialog"});
 }
 
 TEST_F(ChallengeEntryTest, TheSongIsBowedInTheFunModeWhereverThePlayerCameFrom) {

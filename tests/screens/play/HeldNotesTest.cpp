@@ -1,11 +1,14 @@
 #include "core/SceneNames.h"
+#include "core/language/StringKey.h"
 #include "core/settings/SettingValues.h"
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
+#include "screens/Services.h"
 #include "support/BowPlayer.h"
 #include "support/MidiSketch.h"
 #include "support/NotesPlayer.h"
 #include "support/ScreenTest.h"
+#include "ui/Ui.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +149,19 @@ TEST_P(HeldNotesTest, ANoteHeldWhileAPopupOpensEndsThereAndNothingSoundsUnderIt)
     EXPECT_THAT(sounding(), testing::SizeIs(1)) << "a note sounds again";
     lift();
     wait(100ms);
+    EXPECT_THAT(sounding(), IsEmpty());
+}
+
+// As when a save fails in the middle of a song.
+TEST_P(HeldNotesTest, ANoteHeldWhenADialogComesEndsAndItsLiftLeavesTheDialogOpen) {
+    log();
+    startNote();
+    services().ui.dialog.tell(StringKey::TITLE_ERROR, "Your progress could not be saved yet.");
+    keepAtIt(300ms);
+    EXPECT_THAT(sounding(), IsEmpty());
+    lift();
+    wait(settleTime);
+    EXPECT_EQ(topPopup(), "AndroidDialog") << "the finger taps nothing as it lifts";
     EXPECT_THAT(sounding(), IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "core/SceneNames.h"
 #include "core/score/MaxScores.h"
 #include "engine/Runtime.h"
+#include "engine/io/Files.h"
 #include "engine/scene/SceneAdapter.h"
 #include "music/SongCollections.h"
 #include "music/SongData.h"
@@ -90,9 +91,7 @@ TEST_F(ResultPopupTest, EachSongBowedToItsEndEarnsOnceAndLeadsOn) {
     waitFor("Level Up");
     wait(settleTime);
     back();
-    EXPECT_EQ(topPopup(), "QuitDialog");
-    tap("No");
-    tap("OK");
+    EXPECT_EQ(topPopup(), "PopupResultPlayFun") << "the key closes the level's popup as OK does";
     tap("Play again");
     EXPECT_EQ(topPopup(), "");
 
@@ -132,6 +131,61 @@ TEST_F(ResultPopupTest, AFullDiskIsToldOnceAndWhatWaitedIsSavedWhenThereIsRoom) 
     restart();
     EXPECT_EQ(user().getExp(), 2 * earned);
 }
+
+struct Obstacle {
+    const char* file;
+    /// Or laid once the app has started.
+    bool isThereAtStart;
+};
+
+class SaveObstacleTest : public ResultPopupTest, public testing::WithParamInterface<Obstacle> {
+protected:
+    int notices() const {
+        return static_cast<int>(std::ranges::count_if(look().texts(), [](const std::string& text) {
+            return text.find("could not be saved") != std::string::npos;
+        }));
+    }
+};
+
+TEST_P(SaveObstacleTest, AFolderWhereAFileIsSavedNeverStopsAPlay) {
+    const Path obstacle = documents() / GetParam().file;
+    if (GetParam().isThereAtStart) {
+        ASSERT_TRUE(createFolder(obstacle));
+    }
+    start(BowPlayer::funMode(songCollections::tutorialSong()));
+    if (!GetParam().isThereAtStart) {
+        std::filesystem::remove(obstacle);
+        ASSERT_TRUE(createFolder(obstacle));
+    }
+    int told = notices();
+    if (told > 0)
+        tap("OK");
+
+    BowPlayer(*this).playToEnd();
+    told += notices();
+    if (sees("Error"))
+        tap("OK");
+    const int earned = user().getExp();
+    EXPECT_GT(earned, 0);
+    waitFor("+" + std::to_string(earned) + " EXP");
+    waitFor("Level Up");
+    EXPECT_EQ(told, 1) << "the player hears it once";
+    EXPECT_EQ(notices(), 0);
+
+    std::filesystem::remove(obstacle);
+    wait(3s);
+    EXPECT_TRUE(isFile(obstacle)) << "the save is made again";
+    restart();
+    EXPECT_EQ(user().getExp(), earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SaveObstacleTest,
+                         testing::Values(Obstacle{"User.data", false}, Obstacle{"User.data", true},
+                                         Obstacle{"ShowPopup", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.isThereAtStart ? "Before" : "After") +
+                                    (info.param.file[0] == 'U' ? "User" : "ShowPopup");
+                         });
 
 // The run's experience comes with its record, in the grant that survives a kill.
 TEST_F(ResultPopupTest, AChallengeRunEarnsWithItsRecordAndItsSceneGrantsNoMore) {

@@ -24,9 +24,10 @@ protected:
         back();
         chooseFromMenu("Settings");
         tap("OPEN SOUNDFONT FILE");
+        expectAt(scene, {"SettingsPopup", "ListFile"});
         back();
-        expectAt(scene, {"SettingsPopup", "ListFile", "QuitDialog"});
-        tap("No");
+        expectAt(scene, {"SettingsPopup"});
+        tap("OPEN SOUNDFONT FILE");
         tap("btn_close.png");
         expectAt(scene, {"SettingsPopup"});
         back();

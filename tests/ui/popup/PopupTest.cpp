@@ -80,7 +80,8 @@ TEST_F(PopupTest, EntriesLeaveTheStackByIdentityAndWhenRemoved) {
         return true;
     });
     upper.show(noting("shown"));
-    EXPECT_FALSE(ui.showPopup.handleBackKey()) << "only the topmost entry is asked";
+    EXPECT_TRUE(ui.showPopup.handleBackKey()) << "the key is the topmost entry's alone";
+    EXPECT_TRUE(ui.showPopup.contains(panel));
 
     lower.hide();
     EXPECT_THAT(ui.showPopup.classNames(), ElementsAre("Group", "Popup"));
@@ -89,6 +90,23 @@ TEST_F(PopupTest, EntriesLeaveTheStackByIdentityAndWhenRemoved) {
     runFrames(500ms);
     EXPECT_TRUE(ui.showPopup.isEmpty());
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(PopupTest, TheBackKeyGoesToTheShownEntryInFrontHoweverLateTheOthersCame) {
+    auto& layer = stage().add<Group>();
+    auto& front = stage().add<Group>();
+    auto& behind = layer.add<Group>();
+    const auto answering = [this](const char* name) {
+        return [this, name] { return !(events.emplace_back(name)).empty(); };
+    };
+    ui.showPopup.push(front, answering("front"));
+    ui.showPopup.push(behind, answering("behind"));
+    EXPECT_TRUE(ui.showPopup.handleBackKey());
+    front.isVisible = false;
+    EXPECT_TRUE(ui.showPopup.handleBackKey());
+    layer.isVisible = false;
+    EXPECT_FALSE(ui.showPopup.handleBackKey()) << "nothing that is shown covers the scene";
+    EXPECT_THAT(events, ElementsAre("front", "behind"));
 }
 
 TEST_F(PopupTest, ASheetSlidesInFromItsEdgeAndOutAgain) {

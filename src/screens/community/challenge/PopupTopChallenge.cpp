@@ -78,7 +78,7 @@ PopupTopChallenge::PopupTopChallenge(Core& core, Online& online)
         addPlace(index);
 
     addButton(StringKey::BUTTON_OK_GOT_IT, palette::blue, -buttonOffset.x,
-              [this] { leave(onHidePopup); });
+              [this] { onKeyEvent(); });
     addButton(StringKey::BUTTON_PLAY_NOW, challengeColors::orange, buttonOffset.x,
               [this] { playNow(); });
     m_card.setScale(scaleForScreen());
@@ -173,6 +173,11 @@ void PopupTopChallenge::setNotifications(bool areWanted) {
     m_core.settings.receiveNotification = areWanted;
     m_core.plugins.push.setSubscription(areWanted);
     m_core.settings.saveSettings();
+}
+
+bool PopupTopChallenge::onKeyEvent() {
+    leave(onHidePopup);
+    return true;
 }
 
 void PopupTopChallenge::leave(const Signal<>& outcome) {

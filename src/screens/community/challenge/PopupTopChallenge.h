@@ -9,7 +9,7 @@ class Core;
 class Online;
 
 /// The invitation to the daily challenge, with today's song and the three best so far. It is for
-/// one use, and leaves the back key to the scene.
+/// one use; the back key declines it as "OK, got it" does.
 class PopupTopChallenge : public Popup {
 public:
     PopupTopChallenge(Core& core, Online& online);
@@ -17,6 +17,8 @@ public:
     /// One of the two comes, once the popup has closed.
     Signal<> playSong;
     Signal<> onHidePopup;
+
+    bool onKeyEvent() override;
 
 private:
     void addTitle();

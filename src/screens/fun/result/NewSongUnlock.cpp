@@ -54,7 +54,7 @@ NewSongUnlock::NewSongUnlock(Services& services)
                             .size = {140 * m_unit, 34 * m_unit},
                             .isPrimary = true,
                             .y = okY * m_unit})
-        .performAction.connect(*this, [this] { leave([this] { closePopup.emit(); }); });
+        .performAction.connect(*this, [this] { onKeyEvent(); });
 }
 
 void NewSongUnlock::addTitle(int level) {
@@ -134,6 +134,11 @@ void NewSongUnlock::drawRow(TableRow& row, const SongRecord& song) {
                            .y = row.height() / 2})
         .performAction.connect(*this,
                                [this, song] { leave([this, song] { selectSong.emit(song); }); });
+}
+
+bool NewSongUnlock::onKeyEvent() {
+    leave([this] { closePopup.emit(); });
+    return true;
 }
 
 void NewSongUnlock::leave(Action announce) {

@@ -9,7 +9,7 @@ struct Services;
 struct SongRecord;
 
 /// Announces the level that the player holds now, and lists the songs that it opens. It is for one
-/// use, and leaves the back key to the scene.
+/// use; the back key closes it as OK does.
 class NewSongUnlock : public Popup {
 public:
     explicit NewSongUnlock(Services& services);
@@ -17,6 +17,8 @@ public:
     /// One of the two comes, once the popup has closed.
     Signal<const SongRecord&> selectSong;
     Signal<> closePopup;
+
+    bool onKeyEvent() override;
 
 private:
     void addTitle(int level);

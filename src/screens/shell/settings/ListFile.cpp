@@ -147,4 +147,9 @@ void ListFile::choose(FoundFile file) {
     hide([this] { onSelectFile.emit(m_inUse); });
 }
 
+bool ListFile::onKeyEvent() {
+    hide();
+    return true;
+}
+
 } // namespace virelle

@@ -21,6 +21,8 @@ public:
     void showFiles(const FoundFile& builtIn, const FoundFile& inUse, Action onShown);
     /// Appends the files, the first time in the spinner's place.
     void addItem(const std::vector<FoundFile>& files);
+    /// Closes the list, as its close button does.
+    bool onKeyEvent() override;
 
 private:
     void addCategoryRow(StringKey title);
