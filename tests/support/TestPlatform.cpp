@@ -14,9 +14,9 @@ PlatformOptions optionsFor(TestWorld& world, const TestPlatform::Adjust& adjust)
     options.now = [&world] { return world.now; };
     options.seed = 1;
     options.audio = world.speaker;
-    options.openUrl = [&world](const std::string& url) {
+    options.openUrl = [&world](const std::string& url, const UrlOpener::Opened& opened) {
         world.openedUrls.push_back(url);
-        return true;
+        opened(true);
     };
     if (adjust)
         adjust(options);

@@ -28,9 +28,14 @@ Driver::Driver(Options options) : m_audio(std::make_shared<OfflineAudioOutput>()
     platform.now = [this, start = options.now.value_or(Calendar().now())] {
         return start + static_cast<EpochMilliseconds>(m_clock.count());
     };
-    platform.openUrl = [this](const std::string& url) {
+    // The device's apps take every address, unless the caller has a desktop of its own for them.
+    platform.openUrl = [this, desktop = std::move(platform.openUrl)](const std::string& url,
+                                                                     UrlOpener::Opened opened) {
         m_log.add({.type = "openUrl", .url = url});
-        return true;
+        if (desktop)
+            desktop(url, std::move(opened));
+        else
+            opened(true);
     };
     platform.audio = m_audio;
 

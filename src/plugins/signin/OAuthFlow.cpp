@@ -50,9 +50,14 @@ void OAuthFlow::authorize(const std::string& scope, const Owner& owner, OnTokens
     m_onTokens = {owner, std::move(onTokens)};
     m_state = secureRandomHex(secretLength);
     m_verifier = secureRandomHex(secretLength);
-    if (!isConfigured() || !listen() || !m_platform.urlOpener.open(authorizationUrl(scope)))
-        finish(std::nullopt);
-    else if (m_patience)
+    if (!isConfigured() || !listen())
+        return finish(std::nullopt);
+    // A page that no browser opened is a sign-in that failed, however late the desktop says so.
+    m_platform.urlOpener.open(authorizationUrl(scope), m_attempt, [this](bool isOpened) {
+        if (!isOpened)
+            finish(std::nullopt);
+    });
+    if (m_patience && m_onTokens)
         timers().after(*m_patience, m_attempt, [this] { finish(std::nullopt); });
 }
 

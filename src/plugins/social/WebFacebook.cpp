@@ -68,7 +68,12 @@ void WebFacebook::showDialog(DialogKind kind, const NameValuePairs& fields) {
     query.insert(query.end(), fields.begin(), fields.end());
     const auto url =
         joinUrl(m_deployment.dialogUrl, kind == DialogKind::Link ? "feed" : "apprequests");
-    dialogEnded.emit(isWebUrl(url) && m_platform.urlOpener.open(withQuery(url, query)));
+    if (!isWebUrl(url)) {
+        dialogEnded.emit(false);
+        return;
+    }
+    m_platform.urlOpener.open(withQuery(url, query), *this,
+                              [this](bool isOpened) { dialogEnded.emit(isOpened); });
 }
 
 } // namespace virelle

@@ -74,8 +74,8 @@ void MenuCommands::sendFeedback() const {
 
 void MenuCommands::likeFacebook() const {
     const Platform& platform = m_services.platform;
-    if (!platform.urlOpener.open(platform.deployment.links.socialPageInApp))
-        platform.urlOpener.open(platform.deployment.links.socialPage);
+    platform.urlOpener.openFirstOf(
+        {platform.deployment.links.socialPageInApp, platform.deployment.links.socialPage});
     m_services.plugins.crashReporter.logEvent("Like Facebook");
 }
 

@@ -33,7 +33,9 @@ LeaderboardList annAt(int rank, int count) {
 void BoardTest::startOnline(Launch launch) {
     server.on("/parse/", {.body = R"({"result": true})"});
     server.on("/files/", {});
-    launch.options = [this](AppOptions& options) {
+    launch.options = [this, more = std::move(launch.options)](AppOptions& options) {
+        if (more)
+            more(options);
         Deployment& deployment = options.platform.deployment;
         deployment.backend = {.url = server.url("/parse/"), .applicationId = "app"};
         deployment.storage.url = server.url("/files/");

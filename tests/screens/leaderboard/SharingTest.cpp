@@ -217,6 +217,22 @@ TEST_F(SharingTest, EveryFailureEndsInTheErrorDialog) {
     EXPECT_FALSE(std::filesystem::exists(pictureFile()));
 }
 
+TEST_F(SharingTest, APostThatNoBrowserOpensEndsInTheErrorDialog) {
+    openBoard({.options = [](AppOptions& options) {
+        options.platform.openUrl = [](const std::string&, const UrlOpener::Opened& opened) {
+            opened(false);
+        };
+    }});
+    signInAsAnn();
+    tap("SHARE");
+    wait(1s);
+    EXPECT_THAT(log("openUrl"), ::testing::SizeIs(1));
+    EXPECT_THAT(look().popups, ElementsAre("AndroidDialog"));
+    EXPECT_FALSE(sees(background));
+    tap("OK");
+    EXPECT_EQ(topPopup(), "");
+}
+
 TEST_F(SharingTest, LeavingAtAnyMomentLeavesNothingBehind) {
     openBoard();
     signInAsAnn();

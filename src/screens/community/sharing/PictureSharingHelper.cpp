@@ -132,8 +132,13 @@ void PictureSharingHelper::uploadFileToServer(const std::string& postText) {
             if (!downloadUrl)
                 return showDialogSharingFailed();
             finish();
+            // A post whose page cannot open fails as an upload does.
             m_services.online.facebook.postToMyWall(
-                {.name = "Violin Virelle", .description = postText, .picture = *downloadUrl});
+                {.name = "Violin Virelle", .description = postText, .picture = *downloadUrl}, *this,
+                [this](bool isShown) {
+                    if (!isShown)
+                        showDialogSharingFailed();
+                });
         });
 }
 
