@@ -40,6 +40,8 @@ std::string localeFrom(const std::string& text) {
     return text;
 }
 
+} // namespace
+
 std::string launcherNamed(const std::string& name) {
     if (!findLauncher(name)) {
         std::string names;
@@ -49,6 +51,8 @@ std::string launcherNamed(const std::string& name) {
     }
     return name;
 }
+
+namespace {
 
 PushPayload payloadFrom(const std::string& text) {
     const auto payload = PushPayload::fromJson(text);

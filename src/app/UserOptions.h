@@ -35,4 +35,8 @@ struct UserOptions {
     AppOptions resolve(const Display& display) const;
 };
 
+/// The name of a launcher of the harness, as typed; a UsageError that lists them all if none has
+/// it.
+std::string launcherNamed(const std::string& name);
+
 } // namespace virelle

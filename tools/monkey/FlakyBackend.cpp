@@ -62,13 +62,16 @@ FlakyBackend::FlakyBackend(std::uint64_t seed, EpochMilliseconds now)
         addRival(name);
     m_backend.request("POST", "classes/AppVersion",
                       {{"versionCode", 1'000'000}, {"changeLogs", "More songs"}});
-    m_relay.handle("/", [this](const LoopbackServer::Request& request) { return relay(request); });
+    m_relay.handle("/", [this](const LoopbackServer::Request& request) {
+        return relay(request, [&] { return forward(request); });
+    });
     auto& to = m_deployment;
     for (std::string* url : {&to.backend.url, &to.storage.url, &to.remoteConfig.url,
                              &to.database.url, &to.google.client.tokenUrl, &to.google.profileUrl,
                              &to.facebook.client.tokenUrl, &to.facebook.graphUrl,
                              &to.country.locationUrl, &to.country.namesUrl, &to.country.flagsUrl})
         *url = replaceAll(*url, originOf(m_backend), m_relay.url(""));
+    addHarnessServices();
 }
 
 void FlakyBackend::visit(const std::string& url) {
@@ -106,13 +109,48 @@ void FlakyBackend::addRival(const std::string& name) {
                       {"violinFile", violinFile}});
 }
 
-Reply FlakyBackend::relay(const LoopbackServer::Request& request) {
+/// The second backend server, the further application on it, the push vendor and the people list,
+/// each with an answer of the form its service gives, and the fixtures of the facade calls.
+void FlakyBackend::addHarnessServices() {
+    const std::array<std::pair<std::string, Reply>, 4> services{{
+        {"/violin/", {.body = R"({"result": true})"}},
+        {"/further/",
+         {.body =
+              R"({"results": [{"objectId": "v1", "versionCode": 1000000, "changeLogs": "More"}]})"}},
+        {"/push/", {.body = R"({"id": "b98881cc-1e94-4366-bbd9-db8f3429292b", "recipients": 3})"}},
+        {"/people/", {.body = R"({"kind": "plus#peopleFeed", "items": [{"displayName": "Ann"}]})"}},
+    }};
+    for (const auto& [prefix, reply] : services) {
+        m_relay.handle(prefix, [this, reply](const LoopbackServer::Request& request) {
+            return relay(request, [&] { return reply; });
+        });
+    }
+    m_deployment.harness = {.probeUrl = m_relay.url("/violin/"),
+                            .classesUrl = m_relay.url("/further"),
+                            .classesApplicationId = "further-app",
+                            .classesRestKey = "further-key",
+                            .pushUrl = m_relay.url("/push/"),
+                            .pushRestKey = "cHVzaC1rZXktb2YtdGhlLWhhcm5lc3MtZm9yLWEtdGVzdA==",
+                            .pushAppId = "5eb5a37e-b458-11e3-ac11-000c2940e62c",
+                            .peopleUrl = m_relay.url("/people/"),
+                            .peopleApiKey = "people-key",
+                            .peoplePersonId = "104824885823441735981",
+                            .feedbackSite = m_relay.url("/feedback/"),
+                            .forumId = "1",
+                            .socialNetworkId = "1234567890123456",
+                            .cloudUserId = "CLOUDUSER0123456789012345678",
+                            .translatorName = "Noa Example",
+                            .translatorEmail = "noa@example.org"};
+}
+
+Reply FlakyBackend::relay(const LoopbackServer::Request& request,
+                          const std::function<Reply()>& answer) {
     // Requests race each other here, so their fate must not hang on the order of arrival.
     Chance fate(m_seed + std::hash<std::string>()(request.path) + ++m_requestCounts[request.path]);
     if (!fate.oneIn(requestsPerFailure))
-        return forward(request);
+        return answer();
     if (fate.oneIn(2))
-        forward(request);
+        answer();
     return fate.oneIn(failuresPerStall) ? Reply{.fault = Fault::Stall} : fate.anyOf(failures);
 }
 

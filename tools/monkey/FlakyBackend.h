@@ -7,7 +7,8 @@
 namespace virelle::test {
 
 /// The real backend, with a few players in it, behind a relay that spoils some of the requests:
-/// before they arrive, or after they have had their effect.
+/// before they arrive, or after they have had their effect. The relay also plays the services that
+/// only the developer harness asks, from a script.
 class FlakyBackend {
 public:
     FlakyBackend(std::uint64_t seed, EpochMilliseconds now);
@@ -20,7 +21,9 @@ public:
 
 private:
     void addRival(const std::string& name);
-    LoopbackServer::Reply relay(const LoopbackServer::Request& request);
+    void addHarnessServices();
+    LoopbackServer::Reply relay(const LoopbackServer::Request& request,
+                                const std::function<LoopbackServer::Reply()>& answer);
     LoopbackServer::Reply forward(const LoopbackServer::Request& request) const;
 
     std::uint64_t m_seed;

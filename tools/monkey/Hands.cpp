@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "engine/Runtime.h"
 #include "monkey/Chance.h"
+#include "monkey/Watchdog.h"
 #include "plugins/Plugins.h"
 #include "plugins/synth/FluidSynthesizer.h"
 #include "support/BowPlayer.h"
@@ -10,6 +11,7 @@
 #include "ui/Ui.h"
 
 #include <array>
+#include <cmath>
 
 namespace virelle::test {
 
@@ -17,7 +19,9 @@ namespace {
 
 constexpr Milliseconds frameTime{1000.0 / 60};
 constexpr int movesPerFrame = 4;
-/// Finger 1 is the Player's own, for whole gestures.
+constexpr Milliseconds tapTime = 50ms;
+/// Finger 1 is for taps and drags, and the Player's own for whole gestures.
+constexpr TouchId tapFinger = 1;
 constexpr TouchId firstFinger = 2;
 constexpr TouchId lastFinger = 5;
 constexpr char bowImage[] = "violin_bow.png";
@@ -49,15 +53,15 @@ std::string Hands::takeRemarks() {
 }
 
 void Hands::tapSomething() {
-    m_player.tap(something(), m_chance.oneIn(4) ? m_chance.upTo(300ms) : 450ms);
+    tap(something(), m_chance.oneIn(4) ? m_chance.upTo(300ms) : 450ms);
     m_aim.learnOutcome();
 }
 
 void Hands::tapInAHurry() {
     Point position = something();
     for (int count = m_chance.integer(2, 5); count > 0; --count) {
-        m_player.press(position);
-        m_player.release();
+        m_watchdog.touch(TouchPhase::Began, tapFinger, position);
+        m_watchdog.touch(TouchPhase::Ended, tapFinger, position);
         m_player.wait(m_chance.upTo(120ms));
         if (m_chance.oneIn(5))
             m_player.back(m_chance.upTo(120ms));
@@ -68,14 +72,14 @@ void Hands::tapInAHurry() {
 
 void Hands::tapTwoThings() {
     put(firstFinger, something());
-    m_player.tap(something(), m_chance.upTo(700ms));
+    tap(something(), m_chance.upTo(700ms));
     lift(firstFinger);
     m_player.wait(m_chance.upTo(300ms));
 }
 
 void Hands::tapAnywhere() {
     const Point position = anywhere();
-    m_player.tap(position, m_chance.upTo(200ms));
+    tap(position, m_chance.upTo(200ms));
 }
 
 void Hands::drag() {
@@ -83,7 +87,7 @@ void Hands::drag() {
     Point to = anywhere();
     if (!m_chance.oneIn(3))
         to = m_chance.oneIn(2) ? Point{from.x, to.y} : Point{to.x, from.y};
-    m_player.drag(from, to, m_chance.upTo(400ms));
+    slide(from, to, m_chance.upTo(400ms));
     m_player.wait(m_chance.upTo(200ms));
 }
 
@@ -115,9 +119,12 @@ void Hands::playTheSong() {
     liftFingers();
     const bool isPatient = m_chance.oneIn(4);
     if (isPlaying(sceneNames::playFun))
-        bowSong(isPatient ? Milliseconds(2min) : m_chance.upTo(4s));
+        return bowSong(isPatient ? Milliseconds(2min) : m_chance.upTo(4s));
+    const int noteCount = isPatient ? 400 : m_chance.integer(1, 10);
+    if (isPlaying(sceneNames::newChords))
+        fingerPrototype(noteCount);
     else
-        fingerSong(isPatient ? 400 : m_chance.integer(1, 10));
+        fingerSong(noteCount);
 }
 
 void Hands::pressBack() {
@@ -167,17 +174,35 @@ Point Hands::something() {
     return target->position;
 }
 
+void Hands::tap(Point position, Milliseconds settle) {
+    m_watchdog.touch(TouchPhase::Began, tapFinger, position);
+    m_player.wait(tapTime);
+    m_watchdog.touch(TouchPhase::Ended, tapFinger, position);
+    m_player.wait(settle);
+}
+
 void Hands::put(TouchId finger, Point position) {
     lift(finger);
     m_fingers[finger] = position;
-    m_player.driver().touch(TouchPhase::Began, finger, position);
+    m_watchdog.touch(TouchPhase::Began, finger, position);
 }
 
 void Hands::lift(TouchId finger) {
     if (const auto down = m_fingers.extract(finger)) {
         const TouchPhase phase = m_chance.oneIn(8) ? TouchPhase::Cancelled : TouchPhase::Ended;
-        m_player.driver().touch(phase, finger, down.mapped());
+        m_watchdog.touch(phase, finger, down.mapped());
     }
+}
+
+/// Presses, moves a step every frame and lifts at once, so a list flies on.
+void Hands::slide(Point from, Point to, Milliseconds time) {
+    m_watchdog.touch(TouchPhase::Began, tapFinger, from);
+    const double steps = std::max(1.0, std::round(time / frameTime));
+    for (int step = 1; step <= steps; ++step) {
+        m_player.wait(time / steps);
+        m_watchdog.touch(TouchPhase::Moved, tapFinger, from + (to - from) * (step / steps));
+    }
+    m_watchdog.touch(TouchPhase::Ended, tapFinger, to);
 }
 
 void Hands::wander(int frameCount, double speed) {
@@ -187,7 +212,7 @@ void Hands::wander(int frameCount, double speed) {
     for (int move = 0; move < frameCount * movesPerFrame && !steps.empty(); ++move) {
         for (auto& [finger, position] : m_fingers) {
             position = position + steps[finger];
-            m_player.driver().touch(TouchPhase::Moved, finger, position);
+            m_watchdog.touch(TouchPhase::Moved, finger, position);
         }
         m_player.wait(frameTime / movesPerFrame);
     }
@@ -219,7 +244,39 @@ void Hands::fingerSong(int noteCount) {
         if (lit.empty())
             m_player.wait(200ms);
         else
-            m_player.tap(m_chance.anyOf(lit), 30ms);
+            tap(m_chance.anyOf(lit), 30ms);
+    }
+}
+
+/// Holds the cell beneath the lowest falling note, on the string of its colour, for a while.
+void Hands::fingerPrototype(int noteCount) {
+    constexpr int missesToGiveUp = 5;
+    const auto isNote = [](const std::string& label) {
+        return label.starts_with("note_") && !label.ends_with("_body.png") &&
+               !label.ends_with("_top.png");
+    };
+    for (int misses = 0; noteCount > 0 && misses < missesToGiveUp; --noteCount) {
+        if (!isPlaying(sceneNames::newChords))
+            return;
+        const Screen screen = m_player.look();
+        std::optional<SeenObject> lowest;
+        for (const SeenObject& object : screen.objects) {
+            if (isNote(object.label) && (!lowest || object.box.bottom > lowest->box.bottom))
+                lowest = object;
+        }
+        // "note_cyan_ellipse.png" falls towards "strings_cyan.png".
+        const std::string colour =
+            lowest ? lowest->label.substr(5, lowest->label.find("_ellipse") - 5) : "";
+        const auto strings = screen.all("strings_" + colour + ".png");
+        misses = strings.empty() ? misses + 1 : 0;
+        if (strings.empty()) {
+            m_player.wait(200ms);
+            continue;
+        }
+        put(firstFinger, {lowest->shownBox.center().x, strings.back().shownBox.center().y});
+        m_player.wait(m_chance.upTo(800ms));
+        lift(firstFinger);
+        m_player.wait(m_chance.upTo(200ms));
     }
 }
 

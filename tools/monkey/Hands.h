@@ -6,10 +6,14 @@
 
 namespace virelle::test {
 
-/// All that the monkey can do to the running app.
+class Watchdog;
+
+/// All that the monkey can do to the running app. Its fingers touch through the Watchdog, which
+/// learns which notes they start.
 class Hands {
 public:
-    Hands(Player& player, Chance& chance) : m_player(player), m_chance(chance) {}
+    Hands(Player& player, Chance& chance, Watchdog& watchdog)
+        : m_player(player), m_chance(chance), m_watchdog(watchdog) {}
 
     /// What was touched since the last call, for the trace.
     std::string takeRemarks();
@@ -25,7 +29,8 @@ public:
     void useSeveralFingers();
     /// Saws away at the bow, across the strings.
     void bowWildly();
-    /// Plays the fun mode's notes or the lit notes of the fingerboard, at times to the song's end.
+    /// Plays the fun mode's notes, the lit notes of the fingerboard or the prototype's falling
+    /// notes, at times to the song's end.
     void playTheSong();
     void pressBack();
     void type();
@@ -39,16 +44,21 @@ public:
 private:
     Point anywhere();
     Point something();
+    void tap(Point position, Milliseconds settle);
     void put(TouchId finger, Point position);
+    /// Ends the touch, or at times cancels it.
     void lift(TouchId finger);
+    void slide(Point from, Point to, Milliseconds time);
     /// Moves every finger that is down at once, several times a frame as on a real screen.
     void wander(int frameCount, double speed);
     void bowSong(Milliseconds time);
     void fingerSong(int noteCount);
+    void fingerPrototype(int noteCount);
     bool isPlaying(const std::string& scene) const;
 
     Player& m_player;
     Chance& m_chance;
+    Watchdog& m_watchdog;
     Aim m_aim{m_player, m_chance};
     std::map<TouchId, Point> m_fingers;
     std::string m_remarks;

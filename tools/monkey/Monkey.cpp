@@ -7,9 +7,12 @@
 #include "online/Online.h"
 #include "online/account/User.h"
 #include "screens/SceneParams.h"
+#include "screens/harness/Harness.h"
+#include "screens/harness/Launchers.h"
 #include "support/MidiSketch.h"
 #include "ui/Ui.h"
 
+#include <algorithm>
 #include <array>
 
 namespace virelle::test {
@@ -36,12 +39,19 @@ void addPublisher(Deployment& deployment) {
 
 } // namespace
 
-Monkey::Monkey(std::uint64_t seed) : m_seed(seed), m_chance(seed) {
+Monkey::Monkey(std::uint64_t seed) : Monkey(seed, Start{}) {}
+
+Monkey::Monkey(std::uint64_t seed, Start start)
+    : m_seed(seed), m_start(std::move(start)), m_chance(seed) {
     if (seed % 4 >= 2) {
         m_backend = std::make_unique<FlakyBackend>(seed, m_player.date);
         m_watchdog.urlOpened.connect(m_listening, [this](auto& url) { m_backend->visit(url); });
     }
     fillStorage();
+    if (m_start.isHarness) {
+        std::filesystem::copy(Folders::standard().resources / "lang", m_languages.path(),
+                              std::filesystem::copy_options::recursive);
+    }
 }
 
 Monkey::~Monkey() = default;
@@ -57,6 +67,9 @@ Monkey::Report Monkey::run(std::int64_t eventCount) {
             // Left to chance, it would quit so often that no launch got far.
             if (currentPlace(m_player) == quitDialog && !m_chance.oneIn(8))
                 step("stay", [this] { m_player.back(); });
+            // A launcher that leaves nothing on the screen has nothing more to try.
+            if (isAtHarnessEnd() && m_player.look().objects.empty())
+                step("start again", [this] { launch(); });
             const Move& move = all[m_chance.weighted(weights)];
             step(move.name, move.make);
             if (m_player.driver().hasExited())
@@ -86,7 +99,12 @@ std::vector<Monkey::Move> Monkey::moves() {
             {"suspend and resume", 2, byHand(&Hands::suspendAndResume)},
             {"pause", 1, byHand(&Hands::pause)},
             {"calm down", 5, [this] { calmDown(); }},
-            {"find the way out", 0.7, [this] { findWayOut(); }},
+            {"find the way out", 0.7,
+             [this] {
+                 findWayOut();
+                 if (isAtHarnessEnd())
+                     launch();
+             }},
             {"restart", 0.2, [this] { launch(); }}};
 }
 
@@ -101,7 +119,8 @@ void Monkey::step(const std::string& name, const Action& make) {
 }
 
 void Monkey::launch() {
-    if (std::exchange(m_hasLaunched, true))
+    const bool isFirst = !std::exchange(m_hasLaunched, true);
+    if (!isFirst)
         m_report.events += m_player.driver().inputCount();
     m_player.quit();
     m_hands.forgetFingers();
@@ -114,9 +133,34 @@ void Monkey::launch() {
                           .screen = m_seed % 2 == 1 ? ScreenInfo::phone() : ScreenInfo::tablet(),
                           .options = [this](AppOptions& options) { configure(options); },
                           .isFirstLaunch = true};
-    if (m_chance.oneIn(3))
+    if (m_start.isHarness)
+        m_launcher = chooseLauncher(isFirst);
+    else if (m_chance.oneIn(3))
         startElsewhere(launch);
     m_player.start(launch);
+    if (!m_start.isHarness)
+        return;
+    m_report.reached.insert("(launch " + m_launcher + ")");
+    // A launcher may open its scene once a request has been answered.
+    constexpr Milliseconds longestOpening = 3s;
+    constexpr Milliseconds glanceInterval = 100ms;
+    for (Milliseconds waited{0}; waited < longestOpening; waited += glanceInterval) {
+        const bool isOpening = scenes().currentSceneName().empty() || scenes().isChanging();
+        if (!isOpening && !(isAtHarnessEnd() && m_player.look().objects.empty()))
+            break;
+        m_player.wait(glanceInterval);
+    }
+    notePlaces();
+}
+
+std::string Monkey::chooseLauncher(bool isFirst) {
+    if (!m_start.launcher.empty())
+        return m_start.launcher;
+    if (isFirst) {
+        const std::vector<Launcher> openingScenes = sceneLaunchers();
+        return std::string(openingScenes[(m_seed - 1) % openingScenes.size()].name);
+    }
+    return std::string(m_chance.anyOf(launchers()).name);
 }
 
 /// The fun mode would get most of the time if every launch went to the last mode.
@@ -144,6 +188,23 @@ void Monkey::configure(AppOptions& options) {
         options.notification = {.type = m_chance.oneIn(2) ? "new_challenge" : "challenge_reward",
                                 .actionSelected = m_chance.oneIn(2) ? "collectReward" : ""};
     }
+    if (m_start.isHarness) {
+        options.harness = HarnessOptions{.launchers = {m_launcher},
+                                         .languageFolder = m_languages.path(),
+                                         .gameNetwork = &m_gameNetwork};
+    }
+}
+
+bool Monkey::isAtHarnessEnd() const {
+    if (!m_start.isHarness || m_player.driver().hasExited())
+        return false;
+    // The older leaderboard and the translation community, opened with no scene to go back to,
+    // keep the player where they are. The prototype and its song list take no back key either:
+    // only the prototype's menu leads on.
+    constexpr std::array ends{Harness::sceneName, sceneNames::leaderBoard,
+                              sceneNames::translationByLanguage, sceneNames::testScene,
+                              sceneNames::newChords};
+    return std::ranges::find(ends, currentPlace(m_player)) != ends.end();
 }
 
 void Monkey::fillStorage() {
@@ -165,15 +226,15 @@ void Monkey::calmDown() {
     m_watchdog.expectCalm();
 }
 
-/// From anywhere, the back key leads to the question whether to quit. A lesson that ignores the key
-/// has to end by taps.
+/// From anywhere, the back key leads to the question whether to quit, or back to the harness that
+/// opened the screen. A lesson that ignores the key has to end by taps.
 void Monkey::findWayOut() {
     constexpr int attempts = 80;
     constexpr int attemptsByKeyAlone = 6;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         calmDown();
         notePlaces();
-        if (m_player.driver().hasExited())
+        if (m_player.driver().hasExited() || isAtHarnessEnd())
             return;
         if (currentPlace(m_player) == quitDialog)
             return stayAndOpenMenu();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/UserOptions.h"
 #include "engine/io/Text.h"
 #include "monkey/Monkey.h"
 
@@ -26,6 +27,7 @@ struct Options {
     std::int64_t seedCount = 4;
     std::int64_t eventCount = 20'000;
     bool isTracing = false;
+    Monkey::Start start;
 };
 
 constexpr unsigned longestStepInSeconds = 300;
@@ -49,7 +51,7 @@ void catchCrashesAndHangs() {
 }
 
 Monkey::Report runSeed(std::int64_t seed, const Options& options) {
-    Monkey monkey(seed);
+    Monkey monkey(seed, options.start);
     const Scope listening;
     monkey.stepBegins.connect(listening, [&](const std::string& step) {
         std::snprintf(lastWords, sizeof lastWords, "\nCRASHED OR HUNG: %s\n", step.c_str());
@@ -105,6 +107,12 @@ int main(int argc, char** argv) {
     line.add({"--seed", "N", "the first seed (1)", into(options.seed)});
     line.add({"--seeds", "N", "how many seeds to run (4)", into(options.seedCount)});
     line.add({"--events", "N", "input events for each seed (20000)", into(options.eventCount)});
+    line.add({"--harness", "",
+              "start in the developer harness, each seed from a launcher that the seed chooses",
+              [&](auto&) { options.start.isHarness = true; }});
+    line.add({"--launch", "NAME", "start in the harness from that launcher", [&](auto& name) {
+                  options.start = {.isHarness = true, .launcher = launcherNamed(name)};
+              }});
     line.add({"--trace", "", "print every step", [&](auto&) { options.isTracing = true; }});
     return line.run(argc, argv, [&] { return runSeeds(options); });
 }
