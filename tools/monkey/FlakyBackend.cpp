@@ -139,8 +139,8 @@ void FlakyBackend::addHarnessServices() {
                             .forumId = "1",
                             .socialNetworkId = "1234567890123456",
                             .cloudUserId = "CLOUDUSER0123456789012345678",
-                            .translatorName = "Noa Example",
-                            .translatorEmail = "noa@example.org"};
+                            .translatorName = "Fixture Translator",
+                            .translatorEmail = "fixture@example.org"};
 }
 
 Reply FlakyBackend::relay(const LoopbackServer::Request& request,
