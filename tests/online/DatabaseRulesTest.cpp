@@ -8,6 +8,14 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+/// One attempt of a table: a method, a path in which "$me" stands for the player who tries, and
+/// what it sends.
+struct Attempt {
+    const char* method;
+    const char* path;
+    Json value;
+};
+
 /// Who may read and write where in the backend's realtime database.
 struct DatabaseRulesTest : ::testing::Test {
     DatabaseRulesTest() {
@@ -59,13 +67,7 @@ struct DatabaseRulesTest : ::testing::Test {
 };
 
 TEST_F(DatabaseRulesTest, APlayerChangesOnlyWhatIsTheirs) {
-    struct Row {
-        const char* method;
-        /// "$me" stands for the player who tries.
-        const char* path;
-        Json value;
-    };
-    const Row rows[] = {
+    const Attempt rows[] = {
         {"PUT", "Users/$me/exp", 0},
         {"POST", "Users/$me", {{"displayName", "Bea"}, {"recordList/a_rmid", true}}},
         {"DELETE", "Users/$me/likeSongs/s1", nullptr},
@@ -76,7 +78,7 @@ TEST_F(DatabaseRulesTest, APlayerChangesOnlyWhatIsTheirs) {
         {"GET", "_users/$me", nullptr},
         {"GET", "Users/$me/email", nullptr},
     };
-    for (const Row& row : rows) {
+    for (const Attempt& row : rows) {
         const std::string path = withOwner(row.path, owner.localId);
         SCOPED_TRACE(std::string(row.method) + " " + path);
         const bool isRead = std::string_view(row.method) == "GET";
@@ -184,12 +186,7 @@ TEST_F(DatabaseRulesTest, AnybodyReadsWhatThePlayersSeeSignedOut) {
 }
 
 TEST_F(DatabaseRulesTest, EverythingElseNeedsTheSecret) {
-    struct Row {
-        const char* method;
-        const char* path;
-        Json value;
-    };
-    const Row rows[] = {
+    const Attempt rows[] = {
         {"GET", "", nullptr},
         {"GET", "Users", nullptr},
         {"GET", "_users", nullptr},
@@ -202,7 +199,7 @@ TEST_F(DatabaseRulesTest, EverythingElseNeedsTheSecret) {
         {"PUT", "ChallengeSong", {{"songId", "x"}}},
         {"PUT", "Versions/9", {{"versionCode", 9}}},
     };
-    for (const Row& row : rows) {
+    for (const Attempt& row : rows) {
         SCOPED_TRACE(std::string(row.method) + " /" + row.path);
         const Json before = tree();
         EXPECT_EQ(backend.database(row.method, row.path, row.value, "").status, 401);
