@@ -3,6 +3,8 @@
 #include "support/ScreenTest.h"
 #include "support/Shell.h"
 
+#include <sstream>
+
 namespace virelle::test {
 namespace {
 
@@ -48,6 +50,14 @@ std::vector<Path> filesInBoth(const Path& folder, const Path& other) {
     return files;
 }
 
+int linesStartingWith(const std::string& text, std::string_view start) {
+    std::istringstream lines(text);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.starts_with(start);
+    return count;
+}
+
 /// The app installed as the README says, for a player whose home is a fresh folder.
 class InstallTest : public ScreenTest {
 protected:
@@ -59,19 +69,22 @@ protected:
     }
 
     /// Starts the installed program as a player would, on a screen that nobody sees, until it has
-    /// loaded its pictures; then ends it as the desktop does.
+    /// loaded the pictures of its start-up; then ends it as the desktop does.
     CommandResult startInstalledApp() const {
-        const std::string program = shellWord(prefix / "bin/virelle");
-        return runCommand(
-            "cd " + shellWord(home.path()) + " || exit;" +
-            " env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME"
-            " -u XDG_CACHE_HOME HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" QT_QPA_PLATFORM=offscreen " +
-            program +
-            " --debug 2>log & app=$!; for attempt in $(seq 600); do"
-            " [ \"$(grep -c '^TextureManager: Done with' log)\" -ge 4 ] && break;"
-            " kill -0 $app || break; sleep 0.05; done;"
-            " kill $app; wait $app; status=$?; cat log >&2; exit $status");
+        const std::string loaded = "[ $(grep -c '^" + std::string(atlasLoaded) +
+                                   "' log 2>/dev/null) -ge " + std::to_string(atlasCount) + " ]";
+        return runCommand("cd " + shellWord(home.path()) + " || exit; " + playersDesktop +
+                          shellWord(prefix / "bin/virelle") + " --debug 2>log & app=$!;" +
+                          " for attempt in $(seq 600); do " + loaded +
+                          " && break; kill -0 $app || break; sleep 0.05; done;" +
+                          " kill $app; wait $app; status=$?; cat log >&2; exit $status");
     }
+
+    static constexpr char playersDesktop[] =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME"
+        " HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" QT_QPA_PLATFORM=offscreen ";
+    static constexpr char atlasLoaded[] = "TextureManager: Done with";
+    static constexpr int atlasCount = 4;
 
     TemporaryFolder home;
     const Path prefix = home / ".local";
@@ -88,7 +101,7 @@ TEST_F(InstallTest, UnderTheHomePrefixTheResourcesKeepOutOfTheDocumentsAndASongP
 
     const CommandResult run = startInstalledApp();
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_THAT(run.errors, HasSubstr("Done with SelectMode_PlayNote_non_cpable_hd"));
+    EXPECT_EQ(linesStartingWith(run.errors, atlasLoaded), atlasCount) << run.errors;
     EXPECT_TRUE(isFile(documents / "User.data")) << run.errors;
 
     const SongRecord song = SongData().songs().front();
