@@ -122,8 +122,9 @@ TEST_F(IdentityClientTest, TheDatabaseBearsTheLiveIdTokenAndRenewsItWhenItHasRun
 
 TEST_F(IdentityClientTest, AFileComesBackOnlyUnderOnePlainName) {
     const Path folder = platform.folders.documents;
-    putFile(platform.folders.resources / "a.mid", "MThd");
-    const auto text = Auth::encodeFile("a.mid", platform.folders.resources);
+    const Path source = platform.root / "source";
+    putFile(source / "a.mid", "MThd");
+    const auto text = Auth::encodeFile("a.mid", source);
     ASSERT_EQ(text, base64Encode("MThd") + "_a_mid");
     EXPECT_EQ(Auth::decodeFile(*text, folder), "a.mid");
     EXPECT_EQ(readFile(folder / "a.mid"), "MThd");

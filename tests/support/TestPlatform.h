@@ -17,7 +17,8 @@ struct TestWorld {
 };
 
 /// A Platform with the built resources, empty folders of its own, a phone's screen, a fixed date
-/// and a fixed seed.
+/// and a fixed seed. The resources are only read: a file that a test makes goes below `root`, and
+/// ./check refuses tests that change the build's resources.
 ///
 ///     TestPlatform platform([&](PlatformOptions& options) {
 ///         options.deployment.backend.url = server.url("/parse/");

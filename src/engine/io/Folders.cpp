@@ -10,6 +10,9 @@ namespace virelle {
 namespace {
 
 constexpr std::string_view appFolder = "violin-virelle";
+/// Named after the program rather than the app, because an install into ~/.local would otherwise
+/// put what comes with the app into the player's documents folder.
+constexpr std::string_view installedResources = "virelle";
 
 Path location(QStandardPaths::StandardLocation kind) {
     return QStandardPaths::writableLocation(kind).toStdString();
@@ -19,7 +22,7 @@ Path findResources() {
     std::error_code ignored;
     const Path prefix =
         std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-    const Path installed = prefix / "share" / appFolder;
+    const Path installed = prefix / "share" / installedResources;
     return isFolder(installed) ? installed : prefix / "resources";
 }
 

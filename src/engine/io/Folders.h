@@ -15,8 +15,8 @@ struct Folders {
     /// The device's external storage, where the player's own MIDI files and SoundFonts lie.
     Path storage;
 
-    /// This user's usual folders. The resources lie beside the program's "bin" folder, or under
-    /// "share" once it is installed.
+    /// This user's usual folders. The resources lie beside the program's "bin" folder, or in
+    /// "share/virelle" once it is installed, which is never the documents folder.
     static Folders standard();
 
     /// Creates the documents and temporary folders. Throws SetupError when the documents folder
