@@ -162,6 +162,9 @@ void InputField::insertText(const std::string& text) {
 
 void InputField::setComposition(const std::string& text) {
     m_composition = withoutControls(text);
+    // Composing replaces the selection, as typing does.
+    if (!m_composition.empty() && m_anchor != m_caret)
+        return erase(selectionStart(), selectionEnd());
     refresh();
 }
 

@@ -63,6 +63,10 @@ TEST_F(InputFieldTest, TheSelectAllKeyMarksTheWholeTextForTheNextEdit) {
     m_field.setSelection(1, 3);
     runtime().feedText("x");
     EXPECT_EQ(m_field.text(), "xé") << "a range never splits a character";
+    press(Key::SelectAll);
+    keyboard().focus()->setComposition("zh");
+    runtime().feedText("中");
+    EXPECT_EQ(m_field.text(), "中");
 }
 
 TEST_F(InputFieldTest, ACompositionIsNoTextUntilItIsCommitted) {
