@@ -20,13 +20,26 @@ bool isContinuation(std::uint8_t byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+/// The length of the sequence that a byte starts, or 0 when it cannot start one.
+std::size_t lengthAfter(std::uint8_t lead) {
+    if (lead >= 0xF8)
+        return 0;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 0;
+}
+
 /// The length of the well-formed sequence at the start of the bytes, or 0. Overlong forms,
 /// surrogates and code points beyond U+10FFFF are not well formed.
 std::size_t sequenceLength(std::string_view bytes) {
     const auto lead = static_cast<std::uint8_t>(bytes.front());
     if (lead < 0x80)
         return 1;
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const std::size_t length = lengthAfter(lead);
     if (length == 0 || bytes.size() < length)
         return 0;
     char32_t code = lead & (0x7F >> length);

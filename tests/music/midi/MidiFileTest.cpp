@@ -102,6 +102,7 @@ TEST(MidiText, WhatIsNoUtf8ReadsAsWindows1252) {
         {"\xE0\x80\xAF", "à€¯"},
         {"\xED\xA0\x80", "í\u00A0€"},
         {"\xE6\x97", "æ—"},
+        {"\xF8\x90\x80\x80", "ø\uFFFD€€"},
         {"日本\xFF", "æ—¥æœ¬ÿ"},
     };
     for (const auto& [bytes, text] : cases)
