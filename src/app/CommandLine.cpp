@@ -25,6 +25,10 @@ void CommandLine::add(Option option) {
     m_options.push_back(std::move(option));
 }
 
+void CommandLine::addNote(std::string note) {
+    m_notes.push_back(std::move(note));
+}
+
 bool CommandLine::parse(const std::vector<std::string>& arguments) const {
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string& name = *next++;
@@ -50,7 +54,10 @@ std::string CommandLine::help() const {
     std::string text = "Usage: " + m_program + " [options]\n" + m_summary + "\n\n";
     for (const Option& option : m_options)
         text += helpLine(option.name + " " + option.value, option.help);
-    return text + helpLine("--help", "show this text");
+    text += helpLine("--help, -h", "show this text");
+    for (const std::string& note : m_notes)
+        text += "\n" + note + "\n";
+    return text;
 }
 
 int CommandLine::run(int argc, char** argv, const std::function<int()>& program) const {

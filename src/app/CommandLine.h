@@ -29,6 +29,8 @@ public:
     CommandLine(std::string program, std::string summary);
 
     void add(Option option);
+    /// A paragraph that the help shows after the options, for what another program adds to them.
+    void addNote(std::string note);
     /// False when the help was asked for. Throws UsageError.
     bool parse(const std::vector<std::string>& arguments) const;
     std::string help() const;
@@ -44,6 +46,7 @@ private:
     std::string m_program;
     std::string m_summary;
     std::vector<Option> m_options;
+    std::vector<std::string> m_notes;
 };
 
 } // namespace virelle

@@ -82,7 +82,8 @@ void UserOptions::declareIn(CommandLine& line) {
     line.add({"--notification", "JSON", "start as if opened from a notification with this payload",
               [this](auto& value) { notification = payloadFrom(value); }});
     line.add(
-        {"--audio-buffer", "FRAMES", "a larger audio buffer, if the sound crackles",
+        {"--audio-buffer", "FRAMES",
+         "the audio buffer, 128 to 16384 frames: more if the sound crackles",
          [this](auto& value) { audioBufferFrames = CommandLine::wholeNumber(value, 128, 16384); }});
     line.add({"--debug", "", "print the debug log", [this](auto&) { debugMode = true; }});
     line.add({"--harness", "", "start the developer harness instead of the app",

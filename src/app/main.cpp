@@ -38,5 +38,10 @@ int main(int argc, char** argv) {
     CommandLine line("virelle", "Violin Virelle: play and learn the violin.");
     UserOptions user;
     user.declareIn(line);
+    line.addNote("./run also takes:\n"
+                 "  --online                start a local backend for as long as the app runs; it\n"
+                 "                          keeps its data in /var/lib/virelle-backend as root,\n"
+                 "                          else in $XDG_DATA_HOME/virelle-backend\n"
+                 "                          (~/.local/share/virelle-backend)");
     return line.run(argc, argv, [&] { return play(user); });
 }

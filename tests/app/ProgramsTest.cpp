@@ -70,7 +70,9 @@ TEST_F(ProgramsTest, BadInputGetsOneLineAndAStatusAndOverwritesNothing) {
         EXPECT_THAT(result.errors, MatchesRegex("[^\n]*" + bad.mentions + "[^\n]*\n"));
     }
     EXPECT_EQ(readFile(home / "file"), "{broken");
-    EXPECT_THAT(run("virelle", "--help").output, HasSubstr("--audio-buffer FRAMES"));
+    const std::string help = run("virelle", "--help").output;
+    EXPECT_THAT(help, HasSubstr("--audio-buffer FRAMES"));
+    EXPECT_THAT(help, HasSubstr("--online"));
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndOutlivesBadOnes) {

@@ -43,6 +43,15 @@ Bounds TestUi::boundsOfText(const std::string& text) {
     return *found;
 }
 
+std::vector<std::string> TestUi::drawnTexts() {
+    std::vector<std::string> texts;
+    for (const auto& step : drawnSteps()) {
+        if (const auto* text = std::get_if<draw::Text>(&step.what))
+            texts.push_back(text->layout->text());
+    }
+    return texts;
+}
+
 std::vector<std::string> TestUi::drawnImages() {
     std::vector<std::string> names;
     for (const auto& step : drawnSteps()) {

@@ -15,6 +15,8 @@ struct TestUi : TestCore {
     void loadAtlases();
     /// The topmost text that reads so and is shown. Throws when there is none.
     static Bounds boundsOfText(const std::string& text);
+    /// The texts that are drawn, bottom first.
+    static std::vector<std::string> drawnTexts();
     /// The names of the pictures that are drawn, bottom first.
     static std::vector<std::string> drawnImages();
 

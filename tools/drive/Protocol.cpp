@@ -100,9 +100,11 @@ void touch(Driver& driver, JsonView command, Json&) {
 }
 
 void key(Driver& driver, JsonView command, Json&) {
-    driver.key(
-        choose<Key>(command, "name",
-                    {{"back", Key::Back}, {"enter", Key::Enter}, {"backspace", Key::Backspace}}));
+    driver.key(choose<Key>(command, "name",
+                           {{"back", Key::Back},
+                            {"enter", Key::Enter},
+                            {"backspace", Key::Backspace},
+                            {"selectAll", Key::SelectAll}}));
 }
 
 void type(Driver& driver, JsonView command, Json&) {

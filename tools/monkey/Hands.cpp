@@ -136,8 +136,8 @@ void Hands::type() {
     if (!m_player.driver().type(phrase))
         return;
     m_remarks += " \"" + phrase + "\"";
-    constexpr std::array keys{Key::Backspace, Key::Delete, Key::Left, Key::Right,
-                              Key::Home,      Key::End,    Key::Enter};
+    constexpr std::array keys{Key::Backspace, Key::Delete, Key::Left,      Key::Right,
+                              Key::Home,      Key::End,    Key::SelectAll, Key::Enter};
     for (int count = m_chance.integer(0, 3); count > 0; --count)
         m_player.driver().key(m_chance.anyOf(keys));
     m_player.wait(m_chance.upTo(500ms));

@@ -7,7 +7,7 @@
 
 namespace virelle {
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Other };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Other };
 enum class KeyPhase { Down, Up };
 
 struct KeyEvent {

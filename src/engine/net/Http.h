@@ -58,6 +58,8 @@ struct HttpResponse {
     bool isError = false;
     /// Why not; it never quotes the address, so it may be logged.
     std::string errorMessage;
+    /// The answer was, or announced itself, longer than its bounds allow.
+    bool isTooLong = false;
     int status = 0;
     /// With their names in lower case.
     NameValuePairs headers;

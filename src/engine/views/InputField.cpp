@@ -13,6 +13,7 @@ namespace {
 
 constexpr Milliseconds blinkTime = 530ms;
 constexpr double placeholderAlpha = 0.45;
+const Color selectionColor = Color::rgb(51, 153, 255, 0.35);
 
 bool isContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -56,7 +57,9 @@ InputField::InputField(const Options& options)
       m_label(add<Text>(textOptions(options, ""))),
       m_caretMark(add<Rectangle>({.width = std::max(1.0, std::round(options.fontSize / 14)),
                                   .height = 1.15 * options.fontSize,
-                                  .color = options.textColor})) {
+                                  .color = options.textColor})),
+      m_selectionMark(add<Rectangle>(
+          {.height = 1.15 * options.fontSize, .anchorX = 0, .color = selectionColor})) {
     const bool hasBackground = options.hasBackground;
     add<Rectangle>({.width = options.width,
                     .height = options.height,
@@ -66,6 +69,7 @@ InputField::InputField(const Options& options)
     m_placeholder.x = m_inset - width() / 2;
     m_placeholder.alpha = placeholderAlpha;
     m_caretMark.isVisible = false;
+    m_selectionMark.toBack();
     setText(options.text);
 
     touch.connect(*this, [this](const TouchEvent& event) { return onTouch(event); });
@@ -114,10 +118,15 @@ void InputField::setAlign(TextAlign align) {
 }
 
 void InputField::setSelection(std::size_t from, std::size_t to) {
-    std::size_t caret = std::min(std::max(from, to), m_text.size());
-    while (caret > 0 && caret < m_text.size() && isContinuation(m_text[caret]))
-        --caret;
-    moveCaret(caret);
+    const auto characterStart = [this](std::size_t offset) {
+        offset = std::min(offset, m_text.size());
+        while (offset > 0 && offset < m_text.size() && isContinuation(m_text[offset]))
+            --offset;
+        return offset;
+    };
+    moveCaret(characterStart(to));
+    m_anchor = characterStart(from);
+    refresh();
 }
 
 void InputField::focus() {
@@ -143,14 +152,19 @@ void InputField::insertText(const std::string& text) {
         return;
     const std::string typed = withoutControls(text);
     m_composition.clear();
+    if (typed.empty())
+        return refresh();
+    eraseSelection();
     m_text.insert(m_caret, typed);
     moveCaret(m_caret + typed.size());
-    if (!typed.empty())
-        reportEdit();
+    reportEdit();
 }
 
 void InputField::setComposition(const std::string& text) {
     m_composition = withoutControls(text);
+    // Composing replaces the selection, as typing does.
+    if (!m_composition.empty() && m_anchor != m_caret)
+        return erase(selectionStart(), selectionEnd());
     refresh();
 }
 
@@ -168,6 +182,7 @@ Bounds InputField::caretBounds() const {
 
 void InputField::keyboardLost() {
     m_focusScope.reset();
+    m_anchor = m_caret;
     m_caretMark.isVisible = false;
     setComposition("");
     ended.emit();
@@ -197,21 +212,28 @@ bool InputField::keepsFocus() {
 }
 
 void InputField::apply(Key key) {
+    const bool isMarked = m_anchor != m_caret;
     switch (key) {
     case Key::Enter:
         return submitted.emit();
     case Key::Backspace:
+        if (isMarked)
+            return erase(selectionStart(), selectionEnd());
         return erase(previousCharacter(m_text, m_caret), m_caret);
     case Key::Delete:
+        if (isMarked)
+            return erase(selectionStart(), selectionEnd());
         return erase(m_caret, nextCharacter(m_text, m_caret));
     case Key::Left:
-        return moveCaret(previousCharacter(m_text, m_caret));
+        return moveCaret(isMarked ? selectionStart() : previousCharacter(m_text, m_caret));
     case Key::Right:
-        return moveCaret(nextCharacter(m_text, m_caret));
+        return moveCaret(isMarked ? selectionEnd() : nextCharacter(m_text, m_caret));
     case Key::Home:
         return moveCaret(0);
     case Key::End:
         return moveCaret(m_text.size());
+    case Key::SelectAll:
+        return setSelection(0, m_text.size());
     case Key::Back:
     case Key::Other:
         return;
@@ -226,8 +248,14 @@ void InputField::erase(std::size_t from, std::size_t to) {
     reportEdit();
 }
 
+void InputField::eraseSelection() {
+    m_text.erase(selectionStart(), selectionEnd() - selectionStart());
+    moveCaret(selectionStart());
+}
+
 void InputField::moveCaret(std::size_t offset) {
     m_caret = offset;
+    m_anchor = offset;
     m_lastInput = now();
     refresh();
 }
@@ -251,6 +279,11 @@ void InputField::refresh() {
         start = m_align == TextAlign::Center ? -m_label.width() / 2 : right - m_label.width();
     m_label.x = std::max(left - caret, std::min(start, right - caret));
     m_caretMark.x = m_label.x + caret;
+
+    const double selectionLeft = caretX(m_text.substr(0, selectionStart()));
+    m_selectionMark.isVisible = m_anchor != m_caret;
+    m_selectionMark.x = m_label.x + selectionLeft;
+    m_selectionMark.setWidth(caretX(m_text.substr(0, selectionEnd())) - selectionLeft);
 }
 
 void InputField::blink() {

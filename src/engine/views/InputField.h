@@ -55,7 +55,8 @@ public:
     void setSecure(bool isSecure);
     /// Where a text that fits lies. A longer one scrolls to keep the caret in sight.
     void setAlign(TextAlign align);
-    /// Puts the caret at the end of the range, in bytes. The field marks no range of its own.
+    /// Marks the range, in bytes, with the caret at its end. Typing replaces a marked range, and
+    /// the select-all key marks the whole text.
     void setSelection(std::size_t from, std::size_t to);
 
     /// The keys that a touch screen's keyboard offers. A desktop keyboard has them all.
@@ -78,7 +79,11 @@ private:
     bool keepsFocus();
     void apply(Key key);
     void erase(std::size_t from, std::size_t to);
+    /// Also unmarks the selection.
     void moveCaret(std::size_t offset);
+    std::size_t selectionStart() const { return std::min(m_anchor, m_caret); }
+    std::size_t selectionEnd() const { return std::max(m_anchor, m_caret); }
+    void eraseSelection();
     void reportEdit();
     void refresh();
     void blink();
@@ -93,10 +98,13 @@ private:
     std::string m_composition;
     /// A byte offset into the text.
     std::size_t m_caret = 0;
+    /// Where the selection starts, the caret being its other end; at the caret when none is marked.
+    std::size_t m_anchor = 0;
     Milliseconds m_lastInput{0};
     Text& m_placeholder;
     Text& m_label;
     Rectangle& m_caretMark;
+    Rectangle& m_selectionMark;
     Scope m_focusScope;
 };
 

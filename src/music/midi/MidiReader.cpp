@@ -1,6 +1,7 @@
 #include "music/midi/MidiReader.h"
 
 #include "music/midi/MidiBytes.h"
+#include "music/midi/MidiText.h"
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ private:
         if (!data)
             return std::nullopt;
         if (type == midiBytes::metaTrackName)
-            return TrackName{std::string(*data)};
+            return TrackName{utf8OrWindows1252(*data)};
         if (type == midiBytes::metaTempo && data->size() == 3)
             return SetTempo{static_cast<int>(bigEndian(*data))};
         return MetaEvent{type, std::string(*data)};

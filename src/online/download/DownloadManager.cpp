@@ -67,6 +67,8 @@ std::string DownloadManager::getFileName(std::string_view url) {
 
 void DownloadManager::finish(const HttpResponse& response, const std::string& url,
                              const Path& target) {
+    if (response.isTooLong)
+        return reportFailure(StringKey::MESSAGE_FILE_TOO_LARGE);
     if (!response.isSuccess()) {
         reportFailure(response.isError ? StringKey::MESSAGE_NETWORK_ERROR
                                        : StringKey::MESSAGE_DOWNLOAD_ERROR);

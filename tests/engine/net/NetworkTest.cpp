@@ -126,8 +126,9 @@ TEST_F(NetworkTest, AnAnswerPastItsLimitFailsAndStoresNothing) {
     for (const Fault fault : {Fault::None, Fault::Unannounced}) {
         server.on("/", {.body = std::string(1000, 'x'), .fault = fault});
         EXPECT_EQ(fetch({.url = server.url(), .bounds = {.sizeLimit = 1000}}).body.size(), 1000u);
-        EXPECT_EQ(fetch({.url = server.url(), .bounds = {.sizeLimit = 999}}).errorMessage,
-                  "the answer is too long");
+        const HttpResponse tooLong = fetch({.url = server.url(), .bounds = {.sizeLimit = 999}});
+        EXPECT_EQ(tooLong.errorMessage, "the answer is too long");
+        EXPECT_TRUE(tooLong.isTooLong);
     }
     network.download({.url = server.url(), .bounds = {.sizeLimit = 999}}, songs / "a", owner,
                      collect());
@@ -145,7 +146,7 @@ TEST_F(NetworkTest, AnAnswerThatNeverEndsFailsAtItsLimitAndLeavesNothing) {
     }
     network.download({.url = server.url(), .bounds = {.sizeLimit = limit}}, songs / "a", owner,
                      collect());
-    EXPECT_EQ(awaitResponse().errorMessage, "the answer is too long");
+    EXPECT_TRUE(awaitResponse().isTooLong);
     EXPECT_TRUE(listFolder(songs).empty());
     EXPECT_TRUE(server.streamsEnd()) << "the connections are still read";
     for (const auto& stream : server.streams())

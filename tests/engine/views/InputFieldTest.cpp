@@ -40,6 +40,35 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
                 testing::ElementsAre("began", "né中", "n中", "no中", "no", "submitted", "ended"));
 }
 
+TEST_F(InputFieldTest, TheSelectAllKeyMarksTheWholeTextForTheNextEdit) {
+    m_field.setText("New song 20261229_1");
+    m_field.focus();
+    press(Key::SelectAll);
+    runtime().feedText("Air");
+    EXPECT_EQ(m_field.text(), "Air");
+
+    press(Key::SelectAll);
+    press(Key::Left);
+    runtime().feedText("An ");
+    EXPECT_EQ(m_field.text(), "An Air");
+    press(Key::SelectAll);
+    press(Key::Right);
+    press(Key::Backspace);
+    EXPECT_EQ(m_field.text(), "An Ai");
+    press(Key::SelectAll);
+    press(Key::Delete);
+    EXPECT_EQ(m_field.text(), "");
+
+    m_field.setText("été");
+    m_field.setSelection(1, 3);
+    runtime().feedText("x");
+    EXPECT_EQ(m_field.text(), "xé") << "a range never splits a character";
+    press(Key::SelectAll);
+    keyboard().focus()->setComposition("zh");
+    runtime().feedText("中");
+    EXPECT_EQ(m_field.text(), "中");
+}
+
 TEST_F(InputFieldTest, ACompositionIsNoTextUntilItIsCommitted) {
     m_field.focus();
     keyboard().focus()->setComposition("zhong");

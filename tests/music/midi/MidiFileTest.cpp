@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "music/midi/MidiConversions.h"
 #include "music/midi/MidiReader.h"
+#include "music/midi/MidiText.h"
 #include "music/midi/MidiWriter.h"
 #include "support/MidiSketch.h"
 
@@ -83,6 +84,29 @@ TEST(MidiReader, RefusesAFileWhoseTicksHaveNoLength) {
     EXPECT_FALSE(readMidi(header("0 0") + chunk("MTrk", "")));
     EXPECT_FALSE(readMidi(header("E7 28") + chunk("MTrk", "")));
     EXPECT_FALSE(readMidi(header() + chunk("MTrk", "0 FF 51 3 0 0 0")));
+}
+
+TEST(MidiText, WhatIsNoUtf8ReadsAsWindows1252) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"Violin 1", "Violin 1"},
+        {"Spår 1", "Spår 1"},
+        {"Sp\xE5r 1", "Spår 1"},
+        {"Fl\xF6te & F\xFC\xDF"
+         "e",
+         "Flöte & Füße"},
+        {"\x80 \x8A\x9F \x93solo\x94 \x85", "€ ŠŸ “solo” …"},
+        {"\x81\x8D\x8F\x90\x9D", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        // Overlong slashes, an encoded surrogate and a cut-off sequence are no UTF-8.
+        {"a\xC0\xAF", "aÀ¯"},
+        {"\xE0\x80\xAF", "à€¯"},
+        {"\xED\xA0\x80", "í\u00A0€"},
+        {"\xE6\x97", "æ—"},
+        {"\xF8\x90\x80\x80", "ø\uFFFD€€"},
+        {"日本\xFF", "æ—¥æœ¬ÿ"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(utf8OrWindows1252(bytes), text) << bytes;
 }
 
 TEST(MidiConversions, MillisecondsFollowTheTempoChangesOfAnyTrack) {

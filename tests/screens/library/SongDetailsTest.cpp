@@ -45,6 +45,21 @@ TEST_F(SongDetailsTest, APlayerPicksAFileOfTheirOwnAndBowsTheTrackTheyChose) {
     EXPECT_EQ(topPopup(), "PopupResultPlayFun");
 }
 
+TEST_F(SongDetailsTest, TrackNamesInLatin1ReadAsTheyWereMeantAndPlayByThatName) {
+    const Path file = storage() / "spår.mid";
+    writeMidi(file, {{.name = "Sp\xE5r 1", .program = 40, .notes = {{0, 62}, {4800, 64}}},
+                     {.name = "Spår 2 – Geige", .program = 40, .channel = 1, .notes = {{0, 76}}}});
+    startChooser({.file = "spår.mid", .title = "spår", .localPath = file, .isRecord = true});
+    EXPECT_TRUE(sees("Spår 1") && sees("Spår 2 – Geige"));
+
+    tapInRow("Spår 1", "PLAY");
+    ASSERT_EQ(look().scene, "PlayFun");
+    log();
+    BowPlayer(*this).playToEnd();
+    EXPECT_THAT(heard(), testing::IsSupersetOf({"62", "64"}));
+    EXPECT_EQ(topPopup(), "PopupResultPlayFun");
+}
+
 TEST_F(SongDetailsTest, TheGuideFollowsTheChosenTrackAndNoOther) {
     start(notesMode(ScreenInfo::tablet(), {.playSong = duet()}));
     wait(1s);

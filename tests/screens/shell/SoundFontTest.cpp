@@ -174,6 +174,31 @@ TEST_F(SoundFontTest, ADownloadOutlivesItsSceneAndShowsInTheNextUntilItStops) {
     EXPECT_FALSE(isFile(documents() / "HQSoundfont.sf2"));
 }
 
+TEST_F(SoundFontTest, ADownloadOfUnstatedLengthCountsTheMegabytesThatArrived) {
+    server.on("/hq.sf2", {.body = std::string(1 << 20, 'x'), .fault = Fault::Trickle});
+    tap(downloadButton);
+    waitUntil([this] {
+        const auto texts = look().texts();
+        return std::ranges::any_of(texts, [](const std::string& text) {
+            return text.ends_with("\nMB") && text != " 0.0\nMB";
+        });
+    });
+    tap(cancelButton);
+    EXPECT_TRUE(sees(downloadButton));
+}
+
+TEST_F(SoundFontTest, AFilePastTheBoundOfADownloadIsCalledTooLarge) {
+    server.on("/hq.sf2", {.headers = {{"Content-Length",
+                                       std::to_string(ReplyBounds::soundFont.sizeLimit + 1)}},
+                          .body = "bytes",
+                          .fault = Fault::Unannounced});
+    tap(downloadButton);
+    EXPECT_TRUE(sees("The file is too large to download."));
+    tap("OK");
+    EXPECT_TRUE(sees(downloadButton));
+    EXPECT_FALSE(isFile(documents() / "HQSoundfont.sf2"));
+}
+
 TEST_F(SoundFontTest, ADownloadThatEndsUnderAnotherSceneIsListedButNotTaken) {
     server.on("/hq.sf2", {.body = "bytes"});
     back();

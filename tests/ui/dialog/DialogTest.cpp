@@ -1,4 +1,5 @@
 #include "core/ErrorGuard.h"
+#include "engine/input/Keyboard.h"
 #include "ui/WidgetFixture.h"
 #include "ui/dialog/AndroidDialog.h"
 #include "ui/dialog/DialogMessage.h"
@@ -132,6 +133,23 @@ TEST_F(DialogTest, ARecordingIsSavedUnderItsSuggestedName) {
     runFrames(300ms);
     EXPECT_THAT(events, ElementsAre(testing::MatchesRegex("New song 2026031._[0-9]+\\.mid")));
     EXPECT_FALSE(popup);
+}
+
+TEST_F(DialogTest, TheSuggestedNameGivesWayToATypedOneWhenItIsSelected) {
+    const Handle popup = stage().add<SaveRecordPopup>(ui);
+    popup->saveRecord.connect(*this, [this](const std::string& name) { events.push_back(name); });
+    popup->show();
+    runFrames(300ms);
+    const auto texts = drawnTexts();
+    const auto suggested = std::ranges::find_if(
+        texts, [](const std::string& text) { return text.starts_with("New song "); });
+    ASSERT_NE(suggested, texts.end());
+    click(boundsOfText(*suggested).center());
+    runtime().feedKey({.key = Key::SelectAll});
+    runtime().feedText("My first take");
+    press("SAVE");
+    runFrames(300ms);
+    EXPECT_THAT(events, ElementsAre("My first take.mid"));
 }
 
 TEST(SaveRecordPopupTest, MakesAFileNameOfWhatWasTyped) {

@@ -19,6 +19,8 @@ constexpr double wheelNotch = 120;
 constexpr double screensPerNotch = 0.15;
 
 Key keyOf(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::SelectAll))
+        return Key::SelectAll;
     switch (event.key()) {
     case Qt::Key_Escape:
     case Qt::Key_Back:

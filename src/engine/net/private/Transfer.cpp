@@ -90,7 +90,7 @@ void Transfer::send(QNetworkAccessManager& manager) {
                          [this](qint64 sent, qint64 total) { noteProgress(sent, total); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_listener, [this] {
         if (isAnnouncedTooLong())
-            fail("the answer is too long");
+            fail("the answer is too long", true);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, &m_listener, [this] { takeArrivedBytes(); });
     QObject::connect(reply, &QNetworkReply::finished, &m_listener, [this] { finish(); });
@@ -126,7 +126,7 @@ void Transfer::takeArrivedBytes() {
         return;
     const qint64 available = m_reply->bytesAvailable();
     if (isAnnouncedTooLong() || m_arrivedBytes + available > m_job.request.bounds.sizeLimit) {
-        fail("the answer is too long");
+        fail("the answer is too long", true);
         return;
     }
     if (!goesIntoFile()) {
@@ -161,10 +161,11 @@ void Transfer::finish() {
     m_onNews();
 }
 
-void Transfer::fail(std::string reason) {
+void Transfer::fail(std::string reason, bool isTooLong) {
     if (m_response)
         return;
     m_response = failure(std::move(reason));
+    m_response->isTooLong = isTooLong;
     m_deadline.stop();
     m_file.reset();
     m_body = {};

@@ -40,7 +40,7 @@ private:
     void noteProgress(qint64 transferred, qint64 total);
     void takeArrivedBytes();
     void finish();
-    void fail(std::string reason);
+    void fail(std::string reason, bool isTooLong = false);
     void stopListening();
     bool isAnnouncedTooLong() const;
     bool goesIntoFile() const;

@@ -51,11 +51,10 @@ DownloadProgress::DownloadProgress(Size size) {
 }
 
 void DownloadProgress::setProgress(double fraction, double megabytes) {
-    m_activeBar->isVisible = fraction > 0;
-    if (!m_activeBar->isVisible)
-        return;
-    m_activeBar->xScale = std::min(fraction, 1.0);
     m_label->setText(labelOf(megabytes));
+    m_activeBar->isVisible = fraction > 0;
+    if (m_activeBar->isVisible)
+        m_activeBar->xScale = std::min(fraction, 1.0);
 }
 
 } // namespace virelle

@@ -14,7 +14,8 @@ public:
 
     Signal<> cancelDownload;
 
-    /// Without a fraction above 0 there is no bar, and the label stays as it is.
+    /// Without a fraction above 0, as when the server does not say how long the file is, there is
+    /// no bar, and the label still counts the megabytes.
     void setProgress(double fraction, double megabytes);
 
 private:
