@@ -12,7 +12,15 @@ using ::testing::Not;
 
 /// A scripted provider and backend that take any player who comes back from the browser.
 struct BrowserSignInTest : OnlineTest {
-    BrowserSignInTest() : OnlineTest([](PlatformOptions& options) { options.debugMode = true; }) {
+    explicit BrowserSignInTest(bool hasBrowser = true)
+        : OnlineTest([this, hasBrowser](PlatformOptions& options) {
+              options.debugMode = true;
+              options.openUrl = [this, hasBrowser](const std::string& url,
+                                                   const UrlOpener::Opened& opened) {
+                  platform.openedUrls.push_back(url);
+                  opened(hasBrowser);
+              };
+          }) {
         serve("/token", {{"access_token", "secret-token"}, {"server_code", "secret-server-code"}});
         serve("/userinfo", {{"sub", "1"}, {"name", "Ann"}});
         server.on(
@@ -26,6 +34,57 @@ struct BrowserSignInTest : OnlineTest {
         settle();
     }
 };
+
+/// No app on the device takes the sign-in page: the player opens it by hand.
+struct SignInByHandTest : BrowserSignInTest {
+    SignInByHandTest() : BrowserSignInTest(false) {
+        serve("/graph/me", {{"id", "2"}, {"name", "Bo"}});
+    }
+
+    struct Provider {
+        const char* name;
+        void (ParseCloud::*login)(const LoginCallbacks&);
+    };
+    static constexpr Provider providers[] = {{"Ann", &ParseCloud::loginGoogle},
+                                             {"Bo", &ParseCloud::loginFacebook}};
+    static constexpr char failure[] = "An error occurred while processing your request";
+};
+
+TEST_F(SignInByHandTest, ThePageOpenedByHandWithinItsTimeSignsThePlayerIn) {
+    for (const Provider& provider : providers) {
+        SCOPED_TRACE(provider.name);
+        int logins = 0;
+        (cloud.*provider.login)({.loginCallback = {*this, [&] { ++logins; }}});
+        runFrames(4min + 50s);
+        const std::string page = platform.openedUrls.back();
+        EXPECT_TRUE(shows(page));
+        EXPECT_FALSE(shows(failure));
+
+        comeBackFromBrowser(page);
+        runFrames(1s);
+        EXPECT_EQ(logins, 1);
+        EXPECT_EQ(user.userData.displayName, provider.name);
+        EXPECT_TRUE(ui.showPopup.isEmpty()) << "neither the page nor a wait is left on screen";
+    }
+}
+
+TEST_F(SignInByHandTest, AfterItsTimeThePageEndsInTheUsualError) {
+    for (const Provider& provider : providers) {
+        SCOPED_TRACE(provider.name);
+        (cloud.*provider.login)({});
+        runFrames(5min + 1s);
+        const std::string page = platform.openedUrls.back();
+        EXPECT_FALSE(shows(page));
+        EXPECT_TRUE(shows(failure));
+        ui.showPopup.handleBackKey();
+        runFrames(1s);
+        EXPECT_TRUE(ui.showPopup.isEmpty());
+
+        comeBackFromBrowser(page);
+        EXPECT_FALSE(user.isSignedInUser());
+    }
+    EXPECT_THAT(requestsTo("/token"), IsEmpty());
+}
 
 TEST_F(BrowserSignInTest, ThePlayerCanGiveUpWaitingForGoogle) {
     const Action waysOut[] = {[this] { ui.showPopup.handleBackKey(); },

@@ -8,7 +8,7 @@ namespace virelle {
 /// Signs in through the system browser, then asks the provider for the profile.
 class WebGoogleSignIn final : public GoogleSignIn {
 public:
-    explicit WebGoogleSignIn(Platform& platform);
+    WebGoogleSignIn(Platform& platform, PageByHand& pageByHand);
 
     void signIn(const Owner& owner, OnAccount onAccount) override;
 
