@@ -41,20 +41,24 @@ struct SignInByHandTest : BrowserSignInTest {
         serve("/graph/me", {{"id", "2"}, {"name", "Bo"}});
     }
 
-    struct Provider {
-        const char* name;
-        void (ParseCloud::*login)(const LoginCallbacks&);
+    struct WayIn {
+        std::string player;
+        std::function<void(const LoginCallbacks&)> login;
     };
-    static constexpr Provider providers[] = {{"Ann", &ParseCloud::loginGoogle},
-                                             {"Bo", &ParseCloud::loginFacebook}};
+
+    std::vector<WayIn> waysIn() {
+        return {{"Ann", [this](const LoginCallbacks& then) { cloud.loginGoogle(then); }},
+                {"Bo", [this](const LoginCallbacks& then) { cloud.loginFacebook(then); }}};
+    }
+
     static constexpr char failure[] = "An error occurred while processing your request";
 };
 
 TEST_F(SignInByHandTest, ThePageOpenedByHandWithinItsTimeSignsThePlayerIn) {
-    for (const Provider& provider : providers) {
-        SCOPED_TRACE(provider.name);
+    for (const WayIn& way : waysIn()) {
+        SCOPED_TRACE(way.player);
         int logins = 0;
-        (cloud.*provider.login)({.loginCallback = {*this, [&] { ++logins; }}});
+        way.login({.loginCallback = {*this, [&] { ++logins; }}});
         runFrames(4min + 50s);
         const std::string page = platform.openedUrls.back();
         EXPECT_TRUE(shows(page));
@@ -63,15 +67,15 @@ TEST_F(SignInByHandTest, ThePageOpenedByHandWithinItsTimeSignsThePlayerIn) {
         comeBackFromBrowser(page);
         runFrames(1s);
         EXPECT_EQ(logins, 1);
-        EXPECT_EQ(user.userData.displayName, provider.name);
+        EXPECT_EQ(user.userData.displayName, way.player);
         EXPECT_TRUE(ui.showPopup.isEmpty()) << "neither the page nor a wait is left on screen";
     }
 }
 
 TEST_F(SignInByHandTest, AfterItsTimeThePageEndsInTheUsualError) {
-    for (const Provider& provider : providers) {
-        SCOPED_TRACE(provider.name);
-        (cloud.*provider.login)({});
+    for (const WayIn& way : waysIn()) {
+        SCOPED_TRACE(way.player);
+        way.login({});
         runFrames(5min + 1s);
         const std::string page = platform.openedUrls.back();
         EXPECT_FALSE(shows(page));
