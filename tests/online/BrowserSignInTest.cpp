@@ -28,10 +28,15 @@ struct BrowserSignInTest : OnlineTest {
             {.status = 201, .body = R"({"objectId": "new", "sessionToken": "secret-session"})"});
     }
 
-    void comeBackFromBrowser(const std::string& openedUrl) {
-        platform.network.request({.url = redirectFrom(openedUrl, "secret-code")}, *this, {});
+    /// Whether the app's listener answered the browser.
+    bool comeBackFromBrowser(const std::string& openedUrl) {
+        bool isAnswered = false;
+        platform.network.request(
+            {.url = redirectFrom(openedUrl, "secret-code")}, *this,
+            [&](const HttpResponse& response) { isAnswered = response.isSuccess(); });
         settle();
         settle();
+        return isAnswered;
     }
 };
 
@@ -98,7 +103,7 @@ TEST_F(BrowserSignInTest, ThePlayerCanGiveUpWaitingForGoogle) {
         runFrames(500ms);
         giveUp();
         EXPECT_FALSE(ui.dialog.indicatorInFocus());
-        comeBackFromBrowser(platform.openedUrls.back());
+        EXPECT_FALSE(comeBackFromBrowser(platform.openedUrls.back())) << "the listener has gone";
         runFrames(6min);
         EXPECT_TRUE(ui.showPopup.isEmpty());
     }

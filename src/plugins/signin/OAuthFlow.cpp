@@ -105,7 +105,7 @@ void OAuthFlow::waitForHand(const std::string& url) {
     m_wait.reset();
     timers().after(patienceByHand, m_wait, [this] { finish(std::nullopt); });
     m_pageByHand.offer({.url = url, .patience = patienceByHand}, m_attempt,
-                       {m_attempt, [this] { giveUp(); }});
+                       {m_attempt, [this] { abandon(); }});
 }
 
 void OAuthFlow::stopWaiting() {
@@ -142,7 +142,7 @@ void OAuthFlow::finish(const std::optional<OAuthTokens>& tokens) {
     std::exchange(m_onTokens, {})(tokens);
 }
 
-void OAuthFlow::giveUp() {
+void OAuthFlow::abandon() {
     m_attempt.reset();
     m_onTokens = {};
     finish(std::nullopt);

@@ -38,6 +38,8 @@ public:
     /// Answers with nothing when the player declines or anything fails.
     /// A flow that is still under way is abandoned without an answer.
     void authorize(const std::string& scope, const Owner& owner, OnTokens onTokens);
+    /// Ends the flow under way at once, without an answer; its listener closes.
+    void abandon();
 
 private:
     bool listen();
@@ -47,7 +49,6 @@ private:
     void stopWaiting();
     void exchange(const std::string& code);
     void finish(const std::optional<OAuthTokens>& tokens);
-    void giveUp();
 
     Platform& m_platform;
     const Deployment::OAuthClient& m_client;

@@ -11,6 +11,7 @@ public:
     WebGoogleSignIn(Platform& platform, PageByHand& pageByHand);
 
     void signIn(const Owner& owner, OnAccount onAccount) override;
+    void cancel() override { m_flow.abandon(); }
 
 private:
     void fetchProfile(const OAuthTokens& tokens, const Owner& owner, OnAccount onAccount);
