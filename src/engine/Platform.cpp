@@ -10,6 +10,7 @@ Platform::Platform(PlatformOptions options)
       calendar(std::move(options.now)), random(options.seed),
       urlOpener(std::move(options.openUrl), log),
       audio(options.audio ? options.audio : std::make_shared<DeviceAudioOutput>()),
+      clipboard(options.clipboard ? options.clipboard : desktopClipboard()),
       openDebugSocket(std::move(options.openDebugSocket)) {
     folders.prepare();
 }

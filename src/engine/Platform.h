@@ -3,6 +3,7 @@
 #include "engine/io/Folders.h"
 #include "engine/net/Network.h"
 #include "engine/system/Calendar.h"
+#include "engine/system/Clipboard.h"
 #include "engine/system/Deployment.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
@@ -15,7 +16,7 @@ class AudioOutput;
 class UdpSocket;
 
 /// What a Platform is made from. The driver and the tests replace the date, chance, the
-/// opening of addresses and the audio output; left out, they are the real ones.
+/// opening of addresses, the clipboard and the audio output; left out, they are the real ones.
 struct PlatformOptions {
     Folders folders;
     SystemInfo system;
@@ -25,6 +26,7 @@ struct PlatformOptions {
     UrlOpener::Handler openUrl;
     bool debugMode = false;
     std::shared_ptr<AudioOutput> audio;
+    std::shared_ptr<Clipboard> clipboard;
     /// The socket through which the debug log goes out in debug mode. Left out, it stays here.
     std::function<std::unique_ptr<UdpSocket>()> openDebugSocket;
 };
@@ -43,6 +45,7 @@ struct Platform {
     UrlOpener urlOpener;
     Network network;
     const std::shared_ptr<AudioOutput> audio;
+    const std::shared_ptr<Clipboard> clipboard;
     const std::function<std::unique_ptr<UdpSocket>()> openDebugSocket;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Platform.h"
 #include "online/FirebaseBridge.h"
 #include "online/ParseCloud.h"
+#include "online/account/PageByHandNotice.h"
 #include "online/account/User.h"
 #include "online/backend/BackendContext.h"
 #include "online/backend/ParseClient.h"
@@ -23,7 +24,8 @@
 namespace virelle {
 
 struct Online::Parts {
-    Parts(Core& core, Dialog& dialog) : core(core), dialog(dialog) {}
+    Parts(Core& core, Ui& ui)
+        : core(core), dialog(ui.dialog), pageByHandNotice(core.plugins.pageByHand, ui) {}
 
     template <typename Plugin, typename Substitute>
     Plugin& realOr(Plugin& real, Substitute& substitute) const {
@@ -32,6 +34,7 @@ struct Online::Parts {
 
     Core& core;
     Dialog& dialog;
+    PageByHandNotice pageByHandNotice;
 
     SimulatedGoogleSignIn simulatedGoogle;
     SimulatedFacebook simulatedFacebook;
@@ -58,7 +61,7 @@ struct Online::Parts {
 };
 
 Online::Online(Core& core, Ui& ui)
-    : m_parts(std::make_unique<Parts>(core, ui.dialog)), ui(ui), user(m_parts->user),
+    : m_parts(std::make_unique<Parts>(core, ui)), ui(ui), user(m_parts->user),
       challenge(m_parts->challenge), translations(m_parts->translations),
       parseClient(m_parts->client), parseCloud(m_parts->parseCloud), firebase(m_parts->firebase),
       facebook(m_parts->facebook), regionHelper(m_parts->regionHelper),

@@ -11,6 +11,7 @@
 #include "plugins/cloud/RemoteConfig.h"
 #include "plugins/credentials/SecretServiceStore.h"
 #include "plugins/push/PushNotifications.h"
+#include "plugins/signin/PageByHand.h"
 #include "plugins/signin/WebGoogleSignIn.h"
 #include "plugins/social/WebFacebook.h"
 #include "plugins/synth/FluidSynthesizer.h"
@@ -34,10 +35,11 @@ struct Plugins::Parts {
     CloudAnalytics cloudAnalytics{analytics};
     CloudStorage cloudStorage{platform};
     RemoteConfig remoteConfig{platform, cloudAnalytics};
-    WebGoogleSignIn google{platform};
+    PageByHand pageByHand;
+    WebGoogleSignIn google{platform, pageByHand};
     IdentitySession identitySession{platform};
     CloudSignIn cloudSignIn{platform, google, identitySession};
-    WebFacebook facebook{platform};
+    WebFacebook facebook{platform, pageByHand};
     PushNotifications push;
     FluidSynthesizer synthesizer{*platform.audio};
 };
@@ -49,8 +51,8 @@ Plugins::Plugins(Platform& platform, std::shared_ptr<CredentialStore> credential
       crashReporter(m_parts->crashReporter), analyticsClient(m_parts->analyticsClient),
       cloudAnalytics(m_parts->cloudAnalytics), cloudStorage(m_parts->cloudStorage),
       cloudSignIn(m_parts->cloudSignIn), identitySession(m_parts->identitySession),
-      remoteConfig(m_parts->remoteConfig), google(m_parts->google), facebook(m_parts->facebook),
-      push(m_parts->push), synthesizer(m_parts->synthesizer) {}
+      remoteConfig(m_parts->remoteConfig), pageByHand(m_parts->pageByHand), google(m_parts->google),
+      facebook(m_parts->facebook), push(m_parts->push), synthesizer(m_parts->synthesizer) {}
 
 Plugins::~Plugins() = default;
 

@@ -16,6 +16,7 @@ class FacebookPlugin;
 class FluidSynthesizer;
 class GoogleSignIn;
 class IdentitySession;
+class PageByHand;
 class PushNotifications;
 class RemoteConfig;
 struct Analytics;
@@ -46,6 +47,8 @@ public:
     /// The player's live sign-in to the identity service, whichever way it was made.
     IdentitySession& identitySession;
     RemoteConfig& remoteConfig;
+    /// The sign-in page that waits to be opened by hand, when no app opened it.
+    PageByHand& pageByHand;
     GoogleSignIn& google;
     FacebookPlugin& facebook;
     PushNotifications& push;

@@ -12,7 +12,15 @@ using ::testing::Not;
 
 /// A scripted provider and backend that take any player who comes back from the browser.
 struct BrowserSignInTest : OnlineTest {
-    BrowserSignInTest() : OnlineTest([](PlatformOptions& options) { options.debugMode = true; }) {
+    explicit BrowserSignInTest(bool hasBrowser = true)
+        : OnlineTest([this, hasBrowser](PlatformOptions& options) {
+              options.debugMode = true;
+              options.openUrl = [this, hasBrowser](const std::string& url,
+                                                   const UrlOpener::Opened& opened) {
+                  platform.openedUrls.push_back(url);
+                  opened(hasBrowser);
+              };
+          }) {
         serve("/token", {{"access_token", "secret-token"}, {"server_code", "secret-server-code"}});
         serve("/userinfo", {{"sub", "1"}, {"name", "Ann"}});
         server.on(
@@ -20,12 +28,72 @@ struct BrowserSignInTest : OnlineTest {
             {.status = 201, .body = R"({"objectId": "new", "sessionToken": "secret-session"})"});
     }
 
-    void comeBackFromBrowser(const std::string& openedUrl) {
-        platform.network.request({.url = redirectFrom(openedUrl, "secret-code")}, *this, {});
+    /// Whether the app's listener answered the browser.
+    bool comeBackFromBrowser(const std::string& openedUrl) {
+        bool isAnswered = false;
+        platform.network.request(
+            {.url = redirectFrom(openedUrl, "secret-code")}, *this,
+            [&](const HttpResponse& response) { isAnswered = response.isSuccess(); });
         settle();
         settle();
+        return isAnswered;
     }
 };
+
+/// No app on the device takes the sign-in page: the player opens it by hand.
+struct SignInByHandTest : BrowserSignInTest {
+    SignInByHandTest() : BrowserSignInTest(false) {
+        serve("/graph/me", {{"id", "2"}, {"name", "Bo"}});
+    }
+
+    struct WayIn {
+        std::string player;
+        std::function<void(const LoginCallbacks&)> login;
+    };
+
+    std::vector<WayIn> waysIn() {
+        return {{"Ann", [this](const LoginCallbacks& then) { cloud.loginGoogle(then); }},
+                {"Bo", [this](const LoginCallbacks& then) { cloud.loginFacebook(then); }}};
+    }
+
+    static constexpr char failure[] = "An error occurred while processing your request";
+};
+
+TEST_F(SignInByHandTest, ThePageOpenedByHandWithinItsTimeSignsThePlayerIn) {
+    for (const WayIn& way : waysIn()) {
+        SCOPED_TRACE(way.player);
+        int logins = 0;
+        way.login({.loginCallback = {*this, [&] { ++logins; }}});
+        runFrames(4min + 50s);
+        const std::string page = platform.openedUrls.back();
+        EXPECT_TRUE(shows(page));
+        EXPECT_FALSE(shows(failure));
+
+        comeBackFromBrowser(page);
+        runFrames(1s);
+        EXPECT_EQ(logins, 1);
+        EXPECT_EQ(user.userData.displayName, way.player);
+        EXPECT_TRUE(ui.showPopup.isEmpty()) << "neither the page nor a wait is left on screen";
+    }
+}
+
+TEST_F(SignInByHandTest, AfterItsTimeThePageEndsInTheUsualError) {
+    for (const WayIn& way : waysIn()) {
+        SCOPED_TRACE(way.player);
+        way.login({});
+        runFrames(5min + 1s);
+        const std::string page = platform.openedUrls.back();
+        EXPECT_FALSE(shows(page));
+        EXPECT_TRUE(shows(failure));
+        ui.showPopup.handleBackKey();
+        runFrames(1s);
+        EXPECT_TRUE(ui.showPopup.isEmpty());
+
+        comeBackFromBrowser(page);
+        EXPECT_FALSE(user.isSignedInUser());
+    }
+    EXPECT_THAT(requestsTo("/token"), IsEmpty());
+}
 
 TEST_F(BrowserSignInTest, ThePlayerCanGiveUpWaitingForGoogle) {
     const Action waysOut[] = {[this] { ui.showPopup.handleBackKey(); },
@@ -35,7 +103,7 @@ TEST_F(BrowserSignInTest, ThePlayerCanGiveUpWaitingForGoogle) {
         runFrames(500ms);
         giveUp();
         EXPECT_FALSE(ui.dialog.indicatorInFocus());
-        comeBackFromBrowser(platform.openedUrls.back());
+        EXPECT_FALSE(comeBackFromBrowser(platform.openedUrls.back())) << "the listener has gone";
         runFrames(6min);
         EXPECT_TRUE(ui.showPopup.isEmpty());
     }

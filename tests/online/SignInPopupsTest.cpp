@@ -32,46 +32,89 @@ TEST_F(SignInPopups, OfflineEveryWayOutLeavesTheScreenFree) {
     EXPECT_THAT(log("openUrl"), ::testing::IsEmpty());
 }
 
-// The desktop may say only after a while that no browser took the page.
-TEST_F(SignInPopups, WithoutABrowserASignInEndsInItsDialogAndPrintsThePage) {
+/// A desktop that says only after a while that no app took the sign-in page.
+struct NoBrowser {
     LoopbackServer provider;
     std::vector<UrlOpener::Opened> waiting;
     std::vector<std::string> printed;
     Owner listening;
-    start({.options =
-               [&](AppOptions& options) {
-                   const Deployment::OAuthClient client{.clientId = "app",
-                                                        .authorizationUrl = provider.url("/auth"),
-                                                        .tokenUrl = provider.url("/token")};
-                   options.platform.deployment.google.client = client;
-                   options.platform.deployment.facebook.client = client;
-                   options.platform.openUrl = [&](const std::string&, UrlOpener::Opened opened) {
-                       waiting.push_back(std::move(opened));
-                   };
-               },
-           .prepare =
-               [&](Services& services) {
-                   services.platform.log.printed.connect(
-                       listening, [&](std::string_view line) { printed.emplace_back(line); });
-               }});
-    for (const char* button : {"Sign In Using G+", "Facebook Connect"}) {
-        SCOPED_TRACE(button);
+
+    Player::Launch launch(ScreenInfo screen) {
+        return {
+            .screen = screen,
+            .options =
+                [this](AppOptions& options) {
+                    const Deployment::OAuthClient client{.clientId = "app",
+                                                         .authorizationUrl = provider.url("/auth"),
+                                                         .tokenUrl = provider.url("/token")};
+                    options.platform.deployment.google.client = client;
+                    options.platform.deployment.facebook.client = client;
+                    options.platform.openUrl = [this](const std::string&,
+                                                      UrlOpener::Opened opened) {
+                        waiting.push_back(std::move(opened));
+                    };
+                },
+            .prepare =
+                [this](Services& services) {
+                    services.platform.log.printed.connect(
+                        listening, [this](std::string_view line) { printed.emplace_back(line); });
+                }};
+    }
+
+    void sayNotOpened() {
+        runtime().dispatch([this] { std::exchange(waiting, {}).at(0)(false); });
+    }
+};
+
+constexpr char failure[] = "An error occurred while processing your request";
+
+TEST_F(SignInPopups, WithoutABrowserThePageShowsForThePlayerToOpenByHand) {
+    NoBrowser desktop;
+    start(desktop.launch(ScreenInfo::phone()));
+    struct Case {
+        const char* button;
+        std::function<void()> giveUp;
+    };
+    const Case cases[] = {{"Sign In Using G+", [this] { tap("Cancel"); }},
+                          {"Facebook Connect", [this] { back(); }}};
+    for (const Case& which : cases) {
+        SCOPED_TRACE(which.button);
         view().add<PopupLogin>(services().online).show();
         wait(settleTime);
-        tap(button, 2s);
-        ASSERT_EQ(waiting.size(), 1u);
-        // Google's sign-in waits behind the indicator, Facebook's without one.
-        EXPECT_EQ(sees("Please wait..."), std::string(button) == "Sign In Using G+");
-        EXPECT_FALSE(sees("An error occurred while processing your request"));
-        runtime().dispatch([&] { std::exchange(waiting, {}).front()(false); });
+        tap(which.button, 2s);
+        desktop.sayNotOpened();
         wait(1s);
-        EXPECT_FALSE(sees("Please wait..."));
-        EXPECT_TRUE(sees("An error occurred while processing your request"));
         const std::string page = log("openUrl").at(0).url;
-        EXPECT_THAT(printed, Contains(HasSubstr("open it by hand: " + page)));
-        tap("OK");
+        EXPECT_TRUE(sees(page));
+        EXPECT_FALSE(sees(failure));
+        EXPECT_THAT(desktop.printed, Contains(HasSubstr("open it by hand: " + page)));
+
+        tap("Copy address");
+        EXPECT_EQ(services().platform.clipboard->text(), page);
+        EXPECT_TRUE(sees("The address is on the clipboard."));
+        EXPECT_TRUE(sees(page)) << "copying leaves the page on screen";
+
+        which.giveUp();
         EXPECT_EQ(topPopup(), "");
+        EXPECT_FALSE(sees(page));
+        EXPECT_FALSE(sees(failure));
     }
+}
+
+TEST_F(SignInPopups, ThePageThatNobodyOpensEndsInTheUsualError) {
+    NoBrowser desktop;
+    start(desktop.launch(ScreenInfo::tablet()));
+    view().add<PopupLogin>(services().online).show();
+    wait(settleTime);
+    tap("Sign In Using G+", 2s);
+    desktop.sayNotOpened();
+    wait(4min + 50s);
+    EXPECT_TRUE(sees(log("openUrl").at(0).url));
+    wait(15s);
+    EXPECT_FALSE(sees("Please wait..."));
+    EXPECT_TRUE(sees(failure));
+    tap("OK");
+    EXPECT_EQ(topPopup(), "");
 }
 
 TEST_F(SignInPopups, TheEmailFormWantsEveryField) {

@@ -14,6 +14,7 @@ PlatformOptions optionsFor(TestWorld& world, const TestPlatform::Adjust& adjust)
     options.now = [&world] { return world.now; };
     options.seed = 1;
     options.audio = world.speaker;
+    options.clipboard = std::make_shared<MemoryClipboard>();
     options.openUrl = [&world](const std::string& url, const UrlOpener::Opened& opened) {
         world.openedUrls.push_back(url);
         opened(true);

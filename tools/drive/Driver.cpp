@@ -38,6 +38,9 @@ Driver::Driver(Options options) : m_audio(std::make_shared<OfflineAudioOutput>()
             opened(true);
     };
     platform.audio = m_audio;
+    // What the app copies stays in the run, unless the caller has a clipboard for it.
+    if (!platform.clipboard)
+        platform.clipboard = std::make_shared<MemoryClipboard>();
 
     m_app = std::make_unique<App>(std::move(options.app));
     m_log.listenTo(services());

@@ -9,6 +9,8 @@
 #include "online/Online.h"
 #include "online/ParseCloud.h"
 #include "online/widgets/PopupLogin.h"
+#include "plugins/Plugins.h"
+#include "plugins/signin/PageByHand.h"
 #include "screens/community/challenge/PopupTopChallenge.h"
 #include "screens/community/portal/PopupPublishSong.h"
 #include "support/BowPlayer.h"
@@ -94,12 +96,30 @@ void leaderboard(Visitor& visitor) {
     visitor.keep(picture, "leaderboard-share-picture");
 }
 
+/// What shows when no browser took the sign-in page.
+void signInByHand(Visitor& visitor) {
+    PageByHand& pages = visitor.services().core.plugins.pageByHand;
+    const Scope waiting;
+    const std::string url =
+        "http://127.0.0.1:8080/auth?response_type=code&client_id=virelle"
+        "&redirect_uri=http%3A%2F%2F127.0.0.1%3A41873%2F&scope=openid%20profile"
+        "&state=5f0c2a9be14d73a86c1f0e2d9b7a4c3e81f6a0d2c5b9e7f3a1d8c6b4e2f0a9c7"
+        "&code_challenge=Q3m8xV1tZp0sK7dN4wR9yL2cF6hJ5gB8aE1uT0oI3nM"
+        "&code_challenge_method=S256";
+    pages.offer({.url = url, .patience = 5min}, waiting, {waiting, [] {}});
+    visitor.wait(1s);
+    visitor.photograph("sign-in-by-hand");
+    pages.giveUp();
+    visitor.wait(1s);
+}
+
 void portal(Visitor& visitor) {
     arriveOnline(visitor, sceneNames::playFun, Visitor::playing(challengeSong));
     visitor.view().add<PopupLogin>(visitor.services().online).show();
     visitor.wait(1s);
     visitor.photograph("sign-in");
     visitor.back();
+    signInByHand(visitor);
     visitor.chooseFromMenu("ic_community.png");
     visitor.photograph("portal");
     visitor.view().add<PopupPublishSong>(visitor.services().ui, {.songTitle = "First take"}).show();

@@ -41,8 +41,7 @@ SignIn::SignIn(const BackendContext& context, GoogleSignIn& google, FacebookV4Ma
 void SignIn::loginGoogle(const LoginCallbacks& callbacks) {
     beginAttempt(callbacks);
     // A closed browser tab tells us nothing, so the player needs a way out of the wait.
-    m_context.dialog.showActivityIndicator("Please wait...",
-                                           {*this, [this] { m_attempt.reset(); }});
+    m_context.dialog.showActivityIndicator("Please wait...", {*this, [this] { giveUpGoogle(); }});
     m_google.signIn(m_attempt, [this](const std::optional<GoogleAccount>& account) {
         if (!account)
             return fail();
@@ -53,6 +52,11 @@ void SignIn::loginGoogle(const LoginCallbacks& callbacks) {
              .photoUrl = account->photoUrl},
             {{"google", {{"id", account->googleId}, {"code", account->serverAuthCode}}}});
     });
+}
+
+void SignIn::giveUpGoogle() {
+    m_attempt.reset();
+    m_google.cancel();
 }
 
 void SignIn::loginFacebook(const LoginCallbacks& callbacks) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void beginAttempt(const LoginCallbacks& callbacks);
+    void giveUpGoogle();
     void continueWithFacebook(const std::string& providerToken);
     /// `authData` holds the provider's id and credential, which the backend checks with it.
     void signUpAndLoginToParse(const UserProfile& profile, const Json& authData);

@@ -24,6 +24,7 @@ void CloudSignIn::loginGoogle(const Owner& owner, OnAnswer onAnswer) {
 
 void CloudSignIn::logoutGoogle() {
     m_googleAttempt.reset();
+    m_google.cancel();
 }
 
 void CloudSignIn::loginWithEmail(const std::string& email, const std::string& password,

@@ -25,6 +25,8 @@ public:
 
     /// Answers with nothing when the sign-in fails or is cancelled.
     virtual void signIn(const Owner& owner, OnAccount onAccount) = 0;
+    /// Ends a sign-in under way at once, without an answer. One that answers at once has none.
+    virtual void cancel() {}
 };
 
 } // namespace virelle

@@ -5,6 +5,7 @@
 #include "engine/host/QtApplication.h"
 #include "engine/io/Json.h"
 #include "engine/system/SecureRandom.h"
+#include "plugins/signin/PageByHand.h"
 
 #include <QCryptographicHash>
 #include <QOAuthHttpServerReplyHandler>
@@ -17,6 +18,9 @@ namespace virelle {
 namespace {
 
 constexpr std::size_t secretLength = 64;
+
+/// Time enough to start a browser by hand, or to take the address to one on this device.
+constexpr auto patienceByHand = 5min;
 
 std::string challengeOf(const std::string& verifier) {
     return QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
@@ -36,29 +40,32 @@ std::optional<OAuthTokens> tokensOf(const HttpResponse& response) {
 } // namespace
 
 OAuthFlow::OAuthFlow(Platform& platform, const Deployment::OAuthClient& client,
-                     std::optional<Milliseconds> patience)
-    : m_platform(platform), m_client(client), m_patience(patience) {}
+                     PageByHand& pageByHand, std::optional<Milliseconds> patience)
+    : m_platform(platform), m_client(client), m_pageByHand(pageByHand), m_patience(patience) {}
 
-OAuthFlow::~OAuthFlow() = default;
+OAuthFlow::~OAuthFlow() {
+    m_pageByHand.withdraw(m_attempt);
+}
 
 bool OAuthFlow::isConfigured() const {
     return isHttpsOrLoopback(m_client.authorizationUrl) && isHttpsOrLoopback(m_client.tokenUrl);
 }
 
 void OAuthFlow::authorize(const std::string& scope, const Owner& owner, OnTokens onTokens) {
+    stopWaiting();
     m_attempt.reset();
     m_onTokens = {owner, std::move(onTokens)};
     m_state = secureRandomHex(secretLength);
     m_verifier = secureRandomHex(secretLength);
     if (!isConfigured() || !listen())
         return finish(std::nullopt);
-    // A page that no browser opened is a sign-in that failed, however late the desktop says so.
-    m_platform.urlOpener.open(authorizationUrl(scope), m_attempt, [this](bool isOpened) {
+    if (m_patience)
+        timers().after(*m_patience, m_wait, [this] { finish(std::nullopt); });
+    const std::string url = authorizationUrl(scope);
+    m_platform.urlOpener.open(url, m_attempt, [this, url](bool isOpened) {
         if (!isOpened)
-            finish(std::nullopt);
+            waitForHand(url);
     });
-    if (m_patience && m_onTokens)
-        timers().after(*m_patience, m_attempt, [this] { finish(std::nullopt); });
 }
 
 bool OAuthFlow::listen() {
@@ -71,7 +78,7 @@ bool OAuthFlow::listen() {
     const auto onRedirect = [this](const QVariantMap& query) {
         if (m_state.empty() || query["state"].toString().toStdString() != m_state)
             return;
-        m_state.clear();
+        stopWaiting();
         m_attempt.reset();
         // The listener has yet to answer the browser, so the flow goes on once it is done.
         const std::string code = percentDecode(query["code"].toString().toStdString());
@@ -89,6 +96,22 @@ std::string OAuthFlow::authorizationUrl(const std::string& scope) const {
                                                  {"state", m_state},
                                                  {"code_challenge", challengeOf(m_verifier)},
                                                  {"code_challenge_method", "S256"}});
+}
+
+// However late the desktop says that no app took the page, the player may yet open it by hand.
+void OAuthFlow::waitForHand(const std::string& url) {
+    if (!m_onTokens)
+        return finish(std::nullopt);
+    m_wait.reset();
+    timers().after(patienceByHand, m_wait, [this] { finish(std::nullopt); });
+    m_pageByHand.offer({.url = url, .patience = patienceByHand}, m_attempt,
+                       {m_attempt, [this] { abandon(); }});
+}
+
+void OAuthFlow::stopWaiting() {
+    m_state.clear();
+    m_wait.reset();
+    m_pageByHand.withdraw(m_attempt);
 }
 
 void OAuthFlow::exchange(const std::string& code) {
@@ -113,10 +136,16 @@ void OAuthFlow::exchange(const std::string& code) {
 }
 
 void OAuthFlow::finish(const std::optional<OAuthTokens>& tokens) {
-    m_state.clear();
+    stopWaiting();
     if (m_listener)
         m_listener->close();
     std::exchange(m_onTokens, {})(tokens);
+}
+
+void OAuthFlow::abandon() {
+    m_attempt.reset();
+    m_onTokens = {};
+    finish(std::nullopt);
 }
 
 } // namespace virelle

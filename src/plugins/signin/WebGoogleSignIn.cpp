@@ -26,8 +26,9 @@ std::optional<GoogleAccount> accountOf(const HttpResponse& response, const OAuth
 
 } // namespace
 
-WebGoogleSignIn::WebGoogleSignIn(Platform& platform)
-    : m_platform(platform), m_flow(platform, platform.deployment.google.client, patience) {}
+WebGoogleSignIn::WebGoogleSignIn(Platform& platform, PageByHand& pageByHand)
+    : m_platform(platform),
+      m_flow(platform, platform.deployment.google.client, pageByHand, patience) {}
 
 void WebGoogleSignIn::signIn(const Owner& owner, OnAccount onAccount) {
     m_flow.authorize("openid profile", owner, [this, &owner, onAccount](const auto& tokens) {

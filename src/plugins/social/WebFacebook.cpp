@@ -17,9 +17,9 @@ FacebookPlugin::RequestEvent noAnswer() {
 
 } // namespace
 
-WebFacebook::WebFacebook(Platform& platform)
+WebFacebook::WebFacebook(Platform& platform, PageByHand& pageByHand)
     : m_platform(platform), m_deployment(platform.deployment.facebook),
-      m_flow(platform, m_deployment.client) {}
+      m_flow(platform, m_deployment.client, pageByHand) {}
 
 bool WebFacebook::isActive() const {
     return m_flow.isConfigured();

@@ -9,7 +9,7 @@ namespace virelle {
 /// memory only, so a session ends with the run.
 class WebFacebook final : public FacebookPlugin, Owner {
 public:
-    explicit WebFacebook(Platform& platform);
+    WebFacebook(Platform& platform, PageByHand& pageByHand);
 
     bool isActive() const override;
     std::optional<std::string> getCurrentAccessToken() const override { return m_accessToken; }

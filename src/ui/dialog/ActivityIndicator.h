@@ -18,10 +18,11 @@ public:
     void show(Action done = {}) override;
     void hide(Action done = {}) override;
     bool onKeyEvent() override;
+    /// What the button does, when there is one.
+    void cancel();
 
 private:
     void layOut();
-    void cancel();
 
     PopupBg& m_frame;
     Sprite& m_icon;

@@ -88,6 +88,11 @@ void Dialog::hideActivityIndicator() {
     m_ui.touchBlocker.setDisableTouch(false);
 }
 
+void Dialog::cancelActivityIndicator() {
+    if (indicatorInFocus())
+        m_indicator->cancel();
+}
+
 bool Dialog::indicatorInFocus() const {
     return m_indicator && m_indicator->showState();
 }

@@ -59,6 +59,8 @@ public:
     /// With `onCancel`, a button and the back key hide it and call that.
     void showActivityIndicator(const std::string& text = {}, Callback<> onCancel = {});
     void hideActivityIndicator();
+    /// Gives the wait up, as the indicator's button would. Nothing for a wait with no way out.
+    void cancelActivityIndicator();
     bool indicatorInFocus() const;
 
 private:
