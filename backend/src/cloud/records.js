@@ -9,12 +9,23 @@ import {
   ownUser,
   pick,
   publicUser,
-  requiredObject,
+  refusal,
   requiredText,
   rowsWhere,
   textUpTo,
   upsert,
+  userPointer,
 } from './support.js';
+
+/** The ids of the social networks, as the app sends them: digits, as a text or a number. */
+const isSocialId = (id) => /^[0-9A-Za-z_.-]{1,64}$/.test(id);
+/** As many friends as a social network lets a player have, and the player. */
+const largestFriendList = 5001;
+const socialIds = {
+  type: Array,
+  options: (ids) =>
+    ids.length <= largestFriendList && ids.every((id) => typeof id === 'string' && isSocialId(id)),
+};
 
 const starKeys = { scoreViolin: 'starViolin', scoreViola: 'starViola', scoreCello: 'starCello' };
 const recordFields = ['songId', ...Object.entries(starKeys).flat()];
@@ -50,7 +61,7 @@ export function defineRecords() {
     },
     {
       fields: {
-        user: requiredObject,
+        user: userPointer,
         songId: textUpTo(200),
         scoreType,
         score: count,
@@ -62,6 +73,7 @@ export function defineRecords() {
   Parse.Cloud.define('getSongRecordByFederatedId', async ({ params }) => {
     const { facebookId, googleId } = params.user?.$inQuery?.where ?? {};
     const id = googleId ? { googleId: String(googleId) } : { facebookId: String(facebookId) };
+    if (!isSocialId(Object.values(id)[0])) throw refusal('That is no id of a social network.');
     const user = await rowsWhere(Parse.User, id).first(master);
     return user ? recordsOf(user) : [];
   });
@@ -87,7 +99,9 @@ export function defineRecords() {
         listFriend: friends && (await leaderboard(songId, friends)),
       };
     },
-    { fields: { songId: requiredText, countryCode: countryCodeField(false) } },
+    {
+      fields: { songId: requiredText, countryCode: countryCodeField(false), listUid: socialIds },
+    },
   );
 
   // A hit is a song on which many players hold a record.
