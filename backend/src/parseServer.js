@@ -42,6 +42,15 @@ function refuseSessionsFromClients() {
 const parseRefusal = (response, status, code, message) =>
   response.status(status).json({ code, error: message });
 
+const readJson = express.json({ type: () => true, limit: '1mb' });
+/** Reads a body before the server does, which then reads it no more, as the server would. */
+const readParseBody = (request, response, next) =>
+  readJson(request, response, (error) =>
+    error
+      ? parseRefusal(response, 400, Parse.Error.INVALID_JSON, 'That body is no JSON object.')
+      : next(),
+  );
+
 /**
  * A request whose parts do not fit together, as an increment of a text or a query that is a
  * number, is the request's fault. The server finds it out as a type error when it builds the
@@ -123,7 +132,7 @@ export function refusedParseRoutes() {
     .Router()
     .all(['/requestPasswordReset', '/verificationEmailRequest', '/apps/*rest'], noMail)
     .all(['/files', '/files/*rest'], noFiles)
-    .post('/batch', express.json({ type: () => true, limit: '1mb' }), noBatchedSignUps);
+    .post('/batch', readParseBody, noBatchedSignUps);
 }
 
 /** Whether a sign-up names an account that is there already, which it then signs in. */
@@ -142,8 +151,6 @@ async function isKnownAccount({ authData }) {
  * identity service. A sign-up of a known account signs it in, and is not limited.
  */
 export function limitParseSignUps(newAccounts) {
-  // The server reads no body that has been read already.
-  const readBody = express.json({ type: () => true, limit: '1mb' });
   const limit = async (request, response, next) => {
     if (await isKnownAccount(request.body ?? {})) return next();
     response.locals.madeAccount = () => response.statusCode === 201;
@@ -151,7 +158,7 @@ export function limitParseSignUps(newAccounts) {
       parseRefusal(response, 429, Parse.Error.REQUEST_LIMIT_EXCEEDED, 'Too many new accounts.');
     newAccounts(request, response, next);
   };
-  return [readBody, (request, response, next) => limit(request, response, next).catch(next)];
+  return [readParseBody, (request, response, next) => limit(request, response, next).catch(next)];
 }
 
 /**
