@@ -1,4 +1,5 @@
 import { storePagePath } from './routes/config.js';
+import { socialPagePath } from './routes/facebook.js';
 
 /**
  * The deployment file that points the app at this backend. It holds only what every copy of the
@@ -40,6 +41,6 @@ export function describeDeployment({ origin, keys }) {
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
     harness: { probeUrl: `${origin}/parse/` },
     translation: { usernamePrefix: 'v', usernameSuffix: '~' },
-    links: { storePage: `${origin}${storePagePath}` },
+    links: { storePage: `${origin}${storePagePath}`, socialPage: `${origin}${socialPagePath}` },
   };
 }

@@ -478,13 +478,15 @@ TEST(BackendBodiesTest, ABodyIsBoundedAsItArrivesAndClosesItsConnection) {
     EXPECT_LT(slow.took, 3s);
 }
 
-TEST(BackendDeploymentTest, TheDeploymentNamesTheAppsPageAsItsStoreLink) {
+TEST(BackendDeploymentTest, TheDeploymentNamesTheAppsPagesInTheStoreAndOnTheSocialNetwork) {
     LocalBackend backend(date);
-    const std::string store = backend.deployment().links.storePage;
-    ASSERT_THAT(store, StartsWith(backend.deployment().country.flagsUrl));
-    const HttpResponse page = backend.fetch({.url = store});
-    EXPECT_EQ(page.status, 200);
-    EXPECT_THAT(page.body, HasSubstr("Violin Virelle"));
+    const Deployment::Links& links = backend.deployment().links;
+    for (const std::string& page : {links.storePage, links.socialPage}) {
+        ASSERT_THAT(page, StartsWith(backend.deployment().country.flagsUrl));
+        const HttpResponse reply = backend.fetch({.url = page});
+        EXPECT_EQ(reply.status, 200) << page;
+        EXPECT_THAT(reply.body, HasSubstr("Violin Virelle"));
+    }
 }
 
 } // namespace
