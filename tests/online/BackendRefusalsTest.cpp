@@ -328,6 +328,10 @@ TEST_F(BackendRefusalsTest, EachBadRequestIsAClearRefusalAndTheLogStaysQuiet) {
              R"({"user":)" + pointer +
                  R"(,"songId":"a\u0000b","scoreType":"scoreViolin","score":5})",
              400},
+            {"POST", "functions/updateSongRecord",
+             R"({"user":)" + pointer +
+                 R"(,"songId":"../a.rmid","scoreType":"scoreViolin","score":5})",
+             400},
             {"PUT", ownUser, R"({"displayName":"a\u0000b"})", 400},
             {"PUT", "users/" + ann.uid, R"({"displayName":"a\u0000b"})", 400},
             {"PUT", ownUser, R"({"displayName":{"__op":"Increment","amount":1}})", 400},

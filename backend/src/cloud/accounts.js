@@ -6,6 +6,7 @@ import { recordsOf } from './records.js';
 import {
   count,
   countryCodeField,
+  fileName,
   hasControlCharacter,
   inTurn,
   master,
@@ -143,6 +144,6 @@ export function defineAccounts(country) {
       await user.save({ timeRewarded: time, songIdRewarded: songId }, master);
       return true;
     },
-    { fields: { uid: textUpTo(32), time: count, songId: textUpTo(200) } },
+    { fields: { uid: textUpTo(32), time: count, songId: fileName } },
   );
 }

@@ -4,6 +4,7 @@ import {
   boardSize,
   count,
   countryCodeField,
+  fileName,
   idOf,
   master,
   ownUser,
@@ -62,7 +63,7 @@ export function defineRecords() {
     {
       fields: {
         user: userPointer,
-        songId: textUpTo(200),
+        songId: fileName,
         scoreType,
         score: count,
         star: { type: Number, options: (value) => Number.isFinite(value) && value >= 0 },

@@ -3,6 +3,7 @@
 import { isSongFolderOf, namesOf } from '../storagePaths.js';
 import {
   countryCodeField,
+  fileName,
   idOf,
   master,
   nameLength,
@@ -40,7 +41,7 @@ export function defineSharedSongs() {
     {
       fields: {
         owner: userPointer,
-        songId: textUpTo(200),
+        songId: fileName,
         title: textUpTo(nameLength),
         author: textUpTo(nameLength, false),
         countryCode: countryCodeField(false),

@@ -1,6 +1,7 @@
 // What the cloud functions share. `Parse` is the global that the server provides.
 
 import { isPictureAddress } from '../pictureAddress.js';
+import { isPlainName } from '../storagePaths.js';
 
 export const master = { useMasterKey: true };
 
@@ -20,6 +21,11 @@ export const textUpTo = (longest, required = true) => ({
 });
 /** A text that names something, as a key or an id does: a song, a language, a user. */
 export const requiredText = textUpTo(200);
+/** The name of a song's file, or of its folder in storage: one plain name. */
+export const fileName = {
+  ...requiredText,
+  options: (value) => requiredText.options(value) && isPlainName(value),
+};
 
 /** The id of a row, as the server makes them. */
 export const isObjectId = (id) => typeof id === 'string' && /^[A-Za-z0-9]{1,32}$/.test(id);
