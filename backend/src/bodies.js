@@ -36,7 +36,9 @@ class JsonNesting {
 
 /**
  * A request that measures its body as the connection delivers it. Once the body passes its bound,
- * nothing more of it is handed on, the connection is no longer read, and `onExcess` is told why.
+ * nothing more of it is handed on and `onExcess` is told why; what still arrives is dropped, up to
+ * as much again as the bound, which lets a client that sends on read its answer. Past that, the
+ * connection is torn down.
  */
 export class MeasuredRequest extends http.IncomingMessage {
   #bytes = Infinity;
@@ -44,12 +46,14 @@ export class MeasuredRequest extends http.IncomingMessage {
   #depth = Infinity;
   #received = 0;
   #onExcess = () => {};
-  #isStopped = false;
+  #dropped;
 
   constructor(socket) {
     super(socket);
-    // The web framework gives each request a prototype of its own, so this stays on the request.
+    // The web framework gives each request a prototype of its own, so what is called once it has
+    // stays on the request.
     this.push = (chunk) => this.#measure(chunk);
+    this.dropTheRest = () => this.#dropTheRest();
   }
 
   /**
@@ -63,12 +67,20 @@ export class MeasuredRequest extends http.IncomingMessage {
       this.#nesting = new JsonNesting();
     }
     this.#onExcess = onExcess;
-    this.#isStopped = Number(this.headers['content-length']) > bytes;
-    return !this.#isStopped;
+    const isWithin = !(Number(this.headers['content-length']) > bytes);
+    if (!isWithin) this.#dropTheRest();
+    return isWithin;
+  }
+
+  /** From now on, what arrives of the body is dropped, within the bound above. */
+  #dropTheRest() {
+    this.#dropped ??= 0;
+    // Still read, so that the server does not read and drop it without a bound.
+    this.resume();
   }
 
   #measure(chunk) {
-    if (this.#isStopped) return false;
+    if (this.#dropped !== undefined) return this.#drop(chunk);
     if (chunk !== null) {
       this.#received += chunk.length;
       if (this.#received > this.#bytes) return this.#stop(413);
@@ -78,9 +90,15 @@ export class MeasuredRequest extends http.IncomingMessage {
   }
 
   #stop(status) {
-    this.#isStopped = true;
+    this.#dropTheRest();
     this.#onExcess(status);
-    return false;
+    return true;
+  }
+
+  #drop(chunk) {
+    this.#dropped += chunk?.length ?? 0;
+    if (this.#dropped > this.#bytes) this.socket?.destroy();
+    return true;
   }
 }
 
@@ -91,6 +109,20 @@ const refusals = {
 };
 
 /**
+ * How long a connection whose body has been refused stays open for receiving once its answer and
+ * its end are sent. A client that is still sending its body then reads the answer, where a
+ * connection torn down at once would lose it.
+ */
+const lingering = 2000;
+
+/** Ends a connection at once, and tears it down when the client ends it too, or a moment later. */
+function closeLingering(socket) {
+  if (socket.destroyed || socket.writableEnded) return;
+  socket.end();
+  setTimeout(() => socket.destroy(), lingering).unref();
+}
+
+/**
  * Wraps the server's handler so that every request's body keeps to the bound that `boundOf` gives
  * for it ({bytes, depth}) and arrives within `seconds`. Past either, the answer is a refusal with
  * a JSON `error`. A connection whose answer leaves some of its body unread closes, so that nobody
@@ -98,19 +130,23 @@ const refusals = {
  */
 export function boundBodies(handler, boundOf, seconds) {
   return (request, response) => {
+    let isRefused = false;
     const refuse = (status) => {
       if (response.headersSent) return request.socket.destroy();
+      isRefused = true;
       const body = JSON.stringify({ error: refusals[status] });
       response.writeHead(status, {
         'Content-Type': 'application/json; charset=utf-8',
         'Content-Length': Buffer.byteLength(body),
-        Connection: 'close',
       });
       response.end(body);
     };
     const deadline = setTimeout(() => request.complete || refuse(408), seconds * 1000);
     response.once('close', () => clearTimeout(deadline));
-    response.once('finish', () => request.complete || request.socket.destroy());
+    response.once('prefinish', () => request.complete || request.dropTheRest());
+    response.once('finish', () => {
+      if (isRefused || !request.complete) closeLingering(request.socket);
+    });
     if (request.bound(boundOf(request), refuse)) handler(request, response);
     else refuse(413);
   };
