@@ -122,10 +122,10 @@ export function refusedParseRoutes() {
       ? parseRefusal(response, 404, Parse.Error.OBJECT_NOT_FOUND, 'No such file.')
       : parseRefusal(response, 400, Parse.Error.FILE_SAVE_ERROR, 'Files are kept in storage.');
   // A batch would make accounts past the limit of sign-ups, and the app sends none.
-  const isSignUp = ({ method, path }) =>
-    method === 'POST' && /^(\/parse)?\/(users|classes\/_User)\/?$/.test(path);
+  const isSignUp = (request) =>
+    String(request?.method).toUpperCase() === 'POST' && /users|_User/i.test(request.path);
   const noBatchedSignUps = (request, response, next) =>
-    (request.body?.requests ?? []).some?.(isSignUp)
+    [request.body?.requests].flat().some(isSignUp)
       ? parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'Sign up on its own.')
       : next();
   return express

@@ -36,7 +36,7 @@ import { connect } from './sql.js';
 const newKey = () => randomBytes(20).toString('hex');
 const kibibytes = 1024;
 const mebibytes = 1024 * kibibytes;
-/** As deep as a value of the realtime database may be; the app's requests are far shallower. */
+/** Parse's bodies nest as deep as a value of the realtime database may; the app's nest far less. */
 const deepestParseBody = 32;
 
 /**
