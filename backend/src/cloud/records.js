@@ -5,6 +5,7 @@ import {
   count,
   countryCodeField,
   fileName,
+  hasControlCharacter,
   idOf,
   master,
   ownUser,
@@ -18,8 +19,8 @@ import {
   userPointer,
 } from './support.js';
 
-/** The ids of the social networks, as the app sends them: digits, as a text or a number. */
-const isSocialId = (id) => /^[0-9A-Za-z_.-]{1,64}$/.test(id);
+/** An id of a social network, as a text: at most 64 characters, and no control character. */
+const isSocialId = (id) => id.length <= 64 && !hasControlCharacter(id);
 /** As many friends as a social network lets a player have, and the player. */
 const largestFriendList = 5001;
 const socialIds = {

@@ -9,7 +9,6 @@ export const master = { useMasterKey: true };
 export const boardSize = 100;
 
 export const requiredNumber = { required: true, type: Number };
-export const requiredObject = { required: true, type: Object };
 
 export const hasControlCharacter = (text) => /\p{Cc}/u.test(text);
 
