@@ -1,3 +1,6 @@
+import { storePagePath } from './routes/config.js';
+import { socialPagePath } from './routes/facebook.js';
+
 /**
  * The deployment file that points the app at this backend. It holds only what every copy of the
  * app may know: the master key and the database secret stay with the server.
@@ -38,5 +41,6 @@ export function describeDeployment({ origin, keys }) {
     country: { locationUrl: origin, namesUrl: origin, flagsUrl: origin },
     harness: { probeUrl: `${origin}/parse/` },
     translation: { usernamePrefix: 'v', usernameSuffix: '~' },
+    links: { storePage: `${origin}${storePagePath}`, socialPage: `${origin}${socialPagePath}` },
   };
 }

@@ -29,6 +29,10 @@ export const limits = {
     value: 256 * mebibytes,
     help: 'bytes in the folders of one player',
   },
+  bodySeconds: {
+    value: 60,
+    help: 'seconds in which the body of a request has to arrive',
+  },
 };
 
 /** The lines of the usage text that name the limits and their defaults. */

@@ -6,12 +6,17 @@ import { schema } from './cloud/schema.js';
 // opens its log as it loads, before any option is read.
 process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
 const require = createRequire(import.meta.url);
+const Parse = require('parse/node');
+const express = require('express');
 const { ParseServer } = require('parse-server');
 const adapters = 'parse-server/lib/Adapters';
 const { FilesAdapter } = require(`${adapters}/Files/FilesAdapter`);
 const { PostgresStorageAdapter } = require(`${adapters}/Storage/Postgres/PostgresStorageAdapter`);
 require('parse-server/lib/logger').setLogger({ warn() {}, error: console.error });
+const RestWrite = require('parse-server/lib/RestWrite');
+const { _UnsafeRestQuery: RestQuery } = require('parse-server/lib/RestQuery');
 refuseSessionsFromClients();
+refuseRequestsThatDoNotFit();
 
 /**
  * A session comes only from signing in. The server makes one that a client asks for, through the
@@ -19,8 +24,6 @@ refuseSessionsFromClients();
  * requests are refused first. Signing in makes its session with the server's own rights.
  */
 function refuseSessionsFromClients() {
-  const Parse = require('parse/node');
-  const RestWrite = require('parse-server/lib/RestWrite');
   const { SessionsRouter } = require('parse-server/lib/Routers/SessionsRouter');
   const refusal = () =>
     new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'Sessions come only from signing in.');
@@ -36,6 +39,128 @@ function refuseSessionsFromClients() {
   };
 }
 
+const parseRefusal = (response, status, code, message) =>
+  response.status(status).json({ code, error: message });
+
+const readJson = express.json({ type: () => true, limit: '1mb' });
+/** Reads a body before the server does, which then reads it no more, as the server would. */
+const readParseBody = (request, response, next) =>
+  readJson(request, response, (error) =>
+    error
+      ? parseRefusal(response, 400, Parse.Error.INVALID_JSON, 'That body is no JSON object.')
+      : next(),
+  );
+
+/**
+ * A request whose parts do not fit together, as an increment of a text or a query that is a
+ * number, is the request's fault. The server finds it out as a type error when it builds the
+ * objects that the triggers see, or as it runs a query.
+ */
+function refuseRequestsThatDoNotFit() {
+  const asRefusal = (error) => {
+    if (!(error instanceof TypeError)) return error;
+    return new Parse.Error(Parse.Error.INCORRECT_TYPE, 'The parts of that request do not fit.');
+  };
+  const buildParseObjects = RestWrite.prototype.buildParseObjects;
+  RestWrite.prototype.buildParseObjects = function () {
+    try {
+      return buildParseObjects.call(this);
+    } catch (error) {
+      throw asRefusal(error);
+    }
+  };
+  const execute = RestQuery.prototype.execute;
+  RestQuery.prototype.execute = function (...options) {
+    return execute.apply(this, options).catch((error) => {
+      throw asRefusal(error);
+    });
+  };
+}
+
+/** What the database refuses for the kind of a value (22...) or the form of a message (08P01). */
+const isRefusedValue = (error) => /^(22|08P01)/.test(String(error?.code));
+const storageMethods = [
+  'find',
+  'count',
+  'distinct',
+  'aggregate',
+  'createObject',
+  'updateObjectsByQuery',
+  'findOneAndUpdate',
+  'upsertOneObject',
+  'deleteObjectsByQuery',
+];
+
+/**
+ * A value that PostgreSQL cannot take, as a text with a NUL, a number that is none or a pattern
+ * that is no regular expression, is the request's fault too, wherever it comes from.
+ */
+function refuseValuesThatTheDatabaseCannotTake(adapter) {
+  for (const method of storageMethods) {
+    const original = adapter[method].bind(adapter);
+    adapter[method] = async (...args) => {
+      try {
+        return await original(...args);
+      } catch (error) {
+        if (!isRefusedValue(error)) throw error;
+        throw new Parse.Error(Parse.Error.INVALID_QUERY, 'The database cannot take that value.');
+      }
+    };
+  }
+}
+
+/**
+ * What the Parse server would offer and this backend does not, refused in Parse's form before the
+ * server sees it: mail, since an account is a Google or Facebook one, and files, which storage
+ * keeps. Parse's files would answer a name for a file that no adapter stores.
+ */
+export function refusedParseRoutes() {
+  const noMail = (request, response) =>
+    parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'This server sends no mail.');
+  const noFiles = (request, response) =>
+    ['GET', 'HEAD'].includes(request.method)
+      ? parseRefusal(response, 404, Parse.Error.OBJECT_NOT_FOUND, 'No such file.')
+      : parseRefusal(response, 400, Parse.Error.FILE_SAVE_ERROR, 'Files are kept in storage.');
+  // A batch would make accounts past the limit of sign-ups, and the app sends none.
+  const isSignUp = (request) =>
+    String(request?.method).toUpperCase() === 'POST' && /users|_User/i.test(request.path);
+  const noBatchedSignUps = (request, response, next) =>
+    [request.body?.requests].flat().some(isSignUp)
+      ? parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'Sign up on its own.')
+      : next();
+  return express
+    .Router()
+    .all(['/requestPasswordReset', '/verificationEmailRequest', '/apps/*rest'], noMail)
+    .all(['/files', '/files/*rest'], noFiles)
+    .post('/batch', readParseBody, noBatchedSignUps);
+}
+
+/** Whether a sign-up names an account that is there already, which it then signs in. */
+async function isKnownAccount({ authData }) {
+  for (const provider of ['google', 'facebook']) {
+    const id = authData?.[provider]?.id;
+    if (typeof id !== 'string') continue;
+    const users = new Parse.Query(Parse.User).equalTo(`authData.${provider}.id`, id);
+    if (await users.first({ useMasterKey: true })) return true;
+  }
+  return false;
+}
+
+/**
+ * New accounts of Parse's sign-up count against `newAccounts`, the limit that they share with the
+ * identity service. A sign-up of a known account signs it in, and is not limited.
+ */
+export function limitParseSignUps(newAccounts) {
+  const limit = async (request, response, next) => {
+    if (await isKnownAccount(request.body ?? {})) return next();
+    response.locals.madeAccount = () => response.statusCode === 201;
+    response.locals.refuseTooManyAccounts = () =>
+      parseRefusal(response, 429, Parse.Error.REQUEST_LIMIT_EXCEEDED, 'Too many new accounts.');
+    newAccounts(request, response, next);
+  };
+  return [readParseBody, (request, response, next) => limit(request, response, next).catch(next)];
+}
+
 /**
  * Starts the Parse server on the database. `cloud` defines the cloud functions; `auth` holds the
  * adapters of the sign-in providers.
@@ -45,6 +170,7 @@ export async function startParseServer({ origin, keys, database, cloud, auth, li
     uri: database.uri,
     databaseOptions: { host: database.socketFolder },
   });
+  refuseValuesThatTheDatabaseCannotTake(databaseAdapter);
   const server = new ParseServer({
     appId: keys.applicationId,
     restAPIKey: keys.restKey,

@@ -9,6 +9,8 @@ import path from 'node:path';
 import express from 'express';
 import { rateLimit } from 'express-rate-limit';
 
+import { accountsLimit } from './accountsLimit.js';
+import { boundBodies, MeasuredRequest } from './bodies.js';
 import { Clock } from './Clock.js';
 import { Provider } from './Provider.js';
 import { authAdapters, defineAccounts } from './cloud/accounts.js';
@@ -17,7 +19,7 @@ import { defineRecords } from './cloud/records.js';
 import { defineReleases } from './cloud/releases.js';
 import { defineSharedSongs } from './cloud/sharedSongs.js';
 import { defineTranslations } from './cloud/translations.js';
-import { startParseServer } from './parseServer.js';
+import { limitParseSignUps, refusedParseRoutes, startParseServer } from './parseServer.js';
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
 import { countryRoutes } from './routes/country.js';
@@ -27,11 +29,27 @@ import { googlePhotoOf, googleRoutes } from './routes/google.js';
 import { idTokenVerifier } from './routes/idTokens.js';
 import { identityRoutes } from './routes/identity.js';
 import { bearerOf, isKey } from './routes/requireKey.js';
-import { storageRoutes } from './routes/storage.js';
+import { largestBody, storageRoutes } from './routes/storage.js';
 import { publishSongs } from './songs.js';
 import { connect } from './sql.js';
 
 const newKey = () => randomBytes(20).toString('hex');
+const kibibytes = 1024;
+const mebibytes = 1024 * kibibytes;
+/** Parse's bodies nest as deep as a value of the realtime database may; the app's nest far less. */
+const deepestParseBody = 32;
+
+/**
+ * What the body of a request may hold, by its route, as each route's parser reads it: Parse's, a
+ * file of storage, a value of the realtime database, or the small forms of the other routes.
+ */
+function bodyBoundOf({ url }) {
+  const [route] = url.split('?');
+  if (route.startsWith('/parse/')) return { bytes: mebibytes, depth: deepestParseBody };
+  if (route.startsWith('/storage/')) return { bytes: largestBody(route.slice('/storage'.length)) };
+  if (route.startsWith('/database/')) return { bytes: 4 * mebibytes };
+  return { bytes: 100 * kibibytes };
+}
 
 /** Takes the port of the last run when it is free, since stored photo addresses name it. */
 async function listen(server, portFile) {
@@ -61,7 +79,10 @@ function requestLimit(limits, masterKey) {
 
 export async function startServer({ data, resources, country, now, database, limits }) {
   const app = express();
-  const server = http.createServer(app);
+  const server = http.createServer(
+    { IncomingMessage: MeasuredRequest },
+    boundBodies(app, bodyBoundOf, limits.bodySeconds),
+  );
   const origin = await listen(server, path.join(data, 'port'));
   const keys = {
     applicationId: newKey(),
@@ -90,7 +111,9 @@ export async function startServer({ data, resources, country, now, database, lim
   const parse = await startParseServer({ origin, keys, database, cloud, auth, limits });
 
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
-  app.use('/parse', turnTheDay, parse.app);
+  const newAccounts = accountsLimit(clock, limits.accountsPerHour);
+  app.post(['/parse/users', '/parse/classes/_User'], limitParseSignUps(newAccounts));
+  app.use('/parse', refusedParseRoutes(), turnTheDay, parse.app);
   // Parse has a limit of its own; every route after it has this one.
   app.use(requestLimit(limits, keys.masterKey));
   app.use('/storage', storageRoutes(storage, { masterKey: keys.masterKey, clock, limits }));
@@ -114,12 +137,14 @@ export async function startServer({ data, resources, country, now, database, lim
     masterKey: keys.masterKey,
     providers,
     clock,
-    accountsPerHour: limits.accountsPerHour,
+    newAccounts,
   });
   app.use('/identity', identity);
   app.use('/token', tokens);
   app.use(configRoutes(), countryRoutes(country), clockRoutes(clock, keys.masterKey));
   app.use((error, request, response, next) => {
+    // A route that has answered may still hand on its error, as Parse's do with their refusals.
+    if (response.headersSent) return;
     if (!error.status) console.error(`backend: ${request.path}: ${error.stack}`);
     response.sendStatus(error.status ?? 500);
   });

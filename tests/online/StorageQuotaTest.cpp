@@ -5,6 +5,7 @@
 #include "engine/scene/SceneAdapter.h"
 #include "screens/SceneParams.h"
 #include "screens/Services.h"
+#include "support/Browser.h"
 #include "support/LocalBackend.h"
 #include "support/ScreenTest.h"
 
@@ -190,7 +191,10 @@ TEST_F(StorageQuotaTest, TheAppShowsItsOrdinaryFailureOnceTheGuestsQuotaIsReache
     wait(1s);
 
     shareAsGuest();
-    EXPECT_THAT(log("openUrl"), SizeIs(1)) << "the first picture is posted";
+    const auto posted = log("openUrl");
+    ASSERT_THAT(posted, SizeIs(1)) << "the first picture is posted";
+    EXPECT_EQ(queryValue(posted[0].url, "link"), backend.deployment().links.socialPage)
+        << "the app's page";
     EXPECT_EQ(topPopup(), "");
     shareAsGuest();
     EXPECT_THAT(look().popups, ::testing::ElementsAre("AndroidDialog"));

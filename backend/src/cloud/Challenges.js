@@ -8,10 +8,10 @@ import {
   publicUser,
   refusal,
   requiredNumber,
-  requiredObject,
   rowsWhere,
   upsert,
   userOf,
+  userPointer,
 } from './support.js';
 
 const day = 24 * 60 * 60 * 1000;
@@ -77,7 +77,7 @@ export class Challenges {
         const row = await rowsWhere('ChallengeRecord', identity).first(master);
         return row && pick(row, ['scoreViolin']);
       },
-      { fields: { user: requiredObject, startedTime: requiredNumber } },
+      { fields: { user: userPointer, startedTime: requiredNumber } },
     );
 
     Parse.Cloud.define(
@@ -92,7 +92,7 @@ export class Challenges {
         );
         return true;
       },
-      { fields: { user: requiredObject, startedTime: count, score: count } },
+      { fields: { user: userPointer, startedTime: count, score: count } },
     );
   }
 }

@@ -6,6 +6,9 @@ import { recordsOf } from './records.js';
 import {
   count,
   countryCodeField,
+  fileName,
+  hasControlCharacter,
+  inTurn,
   master,
   nameLength,
   ownUser,
@@ -28,6 +31,7 @@ const ownFields = [
 const playerFields = ['username', 'displayName', 'photoUrl', 'providerId', 'googleId', 'facebookId'];
 const fieldLengths = { username: 64, displayName: nameLength, providerId: 32 };
 const idFields = { google: 'googleId', facebook: 'facebookId' };
+const largestExp = Number.MAX_SAFE_INTEGER;
 
 const notVouched = () =>
   new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'The provider does not vouch for this account.');
@@ -68,7 +72,8 @@ function checkPlayersChange({ object, original }) {
   if (refused.length > 0) throw refusal(`A player cannot set ${refused.join(', ')}.`);
   for (const [field, longest] of Object.entries(fieldLengths)) {
     const value = object.get(field);
-    if (value !== undefined && (typeof value !== 'string' || value.length > longest))
+    const isText = typeof value === 'string' && !hasControlCharacter(value);
+    if (value !== undefined && (!isText || value.length > longest))
       throw refusal(`That is no ${field}.`);
   }
   // Everybody's app fetches it; a photo may be removed.
@@ -100,12 +105,17 @@ export function defineAccounts(country) {
     { fields: { uid: textUpTo(32) } },
   );
 
+  // Experience stays a number that is exact: at the most, further points add nothing.
   Parse.Cloud.define(
     'updateUserExp',
     async (request) => {
       const { id } = ownUser(request, request.params.uid);
-      await (await userById(id)).increment('exp', request.params.amount).save(null, master);
-      return pick(await userById(id), ['exp']);
+      return inTurn(async () => {
+        const user = await userById(id);
+        const exp = Math.min((user.get('exp') ?? 0) + request.params.amount, largestExp);
+        await user.save({ exp }, master);
+        return { exp };
+      });
     },
     { fields: { uid: textUpTo(32), amount: count } },
   );
@@ -134,6 +144,6 @@ export function defineAccounts(country) {
       await user.save({ timeRewarded: time, songIdRewarded: songId }, master);
       return true;
     },
-    { fields: { uid: textUpTo(32), time: count, songId: textUpTo(200) } },
+    { fields: { uid: textUpTo(32), time: count, songId: fileName } },
   );
 }

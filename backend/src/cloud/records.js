@@ -4,17 +4,30 @@ import {
   boardSize,
   count,
   countryCodeField,
+  fileName,
+  hasControlCharacter,
   idOf,
   master,
   ownUser,
   pick,
   publicUser,
-  requiredObject,
+  refusal,
   requiredText,
   rowsWhere,
   textUpTo,
   upsert,
+  userPointer,
 } from './support.js';
+
+/** An id of a social network, as a text: at most 64 characters, and no control character. */
+const isSocialId = (id) => id.length <= 64 && !hasControlCharacter(id);
+/** As many friends as a social network lets a player have, and the player. */
+const largestFriendList = 5001;
+const socialIds = {
+  type: Array,
+  options: (ids) =>
+    ids.length <= largestFriendList && ids.every((id) => typeof id === 'string' && isSocialId(id)),
+};
 
 const starKeys = { scoreViolin: 'starViolin', scoreViola: 'starViola', scoreCello: 'starCello' };
 const recordFields = ['songId', ...Object.entries(starKeys).flat()];
@@ -50,8 +63,8 @@ export function defineRecords() {
     },
     {
       fields: {
-        user: requiredObject,
-        songId: textUpTo(200),
+        user: userPointer,
+        songId: fileName,
         scoreType,
         score: count,
         star: { type: Number, options: (value) => Number.isFinite(value) && value >= 0 },
@@ -62,6 +75,7 @@ export function defineRecords() {
   Parse.Cloud.define('getSongRecordByFederatedId', async ({ params }) => {
     const { facebookId, googleId } = params.user?.$inQuery?.where ?? {};
     const id = googleId ? { googleId: String(googleId) } : { facebookId: String(facebookId) };
+    if (!isSocialId(Object.values(id)[0])) throw refusal('That is no id of a social network.');
     const user = await rowsWhere(Parse.User, id).first(master);
     return user ? recordsOf(user) : [];
   });
@@ -87,7 +101,9 @@ export function defineRecords() {
         listFriend: friends && (await leaderboard(songId, friends)),
       };
     },
-    { fields: { songId: requiredText, countryCode: countryCodeField(false) } },
+    {
+      fields: { songId: requiredText, countryCode: countryCodeField(false), listUid: socialIds },
+    },
   );
 
   // A hit is a song on which many players hold a record.

@@ -1,7 +1,9 @@
 // Recordings that players have published.
 
+import { isSongFolderOf, namesOf } from '../storagePaths.js';
 import {
   countryCodeField,
+  fileName,
   idOf,
   master,
   nameLength,
@@ -9,9 +11,9 @@ import {
   pick,
   publicUser,
   refusal,
-  requiredObject,
   textUpTo,
   upsert,
+  userPointer,
 } from './support.js';
 
 const listedFields = ['songId', 'title', 'author', 'countryCode', 'violinFile', 'revision'];
@@ -24,8 +26,11 @@ export function defineSharedSongs() {
     async (request) => {
       const { owner, songId, title, author, countryCode, violinFile } = request.params;
       const user = ownUser(request, idOf(owner));
-      // The song's folder in storage is the player's own, which storage makes sure of.
-      if (!songId.endsWith(`_${user.id}`) || !violinFile.startsWith(`SharedSongs/${songId}/`))
+      // The song's file lies in the player's own folder of storage, where only they store.
+      const [root, folder, file, ...deeper] = namesOf(violinFile) ?? [];
+      const isOwnFile =
+        root === 'SharedSongs' && folder === songId && file !== undefined && deeper.length === 0;
+      if (!isSongFolderOf(songId, user.id) || !isOwnFile)
         throw refusal('A song is published from its own folder.');
       const song = await upsert('SharedSong', { owner: user, songId }, (row) => {
         const revision = (row.get('revision') ?? 0) + 1;
@@ -35,8 +40,8 @@ export function defineSharedSongs() {
     },
     {
       fields: {
-        owner: requiredObject,
-        songId: textUpTo(200),
+        owner: userPointer,
+        songId: fileName,
         title: textUpTo(nameLength),
         author: textUpTo(nameLength, false),
         countryCode: countryCodeField(false),

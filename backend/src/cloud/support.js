@@ -1,22 +1,39 @@
 // What the cloud functions share. `Parse` is the global that the server provides.
 
 import { isPictureAddress } from '../pictureAddress.js';
+import { isPlainName } from '../storagePaths.js';
 
 export const master = { useMasterKey: true };
 
 /** The longest list that a leaderboard or the standings of a challenge hold. */
 export const boardSize = 100;
 
-export const requiredText = { required: true, type: String };
 export const requiredNumber = { required: true, type: Number };
-export const requiredObject = { required: true, type: Object };
 
-/** A text of at most `longest` characters. */
+export const hasControlCharacter = (text) => /\p{Cc}/u.test(text);
+
+/** A text of at most `longest` characters, none of them a control character. */
 export const textUpTo = (longest, required = true) => ({
   required,
   type: String,
-  options: (value) => value.length <= longest,
+  options: (value) => value.length <= longest && !hasControlCharacter(value),
 });
+/** A text that names something, as a key or an id does: a song, a language, a user. */
+export const requiredText = textUpTo(200);
+/** The name of a song's file, or of its folder in storage: one plain name. */
+export const fileName = {
+  ...requiredText,
+  options: (value) => requiredText.options(value) && isPlainName(value),
+};
+
+/** The id of a row, as the server makes them. */
+export const isObjectId = (id) => typeof id === 'string' && /^[A-Za-z0-9]{1,32}$/.test(id);
+/** A pointer to a user, or the user as an object: either has the user's id. */
+export const userPointer = {
+  required: true,
+  type: Object,
+  options: (value) => isObjectId(idOf(value)),
+};
 /** A whole number from 0 on, such as a score or a date. */
 export const count = { required: true, type: Number, options: (value) => isCount(value) };
 export const isCount = (value) => Number.isSafeInteger(value) && value >= 0;

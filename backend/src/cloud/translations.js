@@ -7,12 +7,34 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { inTurn, master, refusal, requiredText, rowsWhere, upsert } from './support.js';
+import {
+  inTurn,
+  master,
+  nameLength,
+  refusal,
+  requiredText,
+  rowsWhere,
+  textUpTo,
+} from './support.js';
 
 /** The folder of file storage that holds the screenshots, one "<key>.png" each. */
 export const screenshotFolder = 'TranslationScreenshots';
 
 const keyPattern = /^[A-Z0-9_]+$/;
+
+/** A language's code, as the app's language files are named: "de", "fil", "zh-TW". */
+const languageCode = {
+  required: true,
+  type: String,
+  options: (code) => /^[A-Za-z0-9_-]{1,16}$/.test(code),
+};
+/**
+ * The longest translation: the app's longest text, in any of its languages, has 109 characters,
+ * and a translation may take nine times as many.
+ */
+const translationLength = 1000;
+/** As long as the identity service lets an e-mail address be. */
+const emailLength = 254;
 
 /** The app's English texts by key, as its resource folder holds them. */
 export function readEnglishTexts(resources) {
@@ -98,7 +120,7 @@ export function defineTranslations(resources, storage, origin) {
         };
       });
     },
-    { fields: { userLang: requiredText } },
+    { fields: { userLang: languageCode } },
   );
 
   Parse.Cloud.define(
@@ -114,7 +136,7 @@ export function defineTranslations(resources, storage, origin) {
         LanguageKey: { Key: keyName, Value: english[keyName] },
       }));
     },
-    { fields: { userLang: requiredText, keyName: knownKey } },
+    { fields: { userLang: languageCode, keyName: knownKey } },
   );
 
   Parse.Cloud.define(
@@ -128,7 +150,7 @@ export function defineTranslations(resources, storage, origin) {
         translation: { Value: row.get('value') },
       }));
     },
-    { fields: { userLang: requiredText, username: requiredText } },
+    { fields: { userLang: languageCode, username: requiredText } },
   );
 
   Parse.Cloud.define(
@@ -147,7 +169,13 @@ export function defineTranslations(resources, storage, origin) {
         return translatorInfo(translator);
       });
     },
-    { fields: { _name: requiredText, email: requiredText, userLang: requiredText } },
+    {
+      fields: {
+        _name: textUpTo(nameLength),
+        email: textUpTo(emailLength),
+        userLang: languageCode,
+      },
+    },
   );
 
   Parse.Cloud.define(
@@ -166,7 +194,13 @@ export function defineTranslations(resources, storage, origin) {
         return translatorInfo(translator);
       });
     },
-    { fields: { userName: requiredText, email: requiredText, userLang: requiredText } },
+    {
+      fields: {
+        userName: textUpTo(nameLength),
+        email: textUpTo(emailLength),
+        userLang: languageCode,
+      },
+    },
   );
 
   Parse.Cloud.define(
@@ -193,7 +227,13 @@ export function defineTranslations(resources, storage, origin) {
         return { Value: value };
       });
     },
-    { fields: { userLang: requiredText, keyName: knownKey, stringValue: requiredText } },
+    {
+      fields: {
+        userLang: languageCode,
+        keyName: knownKey,
+        stringValue: textUpTo(translationLength),
+      },
+    },
   );
 
   Parse.Cloud.define(
@@ -217,7 +257,7 @@ export function defineTranslations(resources, storage, origin) {
         return { Like: row.get('like') };
       });
     },
-    { fields: { userLang: requiredText, keyName: knownKey, ownerUsername: requiredText } },
+    { fields: { userLang: languageCode, keyName: knownKey, ownerUsername: requiredText } },
   );
 
   Parse.Cloud.define(

@@ -1,4 +1,5 @@
 import { execFile } from 'node:child_process';
+import fs from 'node:fs';
 import { promisify } from 'node:util';
 
 import express from 'express';
@@ -26,7 +27,10 @@ export function countryRoutes(country) {
   });
 
   router.get('/data/flags/normal/:code.png', async (request, response) => {
-    const args = ['--width=400', `${flagFolder}/${request.params.code}.svg`];
+    // Not every pair of letters is a country with a flag.
+    const flag = `${flagFolder}/${request.params.code.toLowerCase()}.svg`;
+    if (!fs.existsSync(flag)) return response.sendStatus(404);
+    const args = ['--width=400', flag];
     const { stdout } = await promisify(execFile)('rsvg-convert', args, { encoding: 'buffer' });
     response.type('png').send(stdout);
   });

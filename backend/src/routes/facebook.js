@@ -18,7 +18,20 @@ function showDialog({ query }, response) {
   response.send(page(title ?? name ?? 'Violin Virelle', body));
 }
 
-/** Stands in for Facebook: sign-in, the profile with its friends and picture, the web dialogs. */
+/** Where the app has its page on the social network, which is mounted at "/facebook". */
+const appPageRoute = '/pages/violin-virelle';
+export const socialPagePath = `/facebook${appPageRoute}`;
+
+const socialPage = page(
+  'Violin Virelle',
+  `<p>Play and learn the violin on a touch screen, and share your rank with your friends.</p>
+  <p><small>This page stands in for the app's page on Facebook.</small></p>`,
+);
+
+/**
+ * Stands in for Facebook: sign-in, the profile with its friends and picture, the web dialogs and
+ * the app's page.
+ */
 export function facebookRoutes(provider) {
   const signedIn = requireAccount(provider);
   return oauthRoutes(provider)
@@ -27,5 +40,6 @@ export function facebookRoutes(provider) {
       response.json({ data: await friendsOf(response.locals.account) }),
     )
     .get('/graph/:id/picture', sendPhoto)
-    .get('/dialog/:name', showDialog);
+    .get('/dialog/:name', showDialog)
+    .get(appPageRoute, (request, response) => response.send(socialPage));
 }

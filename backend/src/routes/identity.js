@@ -6,9 +6,7 @@ import { createHash, randomBytes, scrypt, timingSafeEqual } from 'node:crypto';
 import { promisify } from 'node:util';
 
 import express from 'express';
-import { rateLimit } from 'express-rate-limit';
 
-import { ClockStore } from '../ClockStore.js';
 import { isPictureAddress } from '../pictureAddress.js';
 import { inTransaction } from '../sql.js';
 import { requireKey } from './requireKey.js';
@@ -136,10 +134,10 @@ const pictureOrNothing = (address) => (isPictureAddress(address) ? address : und
 
 /**
  * `/identity/identitytoolkit/v3/relyingparty/OPERATION`, `/identity/confirm` and `/token`. Token
- * lifetimes and the throttles go by the server's `clock`; each client address makes at most
- * `accountsPerHour` new accounts.
+ * lifetimes and the throttles go by the server's `clock`; `newAccounts` limits the accounts that
+ * each client address makes.
  */
-export function identityRoutes(pool, { apiKey, masterKey, providers, clock, accountsPerHour }) {
+export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newAccounts }) {
   // Refresh tokens of earlier runs never lapsed; from now on they do.
   const ready = pool.query(schema).then(() =>
     pool.query(
@@ -374,17 +372,12 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, acco
   const readBody = express.json({ type: () => true, limit: '32kb' });
   const body = ({ body: given }) => (typeof given === 'object' && given !== null ? given : {});
 
-  const newAccounts = rateLimit({
-    windowMs: 60 * minute,
-    limit: accountsPerHour,
-    standardHeaders: 'draft-7',
-    legacyHeaders: false,
-    store: new ClockStore(clock),
-    handler: (request, response) =>
-      refuse(response, new Refusal('TOO_MANY_ATTEMPTS_TRY_LATER', 429)),
-  });
-  const limitNewAccounts = (request, response, next) =>
-    request.params.operation === 'signupNewUser' ? newAccounts(request, response, next) : next();
+  const limitNewAccounts = (request, response, next) => {
+    if (request.params.operation !== 'signupNewUser') return next();
+    response.locals.refuseTooManyAccounts = () =>
+      refuse(response, new Refusal('TOO_MANY_ATTEMPTS_TRY_LATER', 429));
+    newAccounts(request, response, next);
+  };
 
   const identity = express.Router();
   identity.post(

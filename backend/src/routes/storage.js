@@ -7,6 +7,7 @@ import { rateLimit } from 'express-rate-limit';
 import { master } from '../cloud/support.js';
 import { ClockStore } from '../ClockStore.js';
 import { isPng } from '../png.js';
+import { isSongFolderOf, namesOfEncoded } from '../storagePaths.js';
 import { isKey } from './requireKey.js';
 
 const kibibytes = 1024;
@@ -24,8 +25,13 @@ const hour = 60 * 60 * 1000;
 /** Seconds after which a client may try a full total again. */
 const fullRetryAfter = 24 * 60 * 60;
 
-const isPlainName = (name) => name !== '' && name !== '.' && name !== '..' && !/[/\0]/.test(name);
-const ownsSongFolder = (folder, uid) => folder.endsWith(`_${uid}`);
+/** Lets only plain paths through, whatever the method, and puts their names in `locals.names`. */
+const checkPath = (request, response, next) => {
+  const names = namesOfEncoded(request.path.slice(1));
+  if (!names) return response.status(400).json({ error: 'that is no storage path' });
+  response.locals.names = names;
+  next();
+};
 
 /**
  * Where a player may store a file: a folder of their own under "SharedSongs/" ("TITLE_UID") or
@@ -33,7 +39,7 @@ const ownsSongFolder = (folder, uid) => folder.endsWith(`_${uid}`);
  */
 function isOwnPlace([folder, owner, file, ...deeper], uid) {
   if (file === undefined || deeper.length > 0) return false;
-  if (folder === 'SharedSongs') return ownsSongFolder(owner, uid);
+  if (folder === 'SharedSongs') return isSongFolderOf(owner, uid);
   return folder === 'SharedPictures' && owner === uid;
 }
 
@@ -59,8 +65,7 @@ async function sessionUser(request) {
  * operator, with the master key, may write anywhere, the catalogue's "Songs/" among it.
  */
 const checkPlace = (root, masterKey) => async (request, response, next) => {
-  const { names } = request.params;
-  if (!names.every(isPlainName)) return response.sendStatus(400);
+  const { names } = response.locals;
   response.locals.file = path.join(root, ...names);
   response.locals.isPicture = names[0] === 'SharedPictures';
   const presentedKey = request.get('X-Parse-Master-Key');
@@ -75,6 +80,10 @@ const checkPlace = (root, masterKey) => async (request, response, next) => {
   response.locals.owner = user.id;
   return isOwnPlace(names, user.id) ? next() : response.sendStatus(403);
 };
+
+/** The most that a body to the path of storage may hold: a picture's, or a song's. */
+export const largestBody = (storagePath) =>
+  storagePath.startsWith('/SharedPictures/') ? largestPicture : largestSong;
 
 /** Reads a body of at most the size that the place takes: a picture's, or a song's. */
 const readBody = () => {
@@ -105,7 +114,7 @@ async function storedBy(root, owner) {
   if (owner === 'guests') return bytesIn([pictures]);
   const songs = path.join(root, 'SharedSongs');
   const songFolders = await fs.readdir(songs).catch(() => []);
-  const ownSongFolders = songFolders.filter((folder) => ownsSongFolder(folder, owner));
+  const ownSongFolders = songFolders.filter((folder) => isSongFolderOf(folder, owner));
   return bytesIn([pictures, ...ownSongFolders.map((folder) => path.join(songs, folder))]);
 }
 
@@ -197,6 +206,7 @@ const guestQuota = (clock, limits) =>
 export function storageRoutes(root, { masterKey, clock, limits }) {
   return express
     .Router()
+    .use(checkPath)
     .use(express.static(root, { dotfiles: 'allow', index: false, redirect: false }))
     .put(
       '/*names',

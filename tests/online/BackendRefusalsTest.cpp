@@ -1,0 +1,497 @@
+#include "engine/net/Url.h"
+#include "support/LocalBackend.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <regex>
+
+namespace virelle::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Lt;
+using ::testing::Not;
+using ::testing::StartsWith;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr EpochMilliseconds date{1'790'000'000'000};
+constexpr std::int64_t mebibyte = 1024 * 1024;
+constexpr char song[] = "ode_to_joy.rmid";
+
+/// What a connection that sends exactly the bytes it is given heard back.
+struct RawReply {
+    std::string text;
+    /// The server closed the connection within the time.
+    bool isClosed = false;
+    /// Of the body: as much as the server took before it closed.
+    std::int64_t bytesSent = 0;
+    Clock::duration took{};
+
+    /// The status of the first line, or 0 when no answer came.
+    int status() const {
+        std::smatch match;
+        const bool isAnswer = std::regex_search(text, match, std::regex("^HTTP/1\\.1 (\\d{3})"));
+        return isAnswer ? std::stoi(match[1]) : 0;
+    }
+};
+
+/// A connection to the backend that sends what an attacker would: any path, any body, as slowly or
+/// as endlessly as it likes. The `Network` of the app would tidy up the one and bound the other.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& anyUrl) {
+        std::smatch port;
+        std::regex_search(anyUrl, port, std::regex(":(\\d+)/"));
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(std::uint16_t(std::stoi(port[1]))),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("the backend does not answer");
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { close(m_socket); }
+
+    /// Sends the head, then the body again and again until the server closes the connection or
+    /// the time is over; with an empty body, waits for the answer.
+    RawReply send(const std::string& head, const std::string& body = {},
+                  Clock::duration patience = 5s) {
+        RawReply reply;
+        const auto start = Clock::now();
+        std::string pending = head;
+        bool isHeadSent = false;
+        for (char buffer[65536]; Clock::now() - start < patience;) {
+            if (pending.empty() && !body.empty()) {
+                pending = body;
+                isHeadSent = true;
+            }
+            pollfd watched{m_socket, short(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0};
+            poll(&watched, 1, 50);
+            if (watched.revents & POLLIN) {
+                const ssize_t received = recv(m_socket, buffer, sizeof buffer, 0);
+                if (received <= 0) {
+                    reply.isClosed = true;
+                    break;
+                }
+                reply.text.append(buffer, std::size_t(received));
+            } else if (watched.revents & POLLOUT) {
+                const ssize_t sent =
+                    ::send(m_socket, pending.data(), pending.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent < 0 && errno != EAGAIN) {
+                    reply.isClosed = true;
+                    break;
+                }
+                pending.erase(0, std::size_t(std::max<ssize_t>(sent, 0)));
+                if (isHeadSent)
+                    reply.bytesSent += std::max<ssize_t>(sent, 0);
+            } else if (watched.revents & (POLLHUP | POLLERR)) {
+                reply.isClosed = true;
+                break;
+            }
+        }
+        reply.took = Clock::now() - start;
+        return reply;
+    }
+
+private:
+    int m_socket = -1;
+};
+
+/// The head of a request that asks to close the connection after it.
+std::string head(const std::string& method, const std::string& path,
+                 const NameValuePairs& headers = {}) {
+    std::string text = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [name, value] : headers)
+        text += name + ": " + value + "\r\n";
+    return text + "Connection: close\r\n\r\n";
+}
+
+/// The path of an address, as its origin's server sees it: "/storage/".
+std::string pathOf(const std::string& url) {
+    return std::regex_replace(url, std::regex("^https?://[^/]+"), "");
+}
+
+/// A JSON text nested that deep: [[[...]]].
+std::string nested(int depth) {
+    return std::string(std::size_t(depth), '[') + std::string(std::size_t(depth), ']');
+}
+
+struct BackendRefusalsTest : ::testing::Test {
+    /// A request to the Parse interface with the app's keys and a body as it stands.
+    HttpResponse parse(const std::string& method, const std::string& path, const std::string& body,
+                       const std::string& session = {}) {
+        const Deployment::Backend& keys = backend.deployment().backend;
+        HttpRequest request{.method = method,
+                            .url = keys.url + path,
+                            .headers = {{"X-Parse-Application-Id", keys.applicationId},
+                                        {"X-Parse-REST-API-Key", keys.restKey},
+                                        {"Content-Type", "application/json"}},
+                            .body = body};
+        if (!session.empty())
+            request.headers.emplace_back("X-Parse-Session-Token", session);
+        return backend.fetch(request);
+    }
+
+    /// The status of a cloud function's answer to the player, which must be in Parse's form.
+    int call(const LocalBackend::Player& player, const std::string& function,
+             const Json& parameters) {
+        const HttpResponse reply =
+            parse("POST", "functions/" + function, toJsonText(parameters), player.session);
+        const Json answer = parseJson(reply.body).value_or(Json());
+        if (reply.status != 200) {
+            EXPECT_TRUE(answer.contains("code") && answer.contains("error"))
+                << function << ": " << reply.body;
+        }
+        return reply.status;
+    }
+
+    LocalBackend backend{date, "DE", {{"parseRequestsPerMinute", 1'000'000}}};
+};
+
+TEST_F(BackendRefusalsTest, AStoragePathIsPlainNamesWhateverTheMethod) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const LocalBackend::Player bo = backend.addPlayer("Bo");
+    const std::string storage = pathOf(backend.deployment().storage.url);
+    const std::string part = std::string("Songs/") + song + "/" + song;
+    const std::string annsFolder = "SharedSongs/Tune_" + ann.uid + "/";
+    const std::string bosSong = "SharedSongs/Tune_" + bo.uid + "/violin.rmid";
+    ASSERT_EQ(backend.upload(bo.session, bosSong, "MThd Bo's").status, 201);
+    const auto status = [&](const std::string& method, const std::string& path) {
+        const std::string body = method == "PUT" ? "MThd Ann's" : "";
+        const NameValuePairs headers = {{"X-Parse-Session-Token", ann.session},
+                                        {"Content-Length", std::to_string(body.size())}};
+        return RawConnection(backend.deployment().storage.url)
+            .send(head(method, storage + path, headers) + body)
+            .status();
+    };
+
+    const std::string longName(256, 'a');
+    const std::string notPaths[] = {
+        annsFolder + "../Tune_" + bo.uid + "/violin.rmid",
+        annsFolder + "./violin.rmid",
+        annsFolder + "%2e%2e/Tune_" + bo.uid + "/violin.rmid",
+        "SharedSongs//Tune_" + ann.uid + "/violin.rmid",
+        "SharedSongs%2FTune_" + ann.uid + "%2Fviolin.rmid",
+        "SharedSongs%2fTune_" + ann.uid + "%2fviolin.rmid",
+        annsFolder + "..%5C..%5Cviolin.rmid",
+        annsFolder + "a%00b.mid",
+        annsFolder + longName,
+        annsFolder,
+    };
+    for (const std::string method : {"GET", "PUT"}) {
+        for (const std::string& path : notPaths)
+            EXPECT_EQ(status(method, path), 400) << method << " " << path;
+    }
+    EXPECT_EQ(status("GET", part), 200);
+    EXPECT_EQ(status("PUT", annsFolder + longName.substr(1)), 201) << "a name of 255 bytes";
+    EXPECT_EQ(status("GET", annsFolder + longName.substr(1)), 200);
+    EXPECT_EQ(backend.fetch({.url = backend.deployment().storage.url + bosSong}).body, "MThd Bo's");
+}
+
+TEST_F(BackendRefusalsTest, APublishedSongLiesInItsSendersOwnFolder) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const LocalBackend::Player bo = backend.addPlayer("Bo");
+    const std::string annsSong = "Tune_" + ann.uid;
+    const std::string bosSong = "Tune_" + bo.uid;
+    const auto publish = [&](const std::string& songId, const std::string& violinFile) {
+        return call(ann, "insertNewSharedSongData",
+                    {{"owner", ann.pointer},
+                     {"songId", songId},
+                     {"title", "Tune"},
+                     {"violinFile", violinFile}});
+    };
+
+    const std::pair<std::string, std::string> refused[] = {
+        {annsSong, "SharedSongs/" + annsSong + "/../" + bosSong + "/violin.rmid"},
+        {annsSong, "SharedSongs/" + bosSong + "/violin.rmid"},
+        {bosSong, "SharedSongs/" + bosSong + "/violin.rmid"},
+        {annsSong, "SharedSongs/" + annsSong + "/./violin.rmid"},
+        {annsSong, "SharedSongs/" + annsSong + "/deeper/violin.rmid"},
+        {annsSong, "SharedSongs/" + annsSong + "//violin.rmid"},
+        {annsSong, "SharedSongs/" + annsSong + "/"},
+        {annsSong, "SharedSongs/" + annsSong + "/..\\..\\violin.rmid"},
+        {"_" + ann.uid, "SharedSongs/_" + ann.uid + "/violin.rmid"},
+        {annsSong, "Songs/" + annsSong + "/violin.rmid"},
+    };
+    for (const auto& [songId, violinFile] : refused)
+        EXPECT_EQ(publish(songId, violinFile), 400) << violinFile;
+    EXPECT_EQ(publish(annsSong, "SharedSongs/" + annsSong + "/violin.rmid"), 200);
+
+    const Json shared = backend.callAs(bo.session, "getSharedSongs", {});
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0]["violinFile"], "SharedSongs/" + annsSong + "/violin.rmid");
+}
+
+TEST_F(BackendRefusalsTest, CloudFunctionsRefuseEveryParameterOfTheWrongKind) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const Json startedTime = backend.callAs(ann.session, "getChallengeSong", {})["startedTime"];
+    const std::string folder = "Tune_" + ann.uid;
+    const std::pair<std::string, Json> calls[] = {
+        {"getAllUserInfo", {{"uid", ann.uid}}},
+        {"updateUserExp", {{"uid", ann.uid}, {"amount", 5}}},
+        {"updateUserCountryCode", {{"uid", ann.uid}, {"countryCode", "DE"}}},
+        {"setChallengeRewardClaimedTime", {{"uid", ann.uid}, {"time", 5}, {"songId", song}}},
+        {"updateSongRecord",
+         {{"user", ann.pointer}, {"songId", song}, {"scoreType", "scoreViolin"}, {"score", 5}}},
+        {"getSongRecordByFederatedId",
+         {{"user", {{"$inQuery", {{"where", {{"googleId", "1"}}}}}}}}},
+        {"getInfoByFacebookId", {{"facebookId", "1"}}},
+        {"getLeaderboardData", {{"songId", song}, {"countryCode", "DE"}, {"listUid", {"1"}}}},
+        {"insertNewSharedSongData",
+         {{"owner", ann.pointer},
+          {"songId", folder},
+          {"title", "Tune"},
+          {"author", "Ann"},
+          {"countryCode", "DE"},
+          {"violinFile", "SharedSongs/" + folder + "/tune.mid"}}},
+        {"checkNewVersions", {{"clientVersion", 1}}},
+        {"getDownloadLink", {{"type", "Soundfont"}}},
+        {"getChallengeRecord", {{"startedTime", startedTime}}},
+        {"getChallengeRecordByUser", {{"user", ann.pointer}, {"startedTime", startedTime}}},
+        {"updateScoreToDailyChallenge",
+         {{"user", ann.pointer}, {"startedTime", startedTime}, {"score", 5}}},
+        {"registerUser", {{"_name", "Ann"}, {"email", "ann@example.org"}, {"userLang", "fr"}}},
+        {"updateUserInfo", {{"userName", "Ann"}, {"email", "ann@example.org"}, {"userLang", "fr"}}},
+        {"getTopTranslationByLang", {{"userLang", "fr"}}},
+        {"getAllTranslationByKeyNLang", {{"userLang", "fr"}, {"keyName", "OPTION_OK"}}},
+        {"getAllTranslationByKeyNUser", {{"userLang", "fr"}, {"username", ann.username}}},
+        {"addToTranslateCommunity",
+         {{"userLang", "fr"}, {"keyName", "OPTION_OK"}, {"stringValue", "D'accord"}}},
+        {"voteATranslation",
+         {{"userLang", "fr"}, {"keyName", "OPTION_OK"}, {"ownerUsername", ann.username}}},
+        {"getKeyImageByKeyName", {{"keyName", "OPTION_OK"}}},
+    };
+    const Json wrongKinds[] = {
+        5,
+        -1,
+        1.5,
+        true,
+        nullptr,
+        "text",
+        std::string("a\0b", 3),
+        std::string(100'000, 'x'),
+        Json::array({1}),
+        {{"objectId", 5}},
+        {{"__op", "Increment"}, {"amount", 1}},
+        {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", 5}},
+        {{"__type", "Date"}, {"iso", "never"}},
+    };
+    for (const auto& [function, parameters] : calls) {
+        ASSERT_EQ(call(ann, function, parameters), 200) << function << " takes its parameters";
+        for (const auto& [name, value] : parameters.items()) {
+            for (const Json& wrong : wrongKinds) {
+                Json changed = parameters;
+                changed[name] = wrong;
+                EXPECT_THAT(call(ann, function, changed), Lt(500))
+                    << function << " with " << name << " = " << wrong.dump().substr(0, 40);
+            }
+        }
+    }
+}
+
+TEST_F(BackendRefusalsTest, EachBadRequestIsAClearRefusalAndTheLogStaysQuiet) {
+    ::testing::internal::CaptureStderr();
+    {
+        // Its log is the test's, from the start.
+        LocalBackend logged(date);
+        const LocalBackend::Player ann = logged.addPlayer("Ann");
+        const Deployment::Backend& keys = logged.deployment().backend;
+        const auto status = [&](const std::string& method, const std::string& path,
+                                const std::string& body = {}) {
+            const HttpResponse reply =
+                logged.fetch({.method = method,
+                              .url = keys.url + path,
+                              .headers = {{"X-Parse-Application-Id", keys.applicationId},
+                                          {"X-Parse-REST-API-Key", keys.restKey},
+                                          {"X-Parse-Session-Token", ann.session},
+                                          {"Content-Type", "application/json"}},
+                              .body = body});
+            EXPECT_EQ(reply.isSuccess(), reply.body.find("\"error\"") == std::string::npos)
+                << reply.body;
+            return reply.status;
+        };
+        const std::string ownUser = "classes/_User/" + ann.uid;
+        const std::string pointer = toJsonText(ann.pointer);
+        const struct {
+            std::string method, path, body;
+            int status;
+        } refusals[] = {
+            {"POST", "functions/updateSongRecord",
+             R"({"user":)" + pointer +
+                 R"(,"songId":"a\u0000b","scoreType":"scoreViolin","score":5})",
+             400},
+            {"POST", "functions/updateSongRecord",
+             R"({"user":)" + pointer +
+                 R"(,"songId":"../a.rmid","scoreType":"scoreViolin","score":5})",
+             400},
+            {"PUT", ownUser, R"({"displayName":"a\u0000b"})", 400},
+            {"PUT", "users/" + ann.uid, R"({"displayName":"a\u0000b"})", 400},
+            {"PUT", ownUser, R"({"displayName":{"__op":"Increment","amount":1}})", 400},
+            {"POST", "functions/getChallengeRecordByUser",
+             R"({"user":{"objectId":5},"startedTime":1})", 400},
+            {"POST", "functions/checkServerAlive", nested(20'000), 400},
+            {"POST", "functions/getLeaderboardData",
+             R"({"songId":"a","listUid":)" + nested(5'000) + "}", 400},
+            {"POST", "requestPasswordReset", R"({"email":"ann@example.org"})", 400},
+            {"POST", "verificationEmailRequest", R"({"email":"ann@example.org"})", 400},
+            {"POST", "files/a.txt", "hello", 400},
+            {"GET", "files/a.txt", "", 404},
+            {"GET", "classes/ChallengeSong?where=5", "", 400},
+            {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"songId":"a\u0000b"})"), "",
+             400},
+            {"GET", "classes/ChallengeSong?limit=many", "", 400},
+            // The operator's routes.
+            {"GET", "schemas", "", 403},
+            {"GET", "hooks/functions", "", 403},
+            {"PUT", "config", R"({"params":{"a":1}})", 403},
+            {"DELETE", "purge/SongRecord", "", 403},
+            {"GET", "serverInfo", "", 403},
+        };
+        for (const auto& [method, path, body, expected] : refusals)
+            EXPECT_EQ(status(method, path, body), expected) << method << " " << path;
+        EXPECT_EQ(status("PUT", ownUser, R"({"displayName":"Annie"})") / 100, 2)
+            << "a change that fits is made";
+
+        const std::string flags = logged.deployment().country.flagsUrl + "/data/flags/normal/";
+        EXPECT_EQ(logged.fetch({.url = flags + "qq.png"}).status, 404) << "no country";
+        EXPECT_EQ(logged.fetch({.url = flags + "de.png", .bounds = ReplyBounds::picture}).status,
+                  200);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, Not(HasSubstr("ERR_HTTP_HEADERS_SENT")));
+    EXPECT_THAT(log, Not(HasSubstr("    at "))) << "no stack of any kind";
+}
+
+TEST_F(BackendRefusalsTest, TheBoundsOfTheReadmeHoldInTheTranslationCommunityAndForExperience) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const auto registration = [&](const std::string& name, const std::string& language) {
+        return Json{{"_name", name}, {"email", "ann@example.org"}, {"userLang", language}};
+    };
+    EXPECT_EQ(call(ann, "registerUser", registration(std::string(101, 'A'), "de")), 400);
+    EXPECT_EQ(call(ann, "registerUser", registration(std::string(5'000, 'd'), "de")), 400);
+    EXPECT_EQ(call(ann, "registerUser", registration("Ann\x1b[2J", "de")), 400);
+    EXPECT_EQ(call(ann, "registerUser", registration(std::string(100, 'A'), "de")), 200);
+    const auto update = [&](const std::string& name, const std::string& language) {
+        return call(ann, "updateUserInfo",
+                    {{"userName", name}, {"email", "ann@example.org"}, {"userLang", language}});
+    };
+    EXPECT_EQ(update(std::string(5'000, 'A'), "de"), 400);
+    EXPECT_EQ(update("Ann", std::string(5'000, 'd')), 400);
+    EXPECT_EQ(update("Ann", "de"), 200);
+
+    const auto translate = [&](const std::string& text) {
+        return call(ann, "addToTranslateCommunity",
+                    {{"userLang", "de"}, {"keyName", "OPTION_OK"}, {"stringValue", text}});
+    };
+    EXPECT_EQ(translate(std::string(1'001, 'x')), 400);
+    EXPECT_EQ(translate(std::string(1'000, 'x')), 200);
+    const Json rows = backend.callAs(ann.session, "getTopTranslationByLang", {{"userLang", "de"}});
+    for (const Json& row : rows)
+        EXPECT_LE(row.value("translatedValue", "").size(), 1'000u);
+
+    // Past the largest whole number that a double holds exactly, points add nothing.
+    constexpr std::int64_t largest = (std::int64_t(1) << 53) - 1;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(
+            backend.callAs(ann.session, "updateUserExp", {{"uid", ann.uid}, {"amount", largest}}),
+            (Json{{"exp", largest}}));
+    EXPECT_EQ(backend.callAs(ann.session, "getAllUserInfo", {{"uid", ann.uid}})["user"]["exp"],
+              largest);
+}
+
+TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts) {
+    constexpr EpochMilliseconds hour = 3'600'000;
+    LocalBackend backend(date, "DE", {{"accountsPerHour", 3}});
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const auto guestAccount = [&] {
+        return backend.fetch(
+            {.method = "POST",
+             .url = withQuery(identity.url + "identitytoolkit/v3/relyingparty/signupNewUser",
+                              {{"key", identity.apiKey}}),
+             .body = "{}"});
+    };
+    const auto retryAfter = [](const HttpResponse& reply) {
+        for (const auto& [name, value] : reply.headers)
+            if (name == "retry-after")
+                return std::stoi(value);
+        return 0;
+    };
+
+    ASSERT_EQ(guestAccount().status, 200);
+    backend.addPlayer("Ann");
+    ASSERT_EQ(backend.signUp("Bo").status, 201);
+    const HttpResponse refused = backend.signUp("Cy");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_GT(retryAfter(refused), 3000);
+    EXPECT_LE(retryAfter(refused), 3600);
+    EXPECT_EQ(parseJson(refused.body).value_or(Json()).value("code", 0), 155) << refused.body;
+    EXPECT_EQ(backend.signUp("Ann").status, 200) << "a known account still signs in";
+    EXPECT_EQ(guestAccount().status, 429) << "the limit is one for both";
+    const Json batch{
+        {"requests", {{{"method", "POST"}, {"path", "/parse/users"}, {"body", {{"a", 1}}}}}}};
+    EXPECT_EQ(backend.requestAs("", "POST", "batch", batch).status, 400);
+
+    backend.setDate(date + hour + 60'000);
+    EXPECT_EQ(backend.signUp("Cy").status, 201);
+}
+
+TEST(BackendBodiesTest, ABodyIsBoundedAsItArrivesAndClosesItsConnection) {
+    LocalBackend backend(date, "DE", {{"bodySeconds", 1}});
+    const Deployment& deployment = backend.deployment();
+    const std::string guestPicture =
+        pathOf(deployment.storage.url) + "SharedPictures/guests/" + std::string(32, 'a') + ".png";
+    const std::string chunk = std::string("10000\r\n") + std::string(0x10000, 'x') + "\r\n";
+    const struct {
+        std::string path;
+        std::int64_t limit;
+    } routes[] = {
+        {guestPicture, mebibyte},
+        {pathOf(deployment.database.url) + "Users/x.json", 4 * mebibyte},
+        {pathOf(deployment.backend.url) + "functions/checkServerAlive", mebibyte},
+    };
+    for (const auto& [path, limit] : routes) {
+        SCOPED_TRACE(path);
+        const RawReply endless =
+            RawConnection(deployment.storage.url)
+                .send(head("PUT", path, {{"Transfer-Encoding", "chunked"}}), chunk, 10s);
+        EXPECT_EQ(endless.status(), 413) << endless.text;
+        EXPECT_TRUE(endless.isClosed);
+        EXPECT_LT(endless.took, 5s);
+        EXPECT_LT(endless.bytesSent, limit + 64 * mebibyte) << "what the connection buffers";
+
+        const std::string stated = std::to_string(limit + 1);
+        const RawReply toldTooLong = RawConnection(deployment.storage.url)
+                                         .send(head("PUT", path, {{"Content-Length", stated}}));
+        EXPECT_EQ(toldTooLong.status(), 413) << "before any of the body";
+        EXPECT_TRUE(toldTooLong.isClosed);
+    }
+
+    const RawReply slow =
+        RawConnection(deployment.storage.url)
+            .send(head("PUT", guestPicture, {{"Content-Length", "100"}}) + "\x89PNG");
+    EXPECT_EQ(slow.status(), 408);
+    EXPECT_TRUE(slow.isClosed);
+    EXPECT_LT(slow.took, 3s);
+}
+
+TEST(BackendDeploymentTest, TheDeploymentNamesTheAppsPagesInTheStoreAndOnTheSocialNetwork) {
+    LocalBackend backend(date);
+    const Deployment::Links& links = backend.deployment().links;
+    for (const std::string& page : {links.storePage, links.socialPage}) {
+        ASSERT_THAT(page, StartsWith(backend.deployment().country.flagsUrl));
+        const HttpResponse reply = backend.fetch({.url = page});
+        EXPECT_EQ(reply.status, 200) << page;
+        EXPECT_THAT(reply.body, HasSubstr("Violin Virelle"));
+    }
+}
+
+} // namespace
+} // namespace virelle::test
