@@ -157,5 +157,37 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
     }
 }
 
+// A data folder of an older backend holds the whole tree in one row; the first start carries it
+// over, and what no path can hold now stays behind.
+TEST_F(DatabaseAnswersTest, AnOlderDataFoldersTreeIsCarriedOverOnce) {
+    const std::string key(768, 'k');
+    const std::string tree = R"({"Users": {"u1": {"displayName": "Ann", "exp": 9,
+        "recordList": {"a_rmid": true}}}, "ShareSong": {"s1": {"likeCount": 0.5}},
+        "Long": {")" + key + R"(": {")" +
+                             key + R"(": {")" + key + R"(": 1}}, "short": 2}})";
+    backend.runSql("DROP TABLE realtime_nodes;"
+                   "CREATE TABLE realtime_tree (id integer PRIMARY KEY CHECK (id = 1), tree jsonb);"
+                   "INSERT INTO realtime_tree VALUES (1, $$" +
+                   tree + "$$)");
+    backend.restart();
+    const Exchange reads[] = {
+        {"GET", "Users", "", 200,
+         R"({"u1":{"exp":9,"recordList":{"a_rmid":true},"displayName":"Ann"}})"},
+        {"GET", "ShareSong/s1/likeCount", "", 200, "0.5"},
+        {"GET", "Long", "", 200, R"({"short":2})"},
+    };
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        for (const Exchange& read : reads) {
+            const HttpResponse answer = send(read);
+            EXPECT_EQ(answer.body, read.answer) << read.target;
+        }
+        EXPECT_TRUE(send({"PUT", "Users/u1/exp", "10", 200, ""}).isSuccess());
+        backend.restart();
+        EXPECT_EQ(send({"GET", "Users/u1/exp", "", 200, ""}).body, "10");
+        send({"PUT", "Users/u1/exp", "9", 200, ""});
+    }
+}
+
 } // namespace
 } // namespace virelle::test
