@@ -77,8 +77,13 @@ TEST_F(DatabaseBoundsTest, APlayersFieldsAreCheckedAsTheBackendChecksThem) {
         EXPECT_EQ(row.status == 200 ? answer.status : refusal(answer), row.status) << answer.body;
         EXPECT_EQ(backend.databaseValue(row.path) == row.value, row.status == 200);
     }
-    // The operator is bound by the shape of the tree alone.
+    // The operator is bound by the shape of the tree alone; what the player does not write is
+    // not theirs to mend.
     EXPECT_TRUE(backend.database("PUT", me + "/exp", -5, backend.databaseSecret()).isSuccess());
+    EXPECT_TRUE(backend.database("PUT", me + "/displayName", "Bea", player.idToken).isSuccess());
+    EXPECT_EQ(
+        backend.database("PUT", me, {{"displayName", "Bea"}, {"exp", -5}}, player.idToken).status,
+        400);
 }
 
 TEST_F(DatabaseBoundsTest, APlayersNodeHasASizeThatTheAppNeverNears) {

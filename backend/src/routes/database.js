@@ -4,7 +4,14 @@ import { createHash, timingSafeEqual } from 'node:crypto';
 
 import express from 'express';
 
-import { grantingRule, longestText, readable, readableAt, writeNeeds } from './databaseRules.js';
+import {
+  grantingRule,
+  largestPlayerNode,
+  longestText,
+  readable,
+  readableAt,
+  writeNeeds,
+} from './databaseRules.js';
 import { treeStore } from './databaseStore.js';
 import {
   Refusal,
@@ -100,6 +107,9 @@ function shallow(node) {
 
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
+/** The longest body of a player's request. */
+const longestPlayerBody = 2 * largestPlayerNode;
+
 /** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
 function checkedUpdates(updates) {
   return updates.map(([path, value]) => {
@@ -116,11 +126,19 @@ function checkTexts(value) {
   if (isObject(value)) Object.values(value).forEach(checkTexts);
 }
 
-/** Refuses what a row's checks find wrong with what a player's write leaves at the row's place. */
-function checkValue(rule, place, incoming, auth) {
-  const problem = rule.check?.({ auth, incoming });
+/**
+ * Refuses what a row's checks find wrong with what a player's write at the path leaves at the
+ * row's place: in the field that it writes, or in every field when it writes the place whole; and
+ * a place that it leaves larger than the row allows, unless smaller than it was.
+ */
+function checkValue({ rule, place }, path, { stored, incoming }, auth) {
+  const only = path.length > place.length ? path[place.length] : undefined;
+  const problem = rule.check?.({ auth, incoming, only });
   if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
-  if (rule.largest && Buffer.byteLength(JSON.stringify(incoming)) > rule.largest) {
+  if (!rule.largest) return;
+  const size = (value) => Buffer.byteLength(JSON.stringify(value));
+  const after = size(incoming);
+  if (after > rule.largest && after >= size(stored)) {
     const most = `at most ${rule.largest} bytes`;
     throw new Refusal(413, `Invalid data; ${rowPath(place)} may hold ${most}.`);
   }
@@ -136,13 +154,13 @@ const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])
 export function databaseRoutes(pool, { secret, idTokens, clock }) {
   const store = treeStore(pool, { longestPath });
 
+  const isSecret = (auth) =>
+    typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret));
   /** Who the request is: the operator, a verified player, or nobody. */
   const authOf = async (request) => {
     const auth = request.query.auth;
     if (auth === undefined) return {};
-    if (typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret))) {
-      return { isOperator: true };
-    }
+    if (isSecret(auth)) return { isOperator: true };
     const player = await idTokens.playerOf(auth);
     if (!player) throw new Refusal(401, 'Auth token is not valid or has expired');
     return player;
@@ -186,9 +204,10 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
           const context = { auth, now: clock.now(), likes };
           const granted = updates.map(([path]) => grantingRule(tree, after, path, context));
           if (granted.some((grant) => !grant)) refuse(auth);
-          for (const { rule, place } of granted) {
-            checkValue(rule, place, valueAt(after, place), auth);
-          }
+          granted.forEach((grant, index) => {
+            const [stored, incoming] = [valueAt(tree, grant.place), valueAt(after, grant.place)];
+            checkValue(grant, updates[index][0], { stored, incoming }, auth);
+          });
         };
         if (counted.length === 0) {
           decide();
@@ -211,6 +230,14 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
   };
 
   const router = express.Router();
+  // Nothing that a player may write is longer than their own node, with room for blanks and
+  // removals: a longer body is refused before it is read.
+  router.use((request, response, next) => {
+    const length = Number(request.get('Content-Length'));
+    if (isSecret(request.query.auth) || !(length > longestPlayerBody)) return next();
+    const most = `at most ${longestPlayerBody} bytes`;
+    response.status(413).json({ error: `Invalid data; a player's write holds ${most}.` });
+  });
   router.use(express.text({ type: () => true, limit: '4mb' }));
   router.use(async (request, response, next) => {
     try {

@@ -13,8 +13,9 @@
 //   the row's place and whatever its `needs` names (a node of which only being there counts),
 //   `likes`, the number of like marks of the song of the path once the request is made, and the
 //   server's `now`.
-// - What a player writes is then checked: a row's `check` tells what is wrong with the `incoming`
-//   value at its place, and `largest` bounds its size.
+// - What a player writes is then checked: a row's `check` tells what is wrong with the fields of
+//   the `incoming` value at its place that the write sets (`only` one of them, when it writes
+//   below the place), and `largest` bounds its size.
 import { isPictureAddress } from '../pictureAddress.js';
 import { isObject, valueAt } from './databaseTree.js';
 
@@ -74,13 +75,17 @@ const name = text(nameLength);
 const mark = (value) => value === true;
 const marks = (value) => isObject(value) && Object.values(value).every(mark);
 
-/** What is wrong with the fields of an object, each checked by its own test; the rest is free. */
+/**
+ * What is wrong with the fields of an object, each checked by its own test, the rest free: with
+ * `only`, with that field alone.
+ */
 const fields =
   (tests, { freely = () => undefined } = {}) =>
-  ({ incoming, auth }) => {
+  ({ incoming, auth, only }) => {
     if (incoming === null) return undefined;
     if (!isObject(incoming)) return 'an object';
     for (const [key, value] of Object.entries(incoming)) {
+      if (only !== undefined && key !== only) continue;
       const test = tests[key] ?? freely(key);
       if (test && !test(value, auth)) return key;
     }

@@ -9,10 +9,15 @@
 import { inTransaction } from '../sql.js';
 import { forEachLeaf, nodeOf, rowPath } from './databaseTree.js';
 
-/** The rows at the node and below: the node itself, then every path that continues it by a "/". */
+/**
+ * The rows at the node and below: the node itself, then every path that continues it by a "/".
+ * They are one range of the index, from the node to its path with a "0", the character after the
+ * "/", among which lie only the node's siblings whose key continues its own by a character before
+ * the "/".
+ */
 const within = (column, node) =>
-  `(${column} = ${node} OR (${column} >= (${node} || '/') COLLATE "C" AND ` +
-  `${column} < (${node} || '0') COLLATE "C"))`;
+  `(${column} >= ${node} COLLATE "C" AND ${column} < (${node} || '0') COLLATE "C" AND ` +
+  `(${column} = ${node} OR ${column} >= (${node} || '/') COLLATE "C"))`;
 
 const schema = `CREATE TABLE IF NOT EXISTS realtime_nodes (
     path text COLLATE "C" PRIMARY KEY, value jsonb NOT NULL)`;
@@ -70,12 +75,7 @@ export function treeStore(pool, { longestPath }) {
     async change(places, work) {
       await ready;
       return inTransaction(pool, async (client) => {
-        const modes = new Map();
-        const want = (path, exclusive) => modes.set(path, exclusive || (modes.get(path) ?? false));
-        for (const { path, exclusive } of places) {
-          path.forEach((_, depth) => want(rowPath(path.slice(0, depth)), false));
-          want(rowPath(path), exclusive);
-        }
+        const modes = lockModes(places);
         // One order for every transaction, so that none waits for another that waits for it.
         const locks = [...modes].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
         await client.query(
@@ -121,12 +121,19 @@ export function treeStore(pool, { longestPath }) {
         const { nodes, above, leaves } = planned(updates);
         if (nodes.includes('')) {
           await client.query('DELETE FROM realtime_nodes');
+        } else if (nodes.length <= fewNodes) {
+          // One plain range each, which the planner sees as the few rows that it is.
+          for (const node of nodes) {
+            await client.query(`DELETE FROM realtime_nodes WHERE ${within('path', '$1')}`, [node]);
+          }
         } else {
           await client.query(
             `DELETE FROM realtime_nodes AS node USING unnest($1::text[]) AS cleared(path)
              WHERE ${within('node.path', 'cleared.path')}`,
             [nodes],
           );
+        }
+        if (above.length) {
           await client.query('DELETE FROM realtime_nodes WHERE path = ANY($1::text[])', [above]);
         }
         if (leaves.size) {
@@ -138,6 +145,35 @@ export function treeStore(pool, { longestPath }) {
         }
       },
     };
+  }
+}
+
+/** Up to how many nodes a write clears each by a statement of its own. */
+const fewNodes = 8;
+
+/** The most locks that a transaction takes, well within what the cluster's lock table holds. */
+const mostLocks = 64;
+
+/**
+ * The lock of each path, exclusive or shared, for changing the places, each {path, exclusive}:
+ * exclusive on each place and shared on each node above it. When that is too many, the deepest
+ * places give way to the nodes above them, which stand for all that they hold.
+ */
+function lockModes(places) {
+  let paths = places.map(({ path, exclusive }) => ({ path, exclusive }));
+  for (;;) {
+    const modes = new Map();
+    const want = (path, exclusive) => modes.set(path, exclusive || (modes.get(path) ?? false));
+    for (const { path, exclusive } of paths) {
+      path.forEach((_, depth) => want(rowPath(path.slice(0, depth)), false));
+      want(rowPath(path), exclusive);
+    }
+    if (modes.size <= mostLocks) return modes;
+    const deepest = Math.max(...paths.map(({ path }) => path.length));
+    paths = paths.map(({ path, exclusive }) => ({
+      path: path.length === deepest ? path.slice(0, -1) : path,
+      exclusive: exclusive || path.length === deepest,
+    }));
   }
 }
 
