@@ -160,17 +160,17 @@ void measureTheDatabase() {
     client.send("PUT", "ShareSong", secret, sharedSongs());
 
     const Times empty = playerRequests(client, player);
+    report({"a player's write, beside no other player", empty.write, "ms"});
+    report({"a read of one song, beside no other player", empty.read, "ms"});
     const Milliseconds filling = timeOf([&] { addPlayers(client, secret); });
+    report({"storing 100,000 players' profiles and records", filling.count() / 1000, "s"});
     // As a running server would have by then: the bulk of the filling on disk, its statistics
     // known.
     backend.runSql("VACUUM ANALYZE realtime_nodes");
     backend.runSql("CHECKPOINT");
     const Times full = playerRequests(client, player);
-    report({"storing 100,000 players' profiles and records", filling.count() / 1000, "s"});
-    report({"a player's write, beside no other player", empty.write, "ms"});
     report({"a player's write, beside 100,000 players", full.write, "ms", 20});
     report({"  times the same beside no other player", full.write / empty.write, "", 1.5});
-    report({"a read of one song, beside no other player", empty.read, "ms"});
     report({"a read of one song, beside 100,000 players", full.read, "ms", 20});
     report({"  times the same beside no other player", full.read / empty.read, "", 1.5});
 
