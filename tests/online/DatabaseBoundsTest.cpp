@@ -94,11 +94,15 @@ TEST_F(DatabaseBoundsTest, APlayersNodeHasASizeThatTheAppNeverNears) {
     Json large;
     for (int part = 0; part < 14; ++part)
         large["part" + std::to_string(part)] = std::string(10'000, 'x');
+    const Json longer = std::string(300'000, 'x');
     for (const std::string& node : {me, "_users/" + player.localId}) {
         SCOPED_TRACE(node);
         EXPECT_EQ(refusal(backend.database("PUT", node + "/notes", large, player.idToken)), 413);
+        EXPECT_EQ(refusal(backend.database("PUT", node + "/notes", longer, player.idToken)), 413)
+            << "a body that no node of a player holds";
         EXPECT_EQ(backend.databaseValue(node + "/notes"), nullptr);
     }
+    EXPECT_TRUE(backend.database("PUT", "Long", longer, backend.databaseSecret()).isSuccess());
 }
 
 TEST_F(DatabaseBoundsTest, WhatNoPathCanHoldIsRefusedForEverybody) {
