@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace virelle::test {
 namespace {
 
@@ -31,7 +33,7 @@ struct DatabaseRulesTest : ::testing::Test {
                  {{"s1",
                    {{"title", "Air"},
                     {"status", "accept"},
-                    {"likeCount", 3},
+                    {"likeCount", 1},
                     {"playCount", 3},
                     {"userLike", {{me, true}}}}}}},
                 {"Users",
@@ -61,7 +63,8 @@ struct DatabaseRulesTest : ::testing::Test {
         return path;
     }
 
-    LocalBackend backend{1'790'000'000'000};
+    static constexpr EpochMilliseconds date{1'790'000'000'000};
+    LocalBackend backend{date};
     const LocalBackend::IdentityAccount owner = backend.addIdentityAccount("Ann");
     const LocalBackend::IdentityAccount other = backend.addIdentityAccount();
 };
@@ -124,44 +127,122 @@ TEST_F(DatabaseRulesTest, ALikeAPlayAndALinkAreEachThePlayersOwn) {
     EXPECT_EQ(backend.databaseValue(link), owner.localId);
 
     // A play of a top hit, and the removal of one older than a day.
-    const std::string now = "1790000000000";
+    const std::string now = std::to_string(date);
     EXPECT_EQ(backend.database("PUT", "TopHitSongs/a_rmid/" + now, true, "").status, 401);
-    EXPECT_TRUE(
-        backend
-            .database("POST", "TopHitSongs/a_rmid", {{"lastTime", 5}, {now, true}}, other.idToken)
-            .isSuccess());
+    EXPECT_TRUE(backend
+                    .database("POST", "TopHitSongs/a_rmid", {{"lastTime", date}, {now, true}},
+                              other.idToken)
+                    .isSuccess());
     EXPECT_TRUE(backend.database("DELETE", "TopHitSongs/a_rmid/1", {}, other.idToken).isSuccess());
     EXPECT_EQ(backend.database("DELETE", "TopHitSongs/a_rmid/" + now, {}, other.idToken).status,
               403);
     EXPECT_EQ(backend.database("DELETE", "TopHitSongs/a_rmid", {}, other.idToken).status, 403);
 }
 
-TEST_F(DatabaseRulesTest, ACounterMovesOneStepFromWhatItHolds) {
+TEST_F(DatabaseRulesTest, APlayCountMovesOneStepFromWhatItHolds) {
     struct Row {
-        const char* counter;
         Json stored;
         int written;
         bool isStep;
     };
     const Row rows[] = {
-        {"likeCount", 3, 4, true},       {"likeCount", 3, 2, true},
-        {"likeCount", nullptr, 1, true}, {"likeCount", 0, -1, false},
-        {"likeCount", 3, 3, false},      {"likeCount", 3, 1'000'000, false},
-        {"playCount", 3, 4, true},       {"playCount", nullptr, 1, true},
-        {"playCount", 3, 2, false},      {"playCount", 3, 5, false},
+        {3, 4, true}, {nullptr, 1, true}, {3, 2, false}, {3, 5, false}, {0, -1, false},
     };
+    const std::string path = "ShareSong/s1/playCount";
     for (const Row& row : rows) {
-        const std::string path = std::string("ShareSong/s1/") + row.counter;
-        SCOPED_TRACE(path + " " + row.stored.dump() + " to " + std::to_string(row.written));
+        SCOPED_TRACE(row.stored.dump() + " to " + std::to_string(row.written));
         backend.database("PUT", path, row.stored, backend.databaseSecret());
         EXPECT_EQ(backend.database("PUT", path, row.written, "").status, 401);
         const HttpResponse written = backend.database("PUT", path, row.written, other.idToken);
         EXPECT_EQ(written.isSuccess(), row.isStep) << written.body;
         EXPECT_EQ(backend.databaseValue(path), row.isStep ? Json(row.written) : row.stored);
     }
-    EXPECT_EQ(backend.database("PUT", "ShareSong/none/likeCount", 1, other.idToken).status, 403);
-    EXPECT_EQ(backend.database("PUT", "ShareSong/s1/likeCount/x", 4, other.idToken).status, 403)
+    EXPECT_EQ(backend.database("PUT", "ShareSong/none/playCount", 1, other.idToken).status, 403);
+    EXPECT_EQ(backend.database("PUT", "ShareSong/s1/playCount/x", 4, other.idToken).status, 403)
         << "a counter stays a number";
+}
+
+// The app likes a song with three writes that go out at once, and unlikes it with three more;
+// whatever order they arrive in, the count is the number of marks.
+TEST_F(DatabaseRulesTest, ALikeCountIsTheNumberOfMarksInWhateverOrderTheWritesCome) {
+    const std::string count = "ShareSong/s1/likeCount";
+    const auto inEveryOrder = [&](const std::string& id, const std::string& token,
+                                  const std::vector<Attempt>& writes, int counted) {
+        std::vector<std::size_t> order = {0, 1, 2};
+        do {
+            reset();
+            std::string trace;
+            for (const std::size_t at : order) {
+                const Attempt& write = writes[at];
+                const std::string path = withOwner(write.path, id);
+                trace += std::string(write.method) + " " + path + "; ";
+                SCOPED_TRACE(trace);
+                const HttpResponse answer =
+                    backend.database(write.method, path, write.value, token);
+                EXPECT_TRUE(answer.isSuccess()) << answer.body;
+            }
+            EXPECT_EQ(backend.databaseValue(count), counted) << trace;
+        } while (std::next_permutation(order.begin(), order.end()));
+    };
+    // A like by a player without a mark, of the count 1 that they read.
+    inEveryOrder(other.localId, other.idToken,
+                 {{"PUT", "ShareSong/s1/likeCount", 2},
+                  {"PUT", "ShareSong/s1/userLike/$me", true},
+                  {"PUT", "Users/$me/likeSongs/s1", true}},
+                 2);
+    // The owner's unlike of their mark.
+    inEveryOrder(owner.localId, owner.idToken,
+                 {{"PUT", "ShareSong/s1/likeCount", 0},
+                  {"DELETE", "ShareSong/s1/userLike/$me", nullptr},
+                  {"DELETE", "Users/$me/likeSongs/s1", nullptr}},
+                 0);
+}
+
+TEST_F(DatabaseRulesTest, NoOtherRequestMovesALikeCount) {
+    const std::string count = "ShareSong/s1/likeCount";
+    for (int step = 0; step < 20; ++step) {
+        const int read = backend.databaseValue(count).get<int>();
+        backend.database("PUT", count, read + 1, other.idToken);
+    }
+    EXPECT_EQ(backend.databaseValue(count), 1) << "twenty steps up without a mark";
+    for (int step = 0; step < 21; ++step)
+        backend.database("PUT", count, 0, owner.idToken);
+    EXPECT_EQ(backend.databaseValue(count), 1) << "steps down with the mark kept";
+
+    const std::string mark = "ShareSong/s1/userLike/" + other.localId;
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_TRUE(backend.database("PUT", mark, true, other.idToken).isSuccess());
+    EXPECT_EQ(backend.databaseValue(count), 2) << "one mark counts once";
+    EXPECT_EQ(backend.database("POST", "ShareSong/s1", {{"likeCount", 9}}, other.idToken).status,
+              403);
+    EXPECT_EQ(backend.database("PUT", count, 9, other.idToken).status, 403);
+    EXPECT_EQ(backend.database("PUT", "ShareSong/none/likeCount", 1, other.idToken).status, 403);
+    EXPECT_EQ(backend.databaseValue(count), 2);
+}
+
+TEST_F(DatabaseRulesTest, APlayOfATopHitIsTimedByTheServersClock) {
+    const EpochMilliseconds minute = 60'000;
+    const struct {
+        std::string key;
+        Json value;
+        bool isTaken;
+    } rows[] = {
+        {std::to_string(date + minute), true, true},
+        {std::to_string(date - 4 * minute), true, true},
+        {std::to_string(date + 10 * minute), true, false},
+        {std::to_string(date - 10 * minute), true, false},
+        {"999999999999999", true, false},
+        {"lastTime", date - minute, true},
+        {"lastTime", -1e308, false},
+        {"lastTime", date + 3'600'000, false},
+        {"lastTime", "now", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key + " = " + row.value.dump());
+        const std::string path = "TopHitSongs/a_rmid/" + row.key;
+        EXPECT_EQ(backend.database("PUT", path, row.value, other.idToken).isSuccess(), row.isTaken);
+        EXPECT_EQ(backend.databaseValue(path) == row.value, row.isTaken);
+    }
 }
 
 TEST_F(DatabaseRulesTest, AnybodyReadsWhatThePlayersSeeSignedOut) {

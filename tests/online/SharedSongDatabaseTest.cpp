@@ -11,6 +11,11 @@ using ::testing::Field;
 
 /// The community's songs in the backend's own realtime database.
 struct SharedSongDatabaseTest : ::testing::Test {
+    static constexpr EpochMilliseconds date{1'790'000'000'000};
+
+    /// The app's clock agrees with the server's, by which a play of a top hit is timed.
+    SharedSongDatabaseTest() { app.platform.now = date; }
+
     /// Reads or writes the database as its operator would, with the secret.
     Json at(const std::string& path, const std::string& method = "GET", const Json& value = {}) {
         const HttpResponse response = backend.database(
@@ -41,7 +46,7 @@ struct SharedSongDatabaseTest : ::testing::Test {
             [&](auto onAnswer) { firebase.likeSong(songId, app, onAnswer); });
     }
 
-    LocalBackend backend{1'790'000'000'000};
+    LocalBackend backend{date};
     OnlineFixture app{
         [this](PlatformOptions& options) { options.deployment = backend.deployment(); }};
     FirebaseBridge& firebase = app.online.firebase;

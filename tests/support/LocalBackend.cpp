@@ -56,14 +56,23 @@ std::string readLine(int input) {
 } // namespace
 
 LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country, Limits limits)
-    : m_country(country), m_limits(std::move(limits)) {
+    : m_country(country), m_limits(std::move(limits)), m_startDate(now) {
     // A test makes its accounts from one address, and quickly.
     m_limits.try_emplace("accountsPerHour", 100'000);
     ensureQtApplication();
     // Under root the database runs as another user, who has to get through.
     using std::filesystem::perm_options, std::filesystem::perms;
     permissions(m_root.path(), perms::others_exec, perm_options::add);
-    start(now);
+    launch();
+}
+
+void LocalBackend::restart() {
+    stop();
+    launch();
+}
+
+void LocalBackend::launch() {
+    start(m_startDate);
     if (m_deploymentFile.empty()) {
         stop();
         throw std::runtime_error("the backend did not start");
@@ -259,6 +268,10 @@ void LocalBackend::revokeTokens(const std::string& localId) {
 void LocalBackend::changeTokens(const std::string& localId, const std::string& statement) {
     if (!std::ranges::all_of(localId, [](unsigned char c) { return std::isalnum(c); }))
         throw std::invalid_argument("not an account id");
+    runSql(statement + " local_id = '" + localId + "'");
+}
+
+void LocalBackend::runSql(const std::string& statements) {
     // The cluster names the folder of its socket in the fifth line of its lock file.
     std::istringstream lock(readFile(dataFolder() / "database/postmaster.pid").value_or(""));
     std::string socketFolder;
@@ -268,13 +281,13 @@ void LocalBackend::changeTokens(const std::string& localId, const std::string& s
     for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql"))
         psql = std::max(psql, version.path() / "bin/psql");
     const pid_t process =
-        spawn({psql, "--quiet", "--host", socketFolder, "--username", "virelle", "--dbname",
-               "postgres", "--command", statement + " local_id = '" + localId + "'"},
+        spawn({psql, "--quiet", "--set", "ON_ERROR_STOP=1", "--host", socketFolder, "--username",
+               "virelle", "--dbname", "postgres", "--command", statements},
               STDOUT_FILENO);
     int status = 0;
     waitpid(process, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("the tokens could not be changed");
+        throw std::runtime_error("the statements could not be run");
 }
 
 HttpResponse LocalBackend::fetch(const HttpRequest& request) {

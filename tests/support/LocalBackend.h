@@ -98,8 +98,14 @@ public:
     void expireIdTokens(const std::string& localId);
     /// Takes back every token of the account, as a change of its password does.
     void revokeTokens(const std::string& localId);
+    /// Runs SQL straight in the backend's database, as an older backend would have left it.
+    void runSql(const std::string& statements);
+    /// Stops the backend and starts it again on the same data folder, at the first start's date.
+    void restart();
 
 private:
+    /// Starts the backend and reads its deployment and keys.
+    void launch();
     void start(EpochMilliseconds now);
     void stop();
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
@@ -114,6 +120,7 @@ private:
     TemporaryFolder m_root;
     std::string m_country;
     Limits m_limits;
+    EpochMilliseconds m_startDate;
     int m_process = 0;
     Path m_deploymentFile;
     Deployment m_deployment;

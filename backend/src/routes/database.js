@@ -4,38 +4,27 @@ import { createHash, timingSafeEqual } from 'node:crypto';
 
 import express from 'express';
 
-import { inTransaction } from '../sql.js';
-import { readable, writable } from './databaseRules.js';
-
-const badKey = /[.$#[\]/\u0000-\u001f\u007f]/;
-
-class Refusal extends Error {
-  constructor(status, message) {
-    super(message);
-    this.status = status;
-  }
-}
-
-const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
-
-function checkKey(key) {
-  if (key === '' || badKey.test(key) || Buffer.byteLength(key) > 768) {
-    throw new Refusal(400, `Invalid key: ${JSON.stringify(key)}`);
-  }
-}
-
-/** A value as the tree holds it: no null members, no empty objects, lists as objects. */
-function normalised(value) {
-  if (Array.isArray(value)) value = Object.fromEntries(value.map((item, index) => [index, item]));
-  if (!isObject(value)) return value;
-  const children = {};
-  for (const [key, child] of Object.entries(value)) {
-    checkKey(key);
-    const kept = normalised(child);
-    if (kept !== null && kept !== undefined) children[key] = kept;
-  }
-  return Object.keys(children).length ? children : null;
-}
+import {
+  grantingRule,
+  largestPlayerNode,
+  longestText,
+  readable,
+  readableAt,
+  writeNeeds,
+} from './databaseRules.js';
+import { treeStore } from './databaseStore.js';
+import {
+  Refusal,
+  checkKey,
+  checkPath,
+  isObject,
+  longestPath,
+  normalised,
+  rowPath,
+  treeWith,
+  valueAt,
+  withValue,
+} from './databaseTree.js';
 
 /** "/a/b.json" and "/a/b/.json" both name ["a", "b"]. */
 function pathOf(requestPath) {
@@ -49,20 +38,8 @@ function pathOf(requestPath) {
     }
   };
   const segments = match[1] === '' ? [] : match[1].split('/').map(decode);
-  segments.forEach(checkKey);
+  checkPath(segments);
   return segments;
-}
-
-const valueAt = (tree, path) =>
-  path.reduce((node, key) => (isObject(node) ? node[key] : null), tree) ?? null;
-
-/** The tree with `value` at `path`, pruned where that leaves an object empty. */
-function withValue(tree, path, value) {
-  if (path.length === 0) return normalised(value);
-  const [key, ...rest] = path;
-  const node = isObject(tree) ? { ...tree } : {};
-  node[key] = withValue(node[key], rest, value);
-  return normalised(node);
 }
 
 /** How the database orders values: null, false, true, numbers, texts, objects. */
@@ -130,36 +107,60 @@ function shallow(node) {
 
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
+/** The longest body of a player's request. */
+const longestPlayerBody = 2 * largestPlayerNode;
+
+/** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
+function checkedUpdates(updates) {
+  return updates.map(([path, value]) => {
+    checkPath(path);
+    return [path, normalised(value, path)];
+  });
+}
+
+/** Refuses a text longer than a player may store. */
+function checkTexts(value) {
+  if (typeof value === 'string' && Buffer.byteLength(value) > longestText) {
+    throw new Refusal(413, `Invalid data; a text may hold at most ${longestText} bytes.`);
+  }
+  if (isObject(value)) Object.values(value).forEach(checkTexts);
+}
+
+/**
+ * Refuses what a row's checks find wrong with what a player's write at the path leaves at the
+ * row's place: in the field that it writes, or in every field when it writes the place whole; and
+ * a place that it leaves larger than the row allows, unless smaller than it was.
+ */
+function checkValue({ rule, place }, path, { stored, incoming }, auth) {
+  const only = path.length > place.length ? path[place.length] : undefined;
+  const problem = rule.check?.({ auth, incoming, only });
+  if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
+  if (!rule.largest) return;
+  const size = (value) => Buffer.byteLength(JSON.stringify(value));
+  const after = size(incoming);
+  if (after > rule.largest && after >= size(stored)) {
+    const most = `at most ${rule.largest} bytes`;
+    throw new Refusal(413, `Invalid data; ${rowPath(place)} may hold ${most}.`);
+  }
+}
+
+const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])).values()];
+
 /**
  * The database at `/database`. A request's `auth` is the database secret, which may do anything,
  * or a player's id token, checked by `idTokens`; the rules decide what either may do. `put`
  * writes a value for the server itself.
  */
 export function databaseRoutes(pool, { secret, idTokens, clock }) {
-  const ready = pool.query(`CREATE TABLE IF NOT EXISTS realtime_tree (
-      id integer PRIMARY KEY CHECK (id = 1), tree jsonb)`);
-  const read = async () => {
-    await ready;
-    const { rows } = await pool.query('SELECT tree FROM realtime_tree WHERE id = 1');
-    return rows[0]?.tree ?? null;
-  };
-  const change = async (update) => {
-    await ready;
-    return inTransaction(pool, async (client) => {
-      await client.query('INSERT INTO realtime_tree VALUES (1, NULL) ON CONFLICT DO NOTHING');
-      const { rows } = await client.query('SELECT tree FROM realtime_tree WHERE id = 1 FOR UPDATE');
-      const tree = update(rows[0].tree);
-      await client.query('UPDATE realtime_tree SET tree = $1 WHERE id = 1', [JSON.stringify(tree)]);
-    });
-  };
+  const store = treeStore(pool, { longestPath });
 
+  const isSecret = (auth) =>
+    typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret));
   /** Who the request is: the operator, a verified player, or nobody. */
   const authOf = async (request) => {
     const auth = request.query.auth;
     if (auth === undefined) return {};
-    if (typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret))) {
-      return { isOperator: true };
-    }
+    if (isSecret(auth)) return { isOperator: true };
     const player = await idTokens.playerOf(auth);
     if (!player) throw new Refusal(401, 'Auth token is not valid or has expired');
     return player;
@@ -167,18 +168,76 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
   const refuse = (auth) => {
     throw new Refusal(auth.uid === undefined ? 401 : 403, 'Permission denied');
   };
-  /** Applies the updates, each of a path and a value, when the rules let `auth` make them all. */
-  const write = (auth, updates) =>
-    change((tree) => {
-      const after = updates.reduce((t, [path, value]) => withValue(t, path, value), tree);
-      const context = { auth, now: clock.now() };
-      if (!auth.isOperator && !updates.every(([path]) => writable(tree, after, path, context))) {
-        refuse(auth);
-      }
-      return after;
-    });
+
+  const operatorWrite = (updates) =>
+    store.change(
+      updates.map(([path]) => ({ path, exclusive: true })),
+      (transaction) => transaction.write(updates),
+    );
+
+  /**
+   * Makes a player's updates when the rules grant each and what they leave passes the checks.
+   * The places that the rules read are locked, and so is the like count of a song whose marks
+   * change, which the server sets to their number.
+   */
+  const playerWrite = (auth, updates) => {
+    const needs = updates.map(([path]) => writeNeeds(path));
+    if (needs.some(({ places }) => places.length === 0)) refuse(auth);
+    updates.forEach(([, value]) => checkTexts(value));
+    const places = unique(needs.flatMap(({ places }) => places));
+    const present = unique(needs.flatMap(({ present }) => present));
+    const counted = unique(needs.flatMap(({ counted }) => counted));
+    const locks = [...places, ...counted.map((song) => [...song, 'likeCount'])];
+    return store.change(
+      locks.map((path) => ({ path, exclusive: true })),
+      async (transaction) => {
+        let tree = null;
+        for (const place of places) tree = withValue(tree, place, await transaction.read(place));
+        for (const node of present) {
+          // Only being there counts, so one leaf below stands for the whole node.
+          if (valueAt(tree, node) === null && (await transaction.hasObject(node))) {
+            tree = withValue(tree, [...node, ''], true);
+          }
+        }
+        const after = updates.reduce((next, [path, value]) => withValue(next, path, value), tree);
+        const decide = (likes) => {
+          const context = { auth, now: clock.now(), likes };
+          const granted = updates.map(([path]) => grantingRule(tree, after, path, context));
+          if (granted.some((grant) => !grant)) refuse(auth);
+          granted.forEach((grant, index) => {
+            const [stored, incoming] = [valueAt(tree, grant.place), valueAt(after, grant.place)];
+            checkValue(grant, updates[index][0], { stored, incoming }, auth);
+          });
+        };
+        if (counted.length === 0) {
+          decide();
+          return transaction.write(updates);
+        }
+        await transaction.write(updates);
+        const likes = new Map();
+        for (const song of counted) {
+          likes.set(rowPath(song), await transaction.countChildren([...song, 'userLike'], true));
+        }
+        decide(likes);
+        const counts = counted.map((song) => [[...song, 'likeCount'], likes.get(rowPath(song))]);
+        await transaction.write(counts);
+      },
+    );
+  };
+  const write = (auth, updates) => {
+    const checked = checkedUpdates(updates);
+    return auth.isOperator ? operatorWrite(checked) : playerWrite(auth, checked);
+  };
 
   const router = express.Router();
+  // Nothing that a player may write is longer than their own node, with room for blanks and
+  // removals: a longer body is refused before it is read.
+  router.use((request, response, next) => {
+    const length = Number(request.get('Content-Length'));
+    if (isSecret(request.query.auth) || !(length > longestPlayerBody)) return next();
+    const most = `at most ${longestPlayerBody} bytes`;
+    response.status(413).json({ error: `Invalid data; a player's write holds ${most}.` });
+  });
   router.use(express.text({ type: () => true, limit: '4mb' }));
   router.use(async (request, response, next) => {
     try {
@@ -193,17 +252,17 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
       };
       const method = request.get('X-HTTP-Method-Override')?.toUpperCase() ?? request.method;
       if (method === 'GET' && request.method === 'GET') {
-        const tree = await read();
-        const visible = auth.isOperator
-          ? valueAt(tree, path)
-          : readable(tree, path, { auth, now: clock.now() });
+        const context = { auth, now: clock.now() };
+        if (!auth.isOperator && !readableAt(path, context)) refuse(auth);
+        const node = await store.read(path);
+        const visible = auth.isOperator ? node : readable(treeWith(path, node), path, context);
         if (visible === undefined) refuse(auth);
-        let node = filtered(visible ?? null, request.query);
-        if (request.query.shallow === 'true') node = shallow(node);
-        return response.json(node);
+        let answer = filtered(visible ?? null, request.query);
+        if (request.query.shallow === 'true') answer = shallow(answer);
+        return response.json(answer);
       }
       if (method === 'PUT' && request.method === 'PUT') {
-        const value = normalised(body());
+        const value = normalised(body(), path);
         await write(auth, [[path, value]]);
         return response.json(value);
       }
@@ -213,7 +272,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
         const updates = Object.entries(children).map(([key, value]) => {
           const subPath = key.split('/').filter(Boolean);
           subPath.forEach(checkKey);
-          return [[...path, ...subPath], normalised(value)];
+          return [[...path, ...subPath], value];
         });
         await write(auth, updates);
         return response.json(children);
@@ -228,6 +287,6 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
       response.status(error.status).json({ error: error.message });
     }
   });
-  const put = (path, value) => change((tree) => withValue(tree, path, normalised(value)));
+  const put = (path, value) => write({ isOperator: true }, [[path, value]]);
   return { router, put };
 }

@@ -1,6 +1,6 @@
 // Who may read and write where in the realtime database, in the manner of a hosted realtime
-// database's security rules. The database secret may do anything; everybody else gets what a row
-// below grants.
+// database's security rules, and what a player may store there, in the manner of its validation
+// rules. The database secret may do anything; everybody else gets what a row below grants.
 //
 // - A path segment "$name" matches any key and names it for the row's conditions.
 // - Reading: the deepest row with a `read` at the path or above it decides, and whatever a deeper
@@ -9,12 +9,23 @@
 //   path or above it grants it. Nothing else is writable: not the root, not a whole branch.
 // - A condition sees `auth.uid` (a verified player's id, else undefined), `auth.federatedIds` (the
 //   provider ids of the player's account), the row's `vars`, the value `stored` at the row's place
-//   and the `incoming` one that the request leaves there (null once removed), the whole `tree` as
-//   it was, and the server's `now`.
+//   and the `incoming` one that the request leaves there (null once removed), `tree`, which holds
+//   the row's place and whatever its `needs` names (a node of which only being there counts),
+//   `likes`, the number of like marks of the song of the path once the request is made, and the
+//   server's `now`.
+// - What a player writes is then checked: a row's `check` tells what is wrong with the fields of
+//   the `incoming` value at its place that the write sets (`only` one of them, when it writes
+//   below the place), and `largest` bounds its size.
+import { isPictureAddress } from '../pictureAddress.js';
+import { isObject, valueAt } from './databaseTree.js';
 
 const day = 86_400_000;
-
-const isObject = (value) => typeof value === 'object' && value !== null && !Array.isArray(value);
+/** How far from the server's clock a play of a top hit may be timed. */
+export const playClockSlack = 5 * 60_000;
+/** The most that a player's own node holds; the app writes a few kilobytes there (README). */
+export const largestPlayerNode = 128 * 1024;
+/** The longest text that a player stores. */
+export const longestText = 10 * 1024;
 
 const anybody = () => true;
 const player = ({ auth }) => auth.uid !== undefined;
@@ -26,6 +37,10 @@ const all =
   (...conditions) =>
   (context) =>
     conditions.every((condition) => condition(context));
+const either =
+  (...conditions) =>
+  (context) =>
+    conditions.some((condition) => condition(context));
 
 const songExists = ({ tree, vars }) => isObject(tree?.ShareSong?.[vars.song]);
 /** A counter moves by one of the steps from what it holds, absent counting as 0, never below 0. */
@@ -35,14 +50,75 @@ const countStep =
     Number.isInteger(incoming) &&
     incoming >= 0 &&
     steps.includes(incoming - (Number.isInteger(stored) ? stored : 0));
+/** A like count that says what the marks say; the server keeps it so whatever is sent. */
+const countsTheLikes = ({ incoming, likes }) => incoming === likes;
 const markOrUnmark = ({ incoming }) => incoming === true || incoming === null;
 const ownFederatedId = ({ auth, vars, incoming }) =>
   incoming === auth.uid && (auth.federatedIds ?? []).includes(vars.federatedId);
+const nearNow = (time, now) => Math.abs(time - now) <= playClockSlack;
 /** One play of a song, named by its time; or the removal of one older than a day. */
 const topHitPlay = ({ vars, stored, incoming, now }) =>
   /^\d{1,15}$/.test(vars.play) &&
-  (incoming === true || (incoming === null && stored === true && Number(vars.play) < now - day));
-const aNumber = ({ incoming }) => typeof incoming === 'number';
+  ((incoming === true && nearNow(Number(vars.play), now)) ||
+    (incoming === null && stored === true && Number(vars.play) < now - day));
+const aTimeNow = ({ incoming, now }) => typeof incoming === 'number' && nearNow(incoming, now);
+
+// What the fields that the app writes may hold, as the backend's cloud functions check the same.
+const nameLength = 100;
+const wholeNumber = (value) => Number.isSafeInteger(value) && value >= 0;
+const starCount = (value) => Number.isInteger(value * 2) && value >= 0 && value <= 3;
+const text =
+  (longest) =>
+  (value) =>
+    typeof value === 'string' && [...value].length <= longest && !/\p{Cc}/u.test(value);
+const name = text(nameLength);
+const mark = (value) => value === true;
+const marks = (value) => isObject(value) && Object.values(value).every(mark);
+
+/**
+ * What is wrong with the fields of an object, each checked by its own test, the rest free: with
+ * `only`, with that field alone.
+ */
+const fields =
+  (tests, { freely = () => undefined } = {}) =>
+  ({ incoming, auth, only }) => {
+    if (incoming === null) return undefined;
+    if (!isObject(incoming)) return 'an object';
+    for (const [key, value] of Object.entries(incoming)) {
+      if (only !== undefined && key !== only) continue;
+      const test = tests[key] ?? freely(key);
+      if (test && !test(value, auth)) return key;
+    }
+    return undefined;
+  };
+const ownId = (value, auth) => value === auth.uid;
+const ownFederated = (value, auth) => (auth.federatedIds ?? []).includes(value);
+const profile = fields({
+  uid: ownId,
+  displayName: name,
+  email: text(254),
+  providerId: name,
+  googleId: ownFederated,
+  facebookId: ownFederated,
+  photoUrl: (value) => value === '' || isPictureAddress(value),
+  exp: wholeNumber,
+  recordList: marks,
+  likeSongs: marks,
+  mergedFromParse: (value) => typeof value === 'boolean',
+  timeRewarded: wholeNumber,
+  songRewarded: name,
+});
+/** A best score or a challenge run: the instruments' scores and stars, its song and its time. */
+const scores = fields(
+  { songId: name, updatedAt: wholeNumber },
+  {
+    freely: (key) => {
+      if (key.startsWith('score')) return wholeNumber;
+      if (key.startsWith('star')) return starCount;
+      return undefined;
+    },
+  },
+);
 
 export const rules = [
   // What the app reads signed out.
@@ -54,18 +130,39 @@ export const rules = [
   { path: 'Versions', read: anybody },
   { path: 'TopHitSongs', read: anybody },
   // A player's public profile is read by whoever sees their songs or scores; the address is theirs.
-  { path: 'Users/$uid', read: anybody, write: owner('uid') },
+  {
+    path: 'Users/$uid',
+    read: anybody,
+    write: owner('uid'),
+    check: profile,
+    largest: largestPlayerNode,
+  },
   { path: 'Users/$uid/email', read: owner('uid') },
-  { path: '_users/$uid', read: owner('uid'), write: owner('uid') },
-  // A like, an unlike and a play, each by the signed-in player.
-  { path: 'ShareSong/$song/userLike/$uid', write: all(owner('uid'), songExists, markOrUnmark) },
-  { path: 'ShareSong/$song/likeCount', write: all(player, songExists, countStep(1, -1)) },
-  { path: 'ShareSong/$song/playCount', write: all(player, songExists, countStep(1)) },
+  { path: '_users/$uid', read: owner('uid'), write: owner('uid'), largest: largestPlayerNode },
+  // A like, an unlike and a play, each by the signed-in player. The server keeps a song's like
+  // count at the number of its marks; a player's count that moves one step is taken as said.
+  {
+    path: 'ShareSong/$song/userLike/$uid',
+    write: all(owner('uid'), songExists, markOrUnmark),
+    needs: ['ShareSong/$song'],
+    counts: 'likes',
+  },
+  {
+    path: 'ShareSong/$song/likeCount',
+    write: all(player, songExists, either(countStep(1, -1), countsTheLikes)),
+    needs: ['ShareSong/$song'],
+    counts: 'likes',
+  },
+  {
+    path: 'ShareSong/$song/playCount',
+    write: all(player, songExists, countStep(1)),
+    needs: ['ShareSong/$song'],
+  },
   // Best scores, challenge runs and the plays of the top hits.
   { path: 'Records', read: player },
-  { path: 'Records/$song/$uid', write: owner('uid') },
-  { path: 'DailyChallengeResult/$start/$uid', write: owner('uid') },
-  { path: 'TopHitSongs/$song/lastTime', write: all(player, aNumber) },
+  { path: 'Records/$song/$uid', write: owner('uid'), check: scores },
+  { path: 'DailyChallengeResult/$start/$uid', write: owner('uid'), check: scores },
+  { path: 'TopHitSongs/$song/lastTime', write: all(player, aTimeNow) },
   { path: 'TopHitSongs/$song/$play', write: all(player, topHitPlay) },
   // Which database account a Google or Facebook account is: each player names only their own.
   { path: 'IdReference', read: player },
@@ -83,11 +180,35 @@ function matchStart(segments, path) {
   return vars;
 }
 
-const valueAt = (tree, path) =>
-  path.reduce((node, key) => (isObject(node) ? node[key] : null), tree) ?? null;
+const withVars = (pattern, vars) =>
+  pattern.split('/').map((segment) => (segment.startsWith('$') ? vars[segment.slice(1)] : segment));
+
+/** The rows that may grant a write at the path, each with its variables and its place. */
+function writeRules(path) {
+  return rules.flatMap((rule) => {
+    const vars = rule.write && matchStart(rule.segments, path);
+    return vars ? [{ rule, vars, place: path.slice(0, rule.segments.length) }] : [];
+  });
+}
+
+/**
+ * What deciding on a player's write at the path reads: each place of a row that may grant it,
+ * the nodes whose being there counts, and the song whose marks a like count follows.
+ */
+export function writeNeeds(path) {
+  const places = [];
+  const present = [];
+  const counted = [];
+  for (const { rule, vars, place } of writeRules(path)) {
+    places.push(place);
+    present.push(...(rule.needs ?? []).map((pattern) => withVars(pattern, vars)));
+    if (rule.counts === 'likes') counted.push(['ShareSong', vars.song]);
+  }
+  return { places, present, counted };
+}
 
 /** Whether `auth` may read at the path: the deepest row with a `read` there or above decides. */
-function readableAt(path, context) {
+export function readableAt(path, context) {
   let decision = false;
   let depth = -1;
   for (const rule of rules) {
@@ -101,8 +222,8 @@ function readableAt(path, context) {
 }
 
 /**
- * The node at `path` as `auth` may see it, without what a deeper row refuses; undefined when the
- * path itself may not be read.
+ * The node at `path` of the tree as `auth` may see it, without what a deeper row refuses;
+ * undefined when the path itself may not be read.
  */
 export function readable(tree, path, context) {
   if (!readableAt(path, context)) return undefined;
@@ -131,16 +252,14 @@ function pruned(node, path, rest, context) {
 }
 
 /**
- * Whether `auth` may make the write at the path that turns `tree` into `after`. A row's condition
- * sees the values at the row's own place, before and after the whole request.
+ * The row that lets `auth` make the write at the path, which turns `tree` into `after`, or
+ * nothing. A row's condition sees the values at the row's own place, before and after the whole
+ * request.
  */
-export function writable(tree, after, path, context) {
-  return rules.some((rule) => {
-    if (!rule.write) return false;
-    const vars = matchStart(rule.segments, path);
-    if (!vars) return false;
-    const place = path.slice(0, rule.segments.length);
+export function grantingRule(tree, after, path, context) {
+  return writeRules(path).find(({ rule, vars, place }) => {
     const [stored, incoming] = [valueAt(tree, place), valueAt(after, place)];
-    return rule.write({ ...context, vars, path, tree, stored, incoming });
+    const likes = context.likes?.get(`ShareSong/${vars.song}`);
+    return rule.write({ ...context, vars, path, tree, stored, incoming, likes });
   });
 }
