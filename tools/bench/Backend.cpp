@@ -14,8 +14,6 @@ namespace virelle::bench {
 namespace {
 
 constexpr int playerCount = 100'000;
-/// What the operator sends in one update, below the database's limit of a body.
-constexpr std::size_t batchBytes = 3'500'000;
 const char* const songs[] = {"amazing_grace_abc", "auld_lang_syne_abc",  "blue_danube_abc",
                              "ode_to_joy_abc",    "greensleeves_abc",    "jingle_bells_abc",
                              "silent_night_abc",  "swan_lake_abc",       "canon_in_d_abc",
@@ -87,38 +85,58 @@ std::string playerId(int index) {
     return "player" + std::string(22 - id.size(), '0') + id;
 }
 
-/// What the app keeps of a player in the profile and the records: about 2 KB.
-void addPlayer(std::string& update, int index) {
-    const std::string id = playerId(index);
-    std::string profile = R"({"uid":)" + quoted(id) + R"(,"displayName":"Player )" +
-                          std::to_string(index) + R"(","email":"player)" + std::to_string(index) +
-                          R"(@example.org","providerId":"facebook.com","facebookId":"10)" +
-                          std::to_string(index) + R"(","photoUrl":"https://example.org/pictures/)" +
-                          id + R"(.png?width=200&height=200","exp":)" +
-                          std::to_string(index % 5000) + R"(,"recordList":{)";
-    std::string records;
-    for (int song = 0; song < 10; ++song) {
-        const std::string key = songs[(index + song) % std::size(songs)];
-        profile += (song ? "," : "") + quoted(key) + ":true";
-        records += R"(,"Records/)" + key + "/" + id + R"(":{"scoreViolin":)" +
-                   std::to_string(1000 + index % 9000) + R"(,"starViolin":2.5,"songId":)" +
-                   quoted(key) + R"(,"updatedAt":1790000000000})";
-    }
-    profile += R"(},"likeSongs":{"song_1":true,"song_2":true},"timeRewarded":1789990000000})";
-    update += (update.size() > 1 ? "," : "") + quoted("Users/" + id) + ":" + profile + records;
+/// Songs of the catalogue as an SQL array, in the order of `songs`.
+std::string songArray() {
+    std::string array = "ARRAY[";
+    for (const char* song : songs)
+        array += std::string(array.size() > 6 ? "," : "") + "'" + song + "'";
+    return array + "]";
 }
 
-/// Fills the tree with the players' profiles and records, in large updates of the operator.
-void addPlayers(const Client& client, const std::string& secret) {
-    std::string update = "{";
-    for (int index = 0; index < playerCount; ++index) {
-        addPlayer(update, index);
-        if (update.size() > batchBytes || index + 1 == playerCount) {
-            if (client.send("PATCH", "", secret, update + "}") != 200)
-                throw std::runtime_error("the players could not be stored");
-            update = "{";
-        }
-    }
+/**
+ * What the app keeps of 100,000 players in their profiles and records, about 2 KB each, written
+ * straight into the database's rows: through the server it would take minutes, and what is
+ * measured is a request beside the rows, not their making.
+ */
+std::string playersAsRows() {
+    const std::string count = std::to_string(playerCount - 1);
+    const std::string player = "FROM generate_series(0, " + count +
+                               ") AS i, LATERAL (SELECT 'player' || lpad(i::text, 22, '0') AS id, "
+                               "'Users/player' || lpad(i::text, 22, '0') || '/' AS node) AS p";
+    const std::string played =
+        player + ", generate_series(0, 9) AS k, LATERAL (SELECT (" + songArray() + ")[(i + k) % " +
+        std::to_string(std::size(songs)) +
+        " + 1] AS song) AS s, LATERAL (SELECT 'Records/' || song || '/' || id || '/' AS record) "
+        "AS r";
+    const auto field = [&](const std::string& name, const std::string& value) {
+        return "SELECT node || '" + name + "', to_jsonb(" + value + ") " + player;
+    };
+    const auto recordField = [&](const std::string& name, const std::string& value) {
+        return "SELECT record || '" + name + "', to_jsonb(" + value + ") " + played;
+    };
+    const std::vector<std::string> parts = {
+        field("uid", "id"),
+        field("displayName", "'Player ' || i"),
+        field("email", "'player' || i || '@example.org'"),
+        field("providerId", "'facebook.com'::text"),
+        field("facebookId", "'10' || i"),
+        field("photoUrl", "'https://example.org/pictures/' || id || '.png?width=200&height=200'"),
+        field("exp", "i % 5000"),
+        field("likeSongs/song_1", "true"),
+        field("likeSongs/song_2", "true"),
+        field("timeRewarded", "1789990000000"),
+        "SELECT node || 'recordList/' || song, 'true'::jsonb " + played,
+        recordField("scoreViolin", "1000 + i % 9000"),
+        recordField("starViolin", "2.5"),
+        recordField("songId", "song"),
+        recordField("updatedAt", "1790000000000"),
+    };
+    // In the order of the index, which then grows at its end alone.
+    std::string insert = "SET work_mem = '512MB'; INSERT INTO realtime_nodes (path, value) "
+                         "SELECT * FROM (";
+    for (const auto& part : parts)
+        insert += (&part == &parts.front() ? "" : " UNION ALL ") + part;
+    return insert + ") AS rows ORDER BY 1;";
 }
 
 /// The shared songs, each liked by a few players.
@@ -162,10 +180,10 @@ void measureTheDatabase() {
     const Times empty = playerRequests(client, player);
     report({"a player's write, beside no other player", empty.write, "ms"});
     report({"a read of one song, beside no other player", empty.read, "ms"});
-    const Milliseconds filling = timeOf([&] { addPlayers(client, secret); });
-    report({"storing 100,000 players' profiles and records", filling.count() / 1000, "s"});
-    // As a running server would have by then: the bulk of the filling on disk, its statistics
+    // As a running server would have by then: the bulk of the rows on disk, their statistics
     // known.
+    const Milliseconds filling = timeOf([&] { backend.runSql(playersAsRows()); });
+    report({"storing 100,000 players' profiles and records as rows", filling.count() / 1000, "s"});
     backend.runSql("VACUUM ANALYZE realtime_nodes");
     backend.runSql("CHECKPOINT");
     const Times full = playerRequests(client, player);

@@ -24,7 +24,8 @@ const schema = `CREATE TABLE IF NOT EXISTS realtime_nodes (
 
 /**
  * Carries the tree of an older data folder, one value in the row of `realtime_tree`, over into
- * rows, once. A leaf whose path no write could make now is left behind, and the log says so.
+ * rows, once. A leaf whose path no write could make now stays behind in the old table, renamed,
+ * and the log says so.
  */
 const carryOver = `
   WITH RECURSIVE walk(path, value) AS (
@@ -48,8 +49,10 @@ export function treeStore(pool, { longestPath }) {
     await client.query('LOCK TABLE realtime_tree');
     const carried = await client.query(carryOver, [longestPath]);
     const { kept, leaves } = carried.rows[0];
-    if (kept !== leaves) console.error(`backend: database: left ${leaves - kept} leaves behind`);
-    await client.query('DROP TABLE realtime_tree');
+    if (kept === leaves) return client.query('DROP TABLE realtime_tree');
+    // What could not be carried over stays in the old table, under a name that no start reads.
+    console.error(`backend: database: left ${leaves - kept} leaves behind in realtime_tree_left`);
+    return client.query('ALTER TABLE realtime_tree RENAME TO realtime_tree_left');
   });
 
   const rowsAt = async (client, path) => {
