@@ -125,16 +125,18 @@ function closeLingering(socket) {
 /**
  * Wraps the server's handler so that every request's body keeps to the bound that `boundOf` gives
  * for it ({bytes, depth}) and arrives within `seconds`. Past either, the answer is a refusal with
- * a JSON `error`. A connection whose answer leaves some of its body unread closes, so that nobody
- * sends a body without end to a route that has answered.
+ * a JSON `error`, the bound's own for its status (`refusals`) where it has one. A connection
+ * whose answer leaves some of its body unread closes, so that nobody sends a body without end to
+ * a route that has answered.
  */
 export function boundBodies(handler, boundOf, seconds) {
   return (request, response) => {
+    const bound = boundOf(request);
     let isRefused = false;
     const refuse = (status) => {
       if (response.headersSent) return request.socket.destroy();
       isRefused = true;
-      const body = JSON.stringify({ error: refusals[status] });
+      const body = JSON.stringify({ error: bound.refusals?.[status] ?? refusals[status] });
       response.writeHead(status, {
         'Content-Type': 'application/json; charset=utf-8',
         'Content-Length': Buffer.byteLength(body),
@@ -147,7 +149,7 @@ export function boundBodies(handler, boundOf, seconds) {
     response.once('finish', () => {
       if (isRefused || !request.complete) closeLingering(request.socket);
     });
-    if (request.bound(boundOf(request), refuse)) handler(request, response);
+    if (request.bound(bound, refuse)) handler(request, response);
     else refuse(413);
   };
 }

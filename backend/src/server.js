@@ -23,7 +23,7 @@ import { limitParseSignUps, refusedParseRoutes, startParseServer } from './parse
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
 import { countryRoutes } from './routes/country.js';
-import { databaseRoutes } from './routes/database.js';
+import { databaseBodyBound, databaseRoutes } from './routes/database.js';
 import { facebookRoutes } from './routes/facebook.js';
 import { googlePhotoOf, googleRoutes } from './routes/google.js';
 import { idTokenVerifier } from './routes/idTokens.js';
@@ -43,11 +43,11 @@ const deepestParseBody = 32;
  * What the body of a request may hold, by its route, as each route's parser reads it: Parse's, a
  * file of storage, a value of the realtime database, or the small forms of the other routes.
  */
-function bodyBoundOf({ url }) {
-  const [route] = url.split('?');
+function bodyBoundOf({ url }, keys) {
+  const [route, query] = url.split('?');
   if (route.startsWith('/parse/')) return { bytes: mebibytes, depth: deepestParseBody };
   if (route.startsWith('/storage/')) return { bytes: largestBody(route.slice('/storage'.length)) };
-  if (route.startsWith('/database/')) return { bytes: 4 * mebibytes };
+  if (route.startsWith('/database/')) return databaseBodyBound(query, keys.databaseSecret);
   return { bytes: 100 * kibibytes };
 }
 
@@ -78,12 +78,6 @@ function requestLimit(limits, masterKey) {
 }
 
 export async function startServer({ data, resources, country, now, database, limits }) {
-  const app = express();
-  const server = http.createServer(
-    { IncomingMessage: MeasuredRequest },
-    boundBodies(app, bodyBoundOf, limits.bodySeconds),
-  );
-  const origin = await listen(server, path.join(data, 'port'));
   const keys = {
     applicationId: newKey(),
     restKey: newKey(),
@@ -93,6 +87,12 @@ export async function startServer({ data, resources, country, now, database, lim
     identityKey: newKey(),
     googleClientSecret: newKey(),
   };
+  const app = express();
+  const server = http.createServer(
+    { IncomingMessage: MeasuredRequest },
+    boundBodies(app, (request) => bodyBoundOf(request, keys), limits.bodySeconds),
+  );
+  const origin = await listen(server, path.join(data, 'port'));
   const storage = path.join(data, 'storage');
   const clock = new Clock(now === undefined ? Date.now() : Number(now));
   const google = new Provider('Google', 21);

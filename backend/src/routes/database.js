@@ -1,6 +1,7 @@
 // The realtime database: one JSON tree, read and written at a path, kept in PostgreSQL.
 
 import { createHash, timingSafeEqual } from 'node:crypto';
+import querystring from 'node:querystring';
 
 import express from 'express';
 
@@ -107,8 +108,30 @@ function shallow(node) {
 
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
-/** The longest body of a player's request. */
+const isSecretOf = (auth, secret) =>
+  typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret));
+
+/**
+ * Nothing that a player may write is longer than their own node, with room for blanks and
+ * removals; the operator writes larger values.
+ */
 const longestPlayerBody = 2 * largestPlayerNode;
+const longestOperatorBody = 4 * 1024 * 1024;
+
+/**
+ * What the body of a request to the database may hold, chosen from its query before the body is
+ * read, as the router reads the query: the operator's bound for the secret, and a player's for
+ * everybody else, whose token is checked once the body is in.
+ */
+export function databaseBodyBound(query, secret) {
+  const { auth } = querystring.parse(query ?? '');
+  if (isSecretOf(auth, secret)) return { bytes: longestOperatorBody };
+  const most = `at most ${longestPlayerBody} bytes`;
+  return {
+    bytes: longestPlayerBody,
+    refusals: { 413: `Invalid data; a player's write holds ${most}.` },
+  };
+}
 
 /** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
 function checkedUpdates(updates) {
@@ -154,8 +177,7 @@ const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])
 export function databaseRoutes(pool, { secret, idTokens, clock }) {
   const store = treeStore(pool, { longestPath });
 
-  const isSecret = (auth) =>
-    typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret));
+  const isSecret = (auth) => isSecretOf(auth, secret);
   /** Who the request is: the operator, a verified player, or nobody. */
   const authOf = async (request) => {
     const auth = request.query.auth;
@@ -230,15 +252,8 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
   };
 
   const router = express.Router();
-  // Nothing that a player may write is longer than their own node, with room for blanks and
-  // removals: a longer body is refused before it is read.
-  router.use((request, response, next) => {
-    const length = Number(request.get('Content-Length'));
-    if (isSecret(request.query.auth) || !(length > longestPlayerBody)) return next();
-    const most = `at most ${longestPlayerBody} bytes`;
-    response.status(413).json({ error: `Invalid data; a player's write holds ${most}.` });
-  });
-  router.use(express.text({ type: () => true, limit: '4mb' }));
+  // The body has kept to `databaseBodyBound` as it arrived.
+  router.use(express.text({ type: () => true, limit: longestOperatorBody }));
   router.use(async (request, response, next) => {
     try {
       const path = pathOf(request.path);
