@@ -21,6 +21,7 @@ import {
   isObject,
   longestPath,
   normalised,
+  parsedValue,
   rowPath,
   treeWith,
   valueAt,
@@ -154,9 +155,9 @@ function checkTexts(value) {
  * row's place: in the field that it writes, or in every field when it writes the place whole; and
  * a place that it leaves larger than the row allows, unless smaller than it was.
  */
-function checkValue({ rule, place }, path, { stored, incoming }, auth) {
+function checkValue({ rule, vars, place }, path, { stored, incoming }, auth) {
   const only = path.length > place.length ? path[place.length] : undefined;
-  const problem = rule.check?.({ auth, incoming, only });
+  const problem = rule.check?.({ auth, vars, incoming, only });
   if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
   if (!rule.largest) return;
   const size = (value) => Buffer.byteLength(JSON.stringify(value));
@@ -258,13 +259,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
     try {
       const path = pathOf(request.path);
       const auth = await authOf(request);
-      const body = () => {
-        try {
-          return JSON.parse(request.body);
-        } catch {
-          throw new Refusal(400, 'Invalid data; couldn\'t parse JSON object.');
-        }
-      };
+      const body = () => parsedValue(request.body);
       const method = request.get('X-HTTP-Method-Override')?.toUpperCase() ?? request.method;
       if (method === 'GET' && request.method === 'GET') {
         const context = { auth, now: clock.now() };
@@ -285,7 +280,9 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
         const children = body();
         if (!isObject(children)) throw new Refusal(400, 'Invalid data; an update takes an object.');
         const updates = Object.entries(children).map(([key, value]) => {
-          const subPath = key.split('/').filter(Boolean);
+          const subPath = key.split('/');
+          // As in the address, no part of a key's path is empty.
+          if (subPath.includes('')) throw new Refusal(400, `Invalid key: ${JSON.stringify(key)}`);
           subPath.forEach(checkKey);
           return [[...path, ...subPath], value];
         });
