@@ -124,6 +124,7 @@ export async function startServer({ data, resources, country, now, database, lim
     secret: keys.databaseSecret,
     idTokens: idTokenVerifier(pool, () => clock.now()),
     clock,
+    limits,
   });
   // The port, and so the address, may differ from the last run's.
   await realtime.put(['DownloadLink', 'Soundfont'], origin + soundFontPath);

@@ -343,5 +343,63 @@ TEST_F(DatabaseBoundsTest, WhereAPlayerWritesTheKeysAreWhatTheAppMakesAndTheSize
     }
 }
 
+// What one player holds in the whole database has a bound; what others remove of it is theirs
+// to store again.
+TEST(DatabaseHoldingsTest, APlayerHoldsAtMostTheirBoundInTheWholeDatabase) {
+    constexpr EpochMilliseconds now = 1'790'000'000'000;
+    LocalBackend backend(now, "DE", {{"playerDatabaseBytes", 8'000}});
+    const auto ann = backend.addIdentityAccount("Ann");
+    const auto bo = backend.addIdentityAccount("Bo");
+    const Json run = {{"scoreViolin", 70}, {"notes", std::string(1'000, 'n')}};
+    const auto record = [&](const auto& player, int song) {
+        return backend.database("PUT", "Records/s" + std::to_string(song) + "_rmid/" +
+                                           player.localId,
+                                run, player.idToken);
+    };
+    // Plays of the top hits, which their times name, are their players' too.
+    const auto playsFrom = [&](EpochMilliseconds time) {
+        int plays = 0;
+        while (plays < 100 && backend
+                                  .database("PUT", "TopHitSongs/s_rmid/" + std::to_string(time + plays),
+                                            true, ann.idToken)
+                                  .isSuccess())
+            ++plays;
+        return plays;
+    };
+
+    int records = 0;
+    while (records < 20 && record(ann, records).isSuccess())
+        ++records;
+    EXPECT_THAT(records, ::testing::AllOf(::testing::Gt(4), ::testing::Lt(8)))
+        << "about a kilobyte each";
+    const HttpResponse refused = record(ann, records);
+    EXPECT_EQ(DatabaseBoundsTest::refusal(refused), 413);
+    EXPECT_THAT(refused.body, ::testing::HasSubstr("8000 bytes"));
+    EXPECT_TRUE(record(bo, records).isSuccess()) << "another player's holding";
+    const std::string lastTime = "TopHitSongs/s_rmid/lastTime";
+    EXPECT_TRUE(backend.database("PUT", lastTime, now, ann.idToken).isSuccess());
+    EXPECT_LT(playsFrom(now), 40) << "the rest of the bound";
+
+    backend.database("DELETE", "Records/s0_rmid", {}, backend.databaseSecret());
+    EXPECT_TRUE(record(ann, 0).isSuccess()) << "what the operator removed";
+    EXPECT_EQ(record(ann, records).status, 413);
+    EXPECT_EQ(playsFrom(now + 1'000), 0);
+    EXPECT_TRUE(backend.database("PUT", lastTime, now + 1, bo.idToken).isSuccess());
+    EXPECT_THAT(playsFrom(now + 2'000), ::testing::AllOf(::testing::Gt(0), ::testing::Lt(3)))
+        << "what another player replaced";
+
+    // A data folder from before owners: what is in the player's own places is theirs.
+    backend.runSql("ALTER TABLE realtime_nodes DROP COLUMN owner;"
+                   "DROP TABLE realtime_holdings, realtime_holding_changes");
+    backend.restart();
+    EXPECT_EQ(record(ann, records).status, 413) << "after a restart";
+    EXPECT_TRUE(record(bo, records + 1).isSuccess());
+    EXPECT_TRUE(backend
+                    .database("PUT", "Records/s9_rmid/" + ann.localId, run,
+                              backend.databaseSecret())
+                    .isSuccess())
+        << "the operator has no bound of a player";
+}
+
 } // namespace
 } // namespace virelle::test

@@ -175,7 +175,7 @@ const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])
  * or a player's id token, checked by `idTokens`; the rules decide what either may do. `put`
  * writes a value for the server itself.
  */
-export function databaseRoutes(pool, { secret, idTokens, clock }) {
+export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
   const store = treeStore(pool, { longestPath });
 
   const isSecret = (auth) => isSecretOf(auth, secret);
@@ -211,6 +211,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
     const present = unique(needs.flatMap(({ present }) => present));
     const counted = unique(needs.flatMap(({ counted }) => counted));
     const locks = [...places, ...counted.map((song) => [...song, 'likeCount'])];
+    const holder = auth.uid && { owner: auth.uid, most: limits.playerDatabaseBytes };
     return store.change(
       locks.map((path) => ({ path, exclusive: true })),
       async (transaction) => {
@@ -245,6 +246,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
         const counts = counted.map((song) => [[...song, 'likeCount'], likes.get(rowPath(song))]);
         await transaction.write(counts);
       },
+      holder,
     );
   };
   const write = (auth, updates) => {

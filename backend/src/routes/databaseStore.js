@@ -7,7 +7,8 @@
 // statement sees one moment of the tree.
 
 import { inTransaction } from '../sql.js';
-import { forEachLeaf, nodeOf, rowPath } from './databaseTree.js';
+import { asHolder, prepareHoldings } from './databaseHoldings.js';
+import { Refusal, forEachLeaf, nodeOf, rowPath } from './databaseTree.js';
 
 /**
  * The rows at the node and below: the node itself, then every path that continues it by a "/".
@@ -53,6 +54,12 @@ export function treeStore(pool, { longestPath }) {
     // What could not be carried over stays in the old table, under a name that no start reads.
     console.error(`backend: database: left ${leaves - kept} leaves behind in realtime_tree_left`);
     return client.query('ALTER TABLE realtime_tree RENAME TO realtime_tree_left');
+  };
+  const ready = inTransaction(pool, async (client) => {
+    await client.query(schema);
+    const holdings = await prepareHoldings(client);
+    await carryOverOlderTree(client);
+    await holdings.attributeOlderRows();
   });
 
   const rowsAt = async (client, path) => {
@@ -73,9 +80,11 @@ export function treeStore(pool, { longestPath }) {
 
     /**
      * Runs `work(transaction)` with the locks of `places`, each {path, exclusive}. The
-     * transaction reads nodes, learns whether one is there, counts leaves, and writes.
+     * transaction reads nodes, learns whether one is there, counts leaves, and writes. With a
+     * `holder` ({owner, most}), what it leaves is the player `owner`'s, and it is refused when it
+     * leaves them holding more than `most` bytes, and more than before.
      */
-    async change(places, work) {
+    async change(places, work, holder) {
       await ready;
       return inTransaction(pool, async (client) => {
         const modes = lockModes(places);
@@ -88,7 +97,13 @@ export function treeStore(pool, { longestPath }) {
            ORDER BY turn`,
           [locks.map(([path]) => path), locks.map(([, exclusive]) => exclusive)],
         );
-        return work(transaction(client));
+        if (!holder) return work(transaction(client));
+        const held = await asHolder(client, holder.owner, () => work(transaction(client)));
+        if (held.after > holder.most && held.after > held.before) {
+          const most = `at most ${holder.most} bytes`;
+          throw new Refusal(413, `Invalid data; a player holds ${most} in the database.`);
+        }
+        return held.result;
       });
     },
   };
