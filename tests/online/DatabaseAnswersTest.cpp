@@ -158,11 +158,14 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
 }
 
 // A data folder of an older backend holds the whole tree in one row; the first start carries it
-// over, and what no path can hold now stays behind.
+// over, and what no path can hold now stays behind. A like count becomes the number of its marks.
 TEST_F(DatabaseAnswersTest, AnOlderDataFoldersTreeIsCarriedOverOnce) {
     const std::string key(768, 'k');
     const std::string tree = R"({"Users": {"u1": {"displayName": "Ann", "exp": 9,
-        "recordList": {"a_rmid": true}}}, "ShareSong": {"s1": {"likeCount": 0.5}},
+        "recordList": {"a_rmid": true}}}, "ShareSong": {"s1": {"likeCount": 0.5},
+        "s2": {"likeCount": 7, "userLike": {"u1": true, "u2": true, "u3": false}},
+        "s3": {"userLike": {"u1": true}}, "s4": {"title": "Air"},
+        "s5": {"likeCount": {"odd": 1}, "userLike": {"u1": true}}},
         "Long": {")" + key + R"(": {")" +
                              key + R"(": {")" + key + R"(": 1}}, "short": 2}})";
     backend.runSql("DROP TABLE realtime_nodes;"
@@ -173,7 +176,11 @@ TEST_F(DatabaseAnswersTest, AnOlderDataFoldersTreeIsCarriedOverOnce) {
     const Exchange reads[] = {
         {"GET", "Users", "", 200,
          R"({"u1":{"exp":9,"recordList":{"a_rmid":true},"displayName":"Ann"}})"},
-        {"GET", "ShareSong/s1/likeCount", "", 200, "0.5"},
+        {"GET", "ShareSong/s1/likeCount", "", 200, "0"},
+        {"GET", "ShareSong/s2/likeCount", "", 200, "2"},
+        {"GET", "ShareSong/s3/likeCount", "", 200, "1"},
+        {"GET", "ShareSong/s4", "", 200, R"({"title":"Air"})"},
+        {"GET", "ShareSong/s5/likeCount", "", 200, R"({"odd":1})"},
         {"GET", "Long", "", 200, R"({"short":2})"},
     };
     for (const int start : {1, 2}) {
