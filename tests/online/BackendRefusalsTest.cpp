@@ -515,9 +515,9 @@ TEST(BackendBodiesTest, ADatabaseBodyKeepsToTheBoundOfItsSender) {
             const NameValuePairs headers = {
                 isChunked ? std::pair{"Transfer-Encoding", "chunked"}
                           : std::pair{"Content-Length", std::to_string(row.json.size())}};
-            const RawReply reply = RawConnection(backend.deployment().database.url)
-                                       .send(head("PUT", path, headers) +
-                                             (isChunked ? chunked : row.json));
+            const RawReply reply =
+                RawConnection(backend.deployment().database.url)
+                    .send(head("PUT", path, headers) + (isChunked ? chunked : row.json));
             EXPECT_EQ(reply.status(), row.status) << reply.text.substr(0, 300);
             if (row.status == 413 && row.auth != backend.databaseSecret()) {
                 EXPECT_THAT(reply.text, HasSubstr("a player's write holds at most 262144 bytes"));

@@ -25,8 +25,7 @@ struct DatabaseBoundsTest : ::testing::Test {
     }
 
     /// An update of the path's children, as the app sends it.
-    HttpResponse patch(const std::string& path, const std::string& json,
-                       const std::string& auth) {
+    HttpResponse patch(const std::string& path, const std::string& json, const std::string& auth) {
         return backend.fetch(
             {.method = "POST",
              .url = backend.deployment().database.url + path + ".json?auth=" + auth,
@@ -154,7 +153,6 @@ TEST_F(DatabaseBoundsTest, WhatNoPathCanHoldIsRefusedForEverybody) {
               nested(29));
 }
 
-
 /// A JSON object of `count` texts of `bytes` bytes each.
 std::string texts(int count, std::size_t bytes) {
     Json value;
@@ -169,9 +167,9 @@ TEST_F(DatabaseBoundsTest, EveryKeyIsPlainData) {
         const std::string at = me + "/" + key;
         EXPECT_EQ(refusal(put(at, texts(20, 10'000), player.idToken)), 413)
             << "a node of the player's holds no more under this key than under any other";
-        EXPECT_EQ(refusal(put(me, R"({")" + key + R"(": )" + texts(20, 10'000) + "}",
-                              player.idToken)),
-                  413);
+        EXPECT_EQ(
+            refusal(put(me, R"({")" + key + R"(": )" + texts(20, 10'000) + "}", player.idToken)),
+            413);
         EXPECT_EQ(backend.databaseValue(at), nullptr);
 
         const std::string field = R"({")" + key + R"(": 1, "displayName": "Ann"})";
@@ -211,11 +209,13 @@ TEST_F(DatabaseBoundsTest, ALeafsWholePathHasABoundWhereverItsKeysComeFrom) {
         bool isPatch = false;
         int status;
     } rows[] = {
-        {"in the value, 2,048", me, R"({")" + key + R"(": {")" + key + R"(": {")" + key +
-                                    R"(": {")" + keyOf(last) + R"(": 1}}}})",
+        {"in the value, 2,048", me,
+         R"({")" + key + R"(": {")" + key + R"(": {")" + key + R"(": {")" + keyOf(last) +
+             R"(": 1}}}})",
          false, 200},
-        {"in the value, 2,049", me, R"({")" + key + R"(": {")" + key + R"(": {")" + key +
-                                    R"(": {")" + keyOf(last + 1) + R"(": 1}}}})",
+        {"in the value, 2,049", me,
+         R"({")" + key + R"(": {")" + key + R"(": {")" + key + R"(": {")" + keyOf(last + 1) +
+             R"(": 1}}}})",
          false, 400},
         {"in the value, past what an index holds", me + "/" + key,
          R"({")" + keyOf(700) + R"(": {")" + keyOf(700) + R"(": {")" + keyOf(700) + R"(": {")" +
@@ -232,7 +232,8 @@ TEST_F(DatabaseBoundsTest, ALeafsWholePathHasABoundWhereverItsKeysComeFrom) {
     };
     for (const auto& row : rows) {
         for (const std::string& auth : {player.idToken, backend.databaseSecret()}) {
-            SCOPED_TRACE(row.what + (auth == player.idToken ? " by the player" : " by the operator"));
+            SCOPED_TRACE(row.what +
+                         (auth == player.idToken ? " by the player" : " by the operator"));
             const HttpResponse answer =
                 row.isPatch ? patch(row.path, row.json, auth) : put(row.path, row.json, auth);
             EXPECT_EQ(row.status == 200 ? answer.status : refusal(answer), row.status)
@@ -268,13 +269,14 @@ TEST_F(DatabaseBoundsTest, ANumberIsStoredAsWrittenOrRefused) {
     };
     for (const auto& row : rows) {
         for (const std::string& auth : {player.idToken, backend.databaseSecret()}) {
-            SCOPED_TRACE(row.json + (auth == player.idToken ? " by the player" : " by the operator"));
+            SCOPED_TRACE(row.json +
+                         (auth == player.idToken ? " by the player" : " by the operator"));
             const std::string at = me + "/free";
             backend.database("DELETE", at, {}, backend.databaseSecret());
             for (const bool isPatch : {false, true}) {
-                const HttpResponse answer =
-                    isPatch ? patch(me, R"({"free": )" + row.json + "}", auth)
-                            : put(at, row.json, auth);
+                const HttpResponse answer = isPatch
+                                                ? patch(me, R"({"free": )" + row.json + "}", auth)
+                                                : put(at, row.json, auth);
                 EXPECT_EQ(row.stored.empty() ? refusal(answer) : answer.status,
                           row.stored.empty() ? 400 : 200)
                     << answer.body;
@@ -288,7 +290,8 @@ TEST_F(DatabaseBoundsTest, ANumberIsStoredAsWrittenOrRefused) {
 TEST_F(DatabaseBoundsTest, AnUpdatesKeyHasNoEmptyPart) {
     for (const std::string key : {"a//b", "/c", "d/", "", "/"}) {
         for (const std::string& auth : {player.idToken, backend.databaseSecret()}) {
-            SCOPED_TRACE('"' + key + (auth == player.idToken ? "\" by the player" : "\" by the operator"));
+            SCOPED_TRACE('"' + key +
+                         (auth == player.idToken ? "\" by the player" : "\" by the operator"));
             EXPECT_EQ(refusal(patch(me, R"({"x": 1, ")" + key + R"(": 2})", auth)), 400);
             EXPECT_EQ(backend.databaseValue(me), nullptr);
         }
@@ -297,7 +300,6 @@ TEST_F(DatabaseBoundsTest, AnUpdatesKeyHasNoEmptyPart) {
     EXPECT_EQ(backend.databaseValue(me), Json({{"a", {{"b", 1}}}, {"c", 2}}));
 }
 
-
 TEST_F(DatabaseBoundsTest, WhereAPlayerWritesTheKeysAreWhatTheAppMakesAndTheSizeWhatItWrites) {
     const std::string uid = player.localId;
     const Json run = {{"scoreViolin", 70}, {"starViolin", 2.5}, {"updatedAt", 1'790'000'000'000}};
@@ -305,7 +307,9 @@ TEST_F(DatabaseBoundsTest, WhereAPlayerWritesTheKeysAreWhatTheAppMakesAndTheSize
         value[field] = content;
         return value;
     };
-    const auto notes = [&](std::size_t bytes) { return with(run, "notes", std::string(bytes, 'n')); };
+    const auto notes = [&](std::size_t bytes) {
+        return with(run, "notes", std::string(bytes, 'n'));
+    };
     const std::string play = "/1790000000000";
     const struct {
         std::string path;
@@ -352,17 +356,18 @@ TEST(DatabaseHoldingsTest, APlayerHoldsAtMostTheirBoundInTheWholeDatabase) {
     const auto bo = backend.addIdentityAccount("Bo");
     const Json run = {{"scoreViolin", 70}, {"notes", std::string(1'000, 'n')}};
     const auto record = [&](const auto& player, int song) {
-        return backend.database("PUT", "Records/s" + std::to_string(song) + "_rmid/" +
-                                           player.localId,
-                                run, player.idToken);
+        return backend.database("PUT",
+                                "Records/s" + std::to_string(song) + "_rmid/" + player.localId, run,
+                                player.idToken);
     };
     // Plays of the top hits, which their times name, are their players' too.
     const auto playsFrom = [&](EpochMilliseconds time) {
         int plays = 0;
-        while (plays < 100 && backend
-                                  .database("PUT", "TopHitSongs/s_rmid/" + std::to_string(time + plays),
-                                            true, ann.idToken)
-                                  .isSuccess())
+        while (plays < 100 &&
+               backend
+                   .database("PUT", "TopHitSongs/s_rmid/" + std::to_string(time + plays), true,
+                             ann.idToken)
+                   .isSuccess())
             ++plays;
         return plays;
     };
@@ -394,10 +399,9 @@ TEST(DatabaseHoldingsTest, APlayerHoldsAtMostTheirBoundInTheWholeDatabase) {
     backend.restart();
     EXPECT_EQ(record(ann, records).status, 413) << "after a restart";
     EXPECT_TRUE(record(bo, records + 1).isSuccess());
-    EXPECT_TRUE(backend
-                    .database("PUT", "Records/s9_rmid/" + ann.localId, run,
-                              backend.databaseSecret())
-                    .isSuccess())
+    EXPECT_TRUE(
+        backend.database("PUT", "Records/s9_rmid/" + ann.localId, run, backend.databaseSecret())
+            .isSuccess())
         << "the operator has no bound of a player";
 }
 
