@@ -405,5 +405,33 @@ TEST(DatabaseHoldingsTest, APlayerHoldsAtMostTheirBoundInTheWholeDatabase) {
         << "the operator has no bound of a player";
 }
 
+// Writes that replace each other's rows, a top hit's lastTime among them, change the holdings of
+// their players at once: every one is answered, none waits in a ring with another.
+TEST(DatabaseHoldingsTest, WritesThatReplaceEachOthersRowsGoOnSideBySide) {
+    constexpr EpochMilliseconds now = 1'790'000'000'000;
+    LocalBackend backend(now, "DE", {{"requestsPerMinute", 100'000}});
+    std::vector<LocalBackend::IdentityAccount> players;
+    for (int player = 0; player < 2; ++player)
+        players.push_back(backend.addIdentityAccount());
+    std::vector<HttpRequest> writes;
+    for (int round = 0; round < 60; ++round) {
+        const LocalBackend::IdentityAccount& player = players[std::size_t(round) % players.size()];
+        const std::string time = std::to_string(now + round);
+        const Json updates = {
+            {"TopHitSongs/s" + std::to_string(round % 3) + "_rmid/lastTime", now + round},
+            {"TopHitSongs/s" + std::to_string((round + 1) % 3) + "_rmid/" + time, true},
+            {"Records/r" + std::to_string(round) + "_rmid/" + player.localId,
+             {{"scoreViolin", round}}}};
+        writes.push_back({.method = "POST",
+                          .url = backend.deployment().database.url + ".json?auth=" + player.idToken,
+                          .headers = {{"X-HTTP-Method-Override", "PATCH"}},
+                          .body = updates.dump()});
+    }
+    for (int turn = 0; turn < 8; ++turn) {
+        for (const HttpResponse& answer : backend.fetchAll(writes))
+            EXPECT_EQ(answer.status, 200) << answer.body;
+    }
+}
+
 } // namespace
 } // namespace virelle::test
