@@ -164,21 +164,27 @@ const [quote, backslash, minus, zero, nine] = ['"', '\\', '-', '0', '9'].map((ch
   character.charCodeAt(0),
 );
 const isDigit = (code) => code >= zero && code <= nine;
-const numberPart = /[-+.eE0-9]/;
+const numberParts = new Set([...'-+.eE'].map((character) => character.charCodeAt(0)));
+const isNumberPart = (code) => isDigit(code) || numberParts.has(code);
 
-/** Calls `visit(text)` with the text of each number of a JSON text, in one pass over it. */
+/** Where the text that opens at `start` of a JSON text ends: its closing quote. */
+function endOfText(json, start) {
+  for (let end = json.indexOf('"', start + 1); ; end = json.indexOf('"', end + 1)) {
+    let escapes = 0;
+    while (json.charCodeAt(end - 1 - escapes) === backslash) escapes++;
+    if (escapes % 2 === 0) return end;
+  }
+}
+
+/** Calls `visit(text)` with the text of each number of a well-formed JSON text. */
 function forEachNumberText(json, visit) {
-  let isInText = false;
   for (let at = 0; at < json.length; at++) {
     const code = json.charCodeAt(at);
-    if (isInText) {
-      if (code === backslash) at++;
-      else if (code === quote) isInText = false;
-    } else if (code === quote) {
-      isInText = true;
+    if (code === quote) {
+      at = endOfText(json, at);
     } else if (code === minus || isDigit(code)) {
       const start = at;
-      while (at + 1 < json.length && numberPart.test(json[at + 1])) at++;
+      while (at + 1 < json.length && isNumberPart(json.charCodeAt(at + 1))) at++;
       visit(json.slice(start, at + 1));
     }
   }
