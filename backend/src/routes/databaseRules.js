@@ -85,7 +85,7 @@ const marks = (value) => isObject(value) && Object.values(value).every(mark);
 
 /** A song's id, as the catalogue and the shared songs name them: one plain file name. */
 const isSongId = (value) => typeof value === 'string' && fileName.options(value);
-/** The key of a song in the tree, as the app makes it: its id without what no key holds. */
+/** The key of a song in the tree, as the app makes it: its id, what no key holds made "_". */
 const songKeyOf = (id) => id.replace(/[.$#[\]/]/g, '_');
 /** A key is the key of a song that bears it as its id, since it holds none of those. */
 const isSongKey = isSongId;
@@ -109,7 +109,10 @@ const fields =
     }
     return undefined;
   };
-/** What is wrong with the keys of a row's place that the `keys` test, then with its value. */
+/**
+ * What is wrong with the keys of a row's place, which `keys` tells from the row's variables, and
+ * then with the value there, which `check` tells; nothing with a removal.
+ */
 const keyed =
   (keys, check = () => undefined) =>
   (context) =>
