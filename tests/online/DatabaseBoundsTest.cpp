@@ -347,6 +347,28 @@ TEST_F(DatabaseBoundsTest, WhereAPlayerWritesTheKeysAreWhatTheAppMakesAndTheSize
     }
 }
 
+TEST_F(DatabaseBoundsTest, APlayersPlaysOfTheTopHitsHaveABoundOfTheirOwn) {
+    // Plays within the clock's slack, of made-up songs, some 36 bytes each.
+    const auto plays = [&](int first, int count) {
+        Json updates;
+        for (int play = first; play < first + count; ++play) {
+            updates["s" + std::to_string(play % 50) + "_rmid/" +
+                    std::to_string(1'790'000'000'000 + play)] = true;
+        }
+        return backend.database("POST", "TopHitSongs", updates, player.idToken);
+    };
+    EXPECT_TRUE(plays(0, 1'000).isSuccess());
+    const HttpResponse refused = plays(1'000, 1'000);
+    EXPECT_EQ(refusal(refused), 413);
+    EXPECT_THAT(refused.body, ::testing::HasSubstr("under TopHitSongs"));
+    EXPECT_TRUE(plays(1'000, 10).isSuccess());
+    EXPECT_EQ(backend.databaseValue("TopHitSongs/s0_rmid/1790000001000"), true);
+    EXPECT_EQ(backend.databaseValue("TopHitSongs/s0_rmid/1790000001950"), nullptr);
+    EXPECT_TRUE(backend.database("PUT", "Users/" + player.localId + "/bio", "more", player.idToken)
+                    .isSuccess())
+        << "elsewhere, the player's bound in all";
+}
+
 // What one player holds in the whole database has a bound; what others remove of it is theirs
 // to store again.
 TEST(DatabaseHoldingsTest, APlayerHoldsAtMostTheirBoundInTheWholeDatabase) {

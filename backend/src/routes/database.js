@@ -7,6 +7,7 @@ import express from 'express';
 
 import {
   grantingRule,
+  largestHoldings,
   largestPlayerNode,
   longestText,
   readable,
@@ -211,7 +212,11 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
     const present = unique(needs.flatMap(({ present }) => present));
     const counted = unique(needs.flatMap(({ counted }) => counted));
     const locks = [...places, ...counted.map((song) => [...song, 'likeCount'])];
-    const holder = auth.uid && { owner: auth.uid, most: limits.playerDatabaseBytes };
+    const holder = auth.uid && {
+      owner: auth.uid,
+      most: limits.playerDatabaseBytes,
+      mostUnder: largestHoldings,
+    };
     return store.change(
       locks.map((path) => ({ path, exclusive: true })),
       async (transaction) => {

@@ -1,31 +1,36 @@
-// What each player holds in the realtime database. A row is its writer's: the player whose write
-// left it, or nobody's when the operator's did. A row holds the bytes of its path and its value.
+// What each player holds in the realtime database, in all and under each branch of the root. A
+// row is its writer's: the player whose write left it, or nobody's when the operator's did. A row
+// holds the bytes of its path and its value.
 //
 // A transaction names its player in the setting `realtime.owner`, which the rows that it leaves
 // take as their `owner`. The rows' triggers write each statement's change of a player's holding
-// as a line of `realtime_holding_changes`, which waits for nobody: a write that removes another
+// as lines of `realtime_holding_changes`, which wait for nobody: a write that removes another
 // player's rows (a top hit's `lastTime`, a play of a day ago) changes their holding without
-// waiting for their writes. A player's write takes the lock of the player's holding in
-// `realtime_holdings` and settles their own lines into it at its start and its end, and so waits
-// only for that player's other writes, never in a ring with another player's.
+// waiting for their writes. A player's write takes the lock of the player's holding and settles
+// their own lines into `realtime_holdings` at its start and its end, and so waits only for that
+// player's other writes, never in a ring with another player's.
+
+import { Refusal } from './databaseTree.js';
 
 const holdingsSchema = `
   ALTER TABLE realtime_nodes ADD COLUMN IF NOT EXISTS owner text
     DEFAULT nullif(current_setting('realtime.owner', true), '');
-  CREATE TABLE IF NOT EXISTS realtime_holdings (owner text PRIMARY KEY, bytes bigint NOT NULL);
-  CREATE TABLE IF NOT EXISTS realtime_holding_changes (owner text NOT NULL, bytes bigint NOT NULL);
+  CREATE TABLE IF NOT EXISTS realtime_holdings (
+    owner text, branch text, bytes bigint NOT NULL, PRIMARY KEY (owner, branch));
+  CREATE TABLE IF NOT EXISTS realtime_holding_changes (
+    owner text NOT NULL, branch text NOT NULL, bytes bigint NOT NULL);
   CREATE INDEX IF NOT EXISTS realtime_holding_changes_owner ON realtime_holding_changes (owner);
   CREATE OR REPLACE FUNCTION realtime_holding_change() RETURNS trigger LANGUAGE plpgsql AS $$
   BEGIN
     IF TG_OP IN ('INSERT', 'UPDATE') THEN
       INSERT INTO realtime_holding_changes
-        SELECT owner, sum(octet_length(path) + octet_length(value::text)) FROM added
-        WHERE owner IS NOT NULL GROUP BY owner;
+        SELECT owner, split_part(path, '/', 1), sum(octet_length(path) + octet_length(value::text))
+        FROM added WHERE owner IS NOT NULL GROUP BY 1, 2;
     END IF;
     IF TG_OP IN ('DELETE', 'UPDATE') THEN
       INSERT INTO realtime_holding_changes
-        SELECT owner, -sum(octet_length(path) + octet_length(value::text)) FROM removed
-        WHERE owner IS NOT NULL GROUP BY owner;
+        SELECT owner, split_part(path, '/', 1), -sum(octet_length(path) + octet_length(value::text))
+        FROM removed WHERE owner IS NOT NULL GROUP BY 1, 2;
     END IF;
     RETURN NULL;
   END $$;
@@ -65,36 +70,52 @@ export async function prepareHoldings(client) {
   return { attributeOlderRows: async () => hasOwners || client.query(attribution) };
 }
 
+/** What a player holds under each branch, once their lines are settled. */
 const settling = `
-  WITH lines AS (DELETE FROM realtime_holding_changes WHERE owner = $1 RETURNING bytes)
-  INSERT INTO realtime_holdings AS held (owner, bytes)
-  SELECT $1, coalesce(sum(bytes), 0) FROM lines
-  ON CONFLICT (owner) DO UPDATE SET bytes = held.bytes + excluded.bytes
-  RETURNING bytes`;
+  WITH lines AS (DELETE FROM realtime_holding_changes WHERE owner = $1 RETURNING branch, bytes),
+  settled AS (
+    INSERT INTO realtime_holdings AS held (owner, branch, bytes)
+    SELECT $1, branch, sum(bytes) FROM lines GROUP BY branch
+    ON CONFLICT (owner, branch) DO UPDATE SET bytes = held.bytes + excluded.bytes
+    RETURNING branch, bytes)
+  SELECT branch, bytes FROM settled
+  UNION ALL
+  SELECT branch, bytes FROM realtime_holdings
+  WHERE owner = $1 AND branch NOT IN (SELECT branch FROM settled)`;
 
 /**
- * Takes the lock of the player's holding, before any of its lines: a write that took lines first
+ * The lock of the player's holding, taken before any of its lines: a write that took lines first
  * and then waited for the holding could wait in a ring with the writer that holds it, who comes
- * for the same lines to settle its own.
+ * for the same lines to settle its own. Its keys are of a space of their own, apart from the
+ * paths' locks.
  */
-const holding = `
-  INSERT INTO realtime_holdings AS held (owner, bytes) VALUES ($1, 0)
-  ON CONFLICT (owner) DO UPDATE SET bytes = held.bytes`;
+const holdingLock = 'SELECT pg_advisory_xact_lock(1, hashtext($1))';
 
-/** Settles the lines of the player's holding, and gives how many bytes they hold. */
+/** Settles the lines of the player's holding: what they hold in all, and under each branch. */
 async function settle(client, owner) {
   const { rows } = await client.query(settling, [owner]);
-  return Number(rows[0].bytes);
+  const branches = new Map(rows.map(({ branch, bytes }) => [branch, Number(bytes)]));
+  return { all: [...branches.values()].reduce((sum, bytes) => sum + bytes, 0), branches };
 }
 
 /**
  * Runs `work()` in the transaction of `client` as the player `owner`'s, whose rows it leaves are
- * theirs. Gives what it gives, and what they hold `before` and `after`.
+ * theirs, and gives what it gives. Refuses it when it leaves the player holding more than before
+ * and more than `most` bytes in all, or than `mostUnder[branch]` under a branch.
  */
-export async function asHolder(client, owner, work) {
+export async function asHolder(client, { owner, most, mostUnder }, work) {
   await client.query("SELECT set_config('realtime.owner', $1, true)", [owner]);
-  await client.query(holding, [owner]);
+  await client.query(holdingLock, [owner]);
   const before = await settle(client, owner);
   const result = await work();
-  return { result, before, after: await settle(client, owner) };
+  const after = await settle(client, owner);
+  const refuse = (bound, where) => {
+    throw new Refusal(413, `Invalid data; a player holds at most ${bound} bytes${where}.`);
+  };
+  if (after.all > most && after.all > before.all) refuse(most, ' in the database');
+  for (const [branch, bound] of Object.entries(mostUnder)) {
+    const [was, is] = [before, after].map(({ branches }) => branches.get(branch) ?? 0);
+    if (is > bound && is > was) refuse(bound, ` under ${branch}`);
+  }
+  return result;
 }

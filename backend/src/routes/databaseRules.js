@@ -34,6 +34,13 @@ export const longestText = 10 * 1024;
  * stars, the song's id and a time, some hundred bytes.
  */
 export const largestRun = 2 * 1024;
+/**
+ * The most that a player holds under a branch where their writes may add places without end: the
+ * plays of the top hits, which their times name, with the `lastTime` of each song. The app adds a
+ * play for each song played and removes a song's plays of a day ago as it plays the song again: a
+ * day of play without a pause leaves some 20 KB.
+ */
+export const largestHoldings = { TopHitSongs: 64 * 1024 };
 
 const anybody = () => true;
 const player = ({ auth }) => auth.uid !== undefined;

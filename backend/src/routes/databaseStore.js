@@ -8,7 +8,7 @@
 
 import { inTransaction } from '../sql.js';
 import { asHolder, prepareHoldings } from './databaseHoldings.js';
-import { Refusal, forEachLeaf, nodeOf, rowPath } from './databaseTree.js';
+import { forEachLeaf, nodeOf, rowPath } from './databaseTree.js';
 
 /**
  * The rows at the node and below: the node itself, then every path that continues it by a "/".
@@ -98,8 +98,7 @@ export function treeStore(pool, { longestPath }) {
     /**
      * Runs `work(transaction)` with the locks of `places`, each {path, exclusive}. The
      * transaction reads nodes, learns whether one is there, counts leaves, and writes. With a
-     * `holder` ({owner, most}), what it leaves is the player `owner`'s, and it is refused when it
-     * leaves them holding more than `most` bytes, and more than before.
+     * `holder`, what it leaves is the player's, within the bounds of their holding (`asHolder`).
      */
     async change(places, work, holder) {
       await ready;
@@ -115,12 +114,7 @@ export function treeStore(pool, { longestPath }) {
           [locks.map(([path]) => path), locks.map(([, exclusive]) => exclusive)],
         );
         if (!holder) return work(transaction(client));
-        const held = await asHolder(client, holder.owner, () => work(transaction(client)));
-        if (held.after > holder.most && held.after > held.before) {
-          const most = `at most ${holder.most} bytes`;
-          throw new Refusal(413, `Invalid data; a player holds ${most} in the database.`);
-        }
-        return held.result;
+        return asHolder(client, holder, () => work(transaction(client)));
       });
     },
   };
