@@ -6,9 +6,9 @@
 // take as their `owner`. The rows' triggers write each statement's change of a player's holding
 // as lines of `realtime_holding_changes`, which wait for nobody: a write that removes another
 // player's rows (a top hit's `lastTime`, a play of a day ago) changes their holding without
-// waiting for their writes. A player's write takes the lock of the player's holding and settles
-// their own lines into `realtime_holdings` at its start and its end, and so waits only for that
-// player's other writes, never in a ring with another player's.
+// waiting for their writes. A player's write takes the lock of the player's holding and, at its
+// end, settles their lines into `realtime_holdings`, and so waits only for that player's other
+// writes, never in a ring with another player's.
 
 import { Refusal } from './databaseTree.js';
 
@@ -70,52 +70,58 @@ export async function prepareHoldings(client) {
   return { attributeOlderRows: async () => hasOwners || client.query(attribution) };
 }
 
-/** What a player holds under each branch, once their lines are settled. */
+/**
+ * Settles the player's lines: what they hold under each branch, and how much of that the lines of
+ * this transaction (its `xmin`) added.
+ */
 const settling = `
-  WITH lines AS (DELETE FROM realtime_holding_changes WHERE owner = $1 RETURNING branch, bytes),
+  WITH lines AS (
+    DELETE FROM realtime_holding_changes WHERE owner = $1
+    RETURNING branch, bytes, xmin = pg_current_xact_id()::xid AS "isOwn"),
+  changes AS (
+    SELECT branch, sum(bytes) AS bytes, coalesce(sum(bytes) FILTER (WHERE "isOwn"), 0) AS added
+    FROM lines GROUP BY branch),
   settled AS (
     INSERT INTO realtime_holdings AS held (owner, branch, bytes)
-    SELECT $1, branch, sum(bytes) FROM lines GROUP BY branch
+    SELECT $1, branch, bytes FROM changes
     ON CONFLICT (owner, branch) DO UPDATE SET bytes = held.bytes + excluded.bytes
     RETURNING branch, bytes)
-  SELECT branch, bytes FROM settled
+  SELECT branch, settled.bytes, changes.added FROM settled JOIN changes USING (branch)
   UNION ALL
-  SELECT branch, bytes FROM realtime_holdings
+  SELECT branch, bytes, 0 FROM realtime_holdings
   WHERE owner = $1 AND branch NOT IN (SELECT branch FROM settled)`;
 
 /**
- * The lock of the player's holding, taken before any of its lines: a write that took lines first
- * and then waited for the holding could wait in a ring with the writer that holds it, who comes
- * for the same lines to settle its own. Its keys are of a space of their own, apart from the
- * paths' locks.
+ * Names the player whose rows the transaction leaves, and takes the lock of their holding before
+ * any of its lines: a write that took lines first and then waited for the holding could wait in a
+ * ring with the writer that holds it, who comes for the same lines. The lock's keys are of a space
+ * of their own, apart from the paths' locks.
  */
-const holdingLock = 'SELECT pg_advisory_xact_lock(1, hashtext($1))';
-
-/** Settles the lines of the player's holding: what they hold in all, and under each branch. */
-async function settle(client, owner) {
-  const { rows } = await client.query(settling, [owner]);
-  const branches = new Map(rows.map(({ branch, bytes }) => [branch, Number(bytes)]));
-  return { all: [...branches.values()].reduce((sum, bytes) => sum + bytes, 0), branches };
-}
+const holding = `
+  SELECT set_config('realtime.owner', $1, true), pg_advisory_xact_lock(1, hashtext($1))`;
 
 /**
  * Runs `work()` in the transaction of `client` as the player `owner`'s, whose rows it leaves are
- * theirs, and gives what it gives. Refuses it when it leaves the player holding more than before
- * and more than `most` bytes in all, or than `mostUnder[branch]` under a branch.
+ * theirs, and gives what it gives. Refuses it when it adds to what the player holds and leaves
+ * them holding more than `most` bytes in all, or than `mostUnder[branch]` under a branch.
  */
 export async function asHolder(client, { owner, most, mostUnder }, work) {
-  await client.query("SELECT set_config('realtime.owner', $1, true)", [owner]);
-  await client.query(holdingLock, [owner]);
-  const before = await settle(client, owner);
+  await client.query(holding, [owner]);
   const result = await work();
-  const after = await settle(client, owner);
+  const { rows } = await client.query(settling, [owner]);
+  const branches = rows.map(({ branch, bytes, added }) => ({
+    branch,
+    bytes: Number(bytes),
+    added: Number(added),
+  }));
+  const total = (key) => branches.reduce((sum, branch) => sum + branch[key], 0);
   const refuse = (bound, where) => {
     throw new Refusal(413, `Invalid data; a player holds at most ${bound} bytes${where}.`);
   };
-  if (after.all > most && after.all > before.all) refuse(most, ' in the database');
-  for (const [branch, bound] of Object.entries(mostUnder)) {
-    const [was, is] = [before, after].map(({ branches }) => branches.get(branch) ?? 0);
-    if (is > bound && is > was) refuse(bound, ` under ${branch}`);
+  if (total('bytes') > most && total('added') > 0) refuse(most, ' in the database');
+  for (const { branch, bytes, added } of branches) {
+    const bound = Object.hasOwn(mostUnder, branch) ? mostUnder[branch] : Infinity;
+    if (bytes > bound && added > 0) refuse(bound, ` under ${branch}`);
   }
   return result;
 }
