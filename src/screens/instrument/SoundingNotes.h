@@ -12,7 +12,7 @@ namespace virelle {
 /// again ends its earlier note first, whose note-off would otherwise cut the new one short.
 ///
 /// The ends of its notes are its own, so whatever still sounds ends when it goes. Its listeners
-/// had better belong to the synthesizer, which is there to hear that.
+/// belong to a service that outlives it, such as the synthesizer, which then still hears them.
 class SoundingNotes : public Owner {
 public:
     SoundingNotes() = default;
