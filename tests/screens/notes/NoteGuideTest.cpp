@@ -188,7 +188,6 @@ TEST_F(NoteGuideTest, ThePlayClockLeavesPausesOut) {
     EXPECT_EQ(due, (Strings{"short", "long"}));
 }
 
-
 // The guide's notes are the scene's, and a scene that goes, even as the guide has just begun, must
 // take the ends of its notes with it.
 TEST(SoundingNotesTest, WhatSoundsWhenTheyGoEnds) {
