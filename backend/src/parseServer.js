@@ -1,5 +1,6 @@
 import { createRequire } from 'node:module';
 
+import { addressInOneForm } from './addresses.js';
 import { schema } from './cloud/schema.js';
 
 // The server's own log quotes request bodies, and those carry sign-in tokens, so it has none. It
@@ -121,9 +122,13 @@ export function refusedParseRoutes() {
     ['GET', 'HEAD'].includes(request.method)
       ? parseRefusal(response, 404, Parse.Error.OBJECT_NOT_FOUND, 'No such file.')
       : parseRefusal(response, 400, Parse.Error.FILE_SAVE_ERROR, 'Files are kept in storage.');
-  // A batch would make accounts past the limit of sign-ups, and the app sends none.
-  const isSignUp = (request) =>
-    String(request?.method).toUpperCase() === 'POST' && /users|_User/i.test(request.path);
+  // A batch would make accounts past the limit of sign-ups, and the app sends none. The server
+  // routes a request of a batch as it would the address, so the guard reads it in its one form.
+  const isSignUp = (request) => {
+    const path = addressInOneForm(String(request?.path));
+    const isPost = String(request?.method).toUpperCase() === 'POST';
+    return isPost && (path === undefined || /users|_User/i.test(path));
+  };
   const noBatchedSignUps = (request, response, next) =>
     [request.body?.requests].flat().some(isSignUp)
       ? parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'Sign up on its own.')
