@@ -2,6 +2,7 @@ import { createRequire } from 'node:module';
 
 import { addressInOneForm } from './addresses.js';
 import { schema } from './cloud/schema.js';
+import { isQuery, isReadable, operationsFit } from './parseValues.js';
 
 // The server's own log quotes request bodies, and those carry sign-in tokens, so it has none. It
 // opens its log as it loads, before any option is read.
@@ -18,6 +19,7 @@ const RestWrite = require('parse-server/lib/RestWrite');
 const { _UnsafeRestQuery: RestQuery } = require('parse-server/lib/RestQuery');
 refuseSessionsFromClients();
 refuseRequestsThatDoNotFit();
+refuseValuesOfNoForm();
 
 /**
  * A session comes only from signing in. The server makes one that a client asks for, through the
@@ -75,6 +77,48 @@ function refuseRequestsThatDoNotFit() {
     return execute.apply(this, options).catch((error) => {
       throw asRefusal(error);
     });
+  };
+}
+
+/**
+ * Values of a form that the server does not read, as a pointer with no class, an operation that
+ * the field's type does not take or a query with a number for a list of queries, are refused
+ * before the server reads them: in a cloud function's parameters, a write and a query, wherever
+ * each comes from.
+ */
+function refuseValuesOfNoForm() {
+  const { FunctionsRouter } = require('parse-server/lib/Routers/FunctionsRouter');
+  const { defaultColumns } = require('parse-server/lib/Controllers/SchemaController');
+  const declared = Object.fromEntries(
+    schema.definitions.map(({ className, fields }) => [className, fields]),
+  );
+  const typeOf = (className) => (field) => {
+    const columns = [declared[className], defaultColumns[className], defaultColumns._Default];
+    const column = columns.find((fields) => fields && Object.hasOwn(fields, field));
+    return column?.[field].type;
+  };
+  const noForm = () => new Parse.Error(Parse.Error.INVALID_JSON, 'That value has no form here.');
+  const handleCloudFunction = FunctionsRouter.handleCloudFunction;
+  FunctionsRouter.handleCloudFunction = (request) => {
+    if (!isReadable(request.body) || !isReadable(request.query)) throw noForm();
+    return handleCloudFunction(request);
+  };
+  const write = RestWrite.prototype.execute;
+  RestWrite.prototype.execute = function () {
+    if (!isReadable(this.data)) return Promise.reject(noForm());
+    if (!operationsFit(this.data, typeOf(this.className))) {
+      const message = 'That operation does not change a field of that type.';
+      return Promise.reject(new Parse.Error(Parse.Error.INCORRECT_TYPE, message));
+    }
+    return write.call(this);
+  };
+  const query = RestQuery.prototype.execute;
+  RestQuery.prototype.execute = function (...options) {
+    if (!isQuery(this.restWhere)) {
+      const message = 'That query has no form that the server reads.';
+      return Promise.reject(new Parse.Error(Parse.Error.INVALID_QUERY, message));
+    }
+    return query.apply(this, options);
   };
 }
 
