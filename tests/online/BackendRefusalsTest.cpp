@@ -10,7 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace virelle::test {
 namespace {
@@ -509,7 +513,6 @@ TEST_F(BackendRefusalsTest, WhatTiesAnAccountToItsSignInIsNotThePlayersToChange)
 }
 
 TEST_F(BackendRefusalsTest, ADeletedPlayerHasNoSessionLeftInAnyService) {
-    const Json master{{"useMasterKey", true}};
     for (const std::string path : {"users/", "classes/_User/"}) {
         SCOPED_TRACE(path);
         const LocalBackend::Player dee = backend.addPlayer("Dee");
@@ -527,6 +530,18 @@ TEST_F(BackendRefusalsTest, ADeletedPlayerHasNoSessionLeftInAnyService) {
         for (const Json& session : sessions)
             EXPECT_NE(session["user"].value("objectId", ""), dee.uid);
     }
+
+    const LocalBackend::IdentityAccount dee = backend.addIdentityAccount("Dee");
+    const std::string name = "Users/" + dee.localId + "/displayName";
+    ASSERT_EQ(backend.database("PUT", name, "Dee", dee.idToken).status, 200);
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const HttpResponse deleted = backend.fetch(
+        {.method = "POST",
+         .url = withQuery(identity.url + "identitytoolkit/v3/relyingparty/deleteAccount",
+                          {{"key", identity.apiKey}}),
+         .body = toJsonText({{"idToken", dee.idToken}})});
+    ASSERT_EQ(deleted.status, 200) << deleted.body;
+    EXPECT_EQ(backend.database("PUT", name, "Dee", dee.idToken).status, 401);
 }
 
 TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
@@ -617,6 +632,44 @@ TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
         EXPECT_EQ(send(method, path, body).status(), status) << method << " " << path;
     }
     EXPECT_EQ(backend.request("GET", "classes/_User", {})["results"].size(), 1u);
+}
+
+TEST(BackendAccountsTest, FirstSignInsOfOnePersonAtOnceMakeOneAccount) {
+    LocalBackend backend(date);
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const std::string operation =
+        pathOf(identity.url) +
+        "identitytoolkit/v3/relyingparty/verifyAssertion?key=" + identity.apiKey;
+    // The requests of one person arrive together, connected first; a few people, since two
+    // requests meet at the database only now and then.
+    for (const std::string name : {"Ann", "Bo", "Cy", "Di", "Ed"}) {
+        const std::string token =
+            backend.signInFields(name)["authData"]["facebook"]["access_token"];
+        const std::string body = toJsonText(
+            {{"postBody", encodeQuery({{"access_token", token}, {"providerId", "facebook.com"}})}});
+        const std::string request = head("POST", operation,
+                                         {{"Content-Type", "application/json"},
+                                          {"Content-Length", std::to_string(body.size())}}) +
+                                    body;
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 6; ++i)
+            connections.push_back(std::make_unique<RawConnection>(identity.url));
+        std::vector<RawReply> replies(connections.size());
+        {
+            std::vector<std::jthread> senders;
+            for (std::size_t i = 0; i < connections.size(); ++i)
+                senders.emplace_back(
+                    [&, i] { replies[i] = connections[i]->send(request, {}, 10s); });
+        }
+        std::set<std::string> accounts;
+        for (const RawReply& reply : replies) {
+            EXPECT_EQ(reply.status(), 200) << name << "\n" << reply.text;
+            std::smatch localId;
+            if (std::regex_search(reply.text, localId, std::regex(R"re("localId":"([^"]+)")re")))
+                accounts.insert(localId[1]);
+        }
+        EXPECT_EQ(accounts.size(), 1u) << name;
+    }
 }
 
 TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts) {

@@ -284,7 +284,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
       const { providerId, provider, person } = assertionOf(postBody);
       if (!person) throw new Refusal('INVALID_IDP_RESPONSE');
       const photoUrl = pictureOrNothing(provider.photoOf?.(person));
-      const account = await transaction(async (client) => {
+      const linkedAccount = async (client) => {
         const { rows } = await client.query(
           'SELECT a.* FROM identity_links l JOIN identity_accounts a USING (local_id) ' +
             'WHERE l.provider_id = $1 AND l.federated_id = $2',
@@ -305,6 +305,12 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
           photoUrl,
         ]);
         return made[0];
+      };
+      // Of two first sign-ins of one person at once, the later finds the account of the other.
+      const isLinkedMeanwhile = (error) => error.code === '23505';
+      const account = await transaction(linkedAccount).catch((error) => {
+        if (!isLinkedMeanwhile(error)) throw error;
+        return transaction(linkedAccount);
       });
       return signedIn(account, {
         providerId,
