@@ -97,7 +97,8 @@ function refuseValuesOfNoForm() {
     const column = columns.find((fields) => fields && Object.hasOwn(fields, field));
     return column?.[field].type;
   };
-  const noForm = () => new Parse.Error(Parse.Error.INVALID_JSON, 'That value has no form here.');
+  const noForm = () =>
+    new Parse.Error(Parse.Error.INVALID_JSON, 'That value has no form that the server reads.');
   const handleCloudFunction = FunctionsRouter.handleCloudFunction;
   FunctionsRouter.handleCloudFunction = (request) => {
     if (!isReadable(request.body) || !isReadable(request.query)) throw noForm();

@@ -74,7 +74,8 @@ export function isQuery(where) {
   return Object.entries(where).every(([key, value]) => {
     if (['$and', '$or', '$nor'].includes(key))
       return Array.isArray(value) && value.length > 0 && value.every(isQuery);
-    if (key === '$relatedTo') return isObject(value) && isPointer(value.object) && isText(value.key);
+    if (key === '$relatedTo')
+      return isObject(value) && isPointer(value.object) && isText(value.key);
     return isConstraint(value);
   });
 }

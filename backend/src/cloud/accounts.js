@@ -91,7 +91,8 @@ function checkPlayersChange({ object, original }) {
   }
   if (!original && !authData.google && !authData.facebook) throw notVouched();
   // Others find a player by their name, so it is the one that their sign-in gives them.
-  if (object.dirty('username') && !usernamesOf(original ?? object).includes(object.get('username')))
+  const username = object.get('username');
+  if (object.dirty('username') && !usernamesOf(original ?? object).includes(username))
     throw refusal('That is no username.');
 }
 
