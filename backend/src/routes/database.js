@@ -48,7 +48,7 @@ const longestPlayerBody = 2 * largestPlayerNode;
 
 /** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
 function checkedUpdates(updates) {
-  return updates.map(([path, value]) => {
+  return mapInSlices(updates, ([path, value]) => {
     checkPath(path);
     return [path, normalised(value, path)];
   });
@@ -85,6 +85,26 @@ function checkValue({ rule, place }, path, { stored, incoming }, auth, sizes) {
 }
 
 const turn = () => new Promise((resolve) => setImmediate(resolve));
+
+/** How long a request's work goes on before it lets the other requests go on. */
+const sliceMilliseconds = 2;
+
+/**
+ * The items, each through `step`, in slices of a few milliseconds with turns of the other
+ * requests between them: a request of many updates keeps nobody waiting for all of them.
+ */
+async function mapInSlices(items, step) {
+  const results = new Array(items.length);
+  let since = performance.now();
+  for (let index = 0; index < items.length; index++) {
+    results[index] = step(items[index], index);
+    if (index % 64 === 63 && performance.now() - since > sliceMilliseconds) {
+      await turn();
+      since = performance.now();
+    }
+  }
+  return results;
+}
 
 const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])).values()];
 
@@ -123,11 +143,12 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
    * change, which the server sets to their number. What the paths alone decide is decided before
    * anything is read; each step then costs in proportion to what the request carries.
    */
-  const playerWrite = (auth, updates) => {
-    const needs = updates.map(([path]) => writeNeeds(path));
+  const playerWrite = async (auth, updates) => {
+    const needs = await mapInSlices(updates, ([path]) => writeNeeds(path));
     if (needs.some(({ places }) => places.length === 0)) refuse(auth);
-    updates.forEach(([, value]) => checkTexts(value));
-    if (!updates.every(([path]) => mayWriteAt(path, auth))) refuse(auth);
+    await mapInSlices(updates, ([, value]) => checkTexts(value));
+    const allowed = await mapInSlices(updates, ([path]) => mayWriteAt(path, auth));
+    if (!allowed.every(Boolean)) refuse(auth);
     const places = unique(needs.flatMap(({ places }) => places));
     const present = unique(needs.flatMap(({ present }) => present));
     const counted = unique(needs.flatMap(({ counted }) => counted));
@@ -139,24 +160,20 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
         // Only being there counts, so one leaf below stands for the whole node.
         const unknown = present.filter((node) => valueAt(tree.value, node) === null);
         for (const node of await transaction.presentOf(unknown)) tree.set([...node, ''], true);
-        await turn();
         const after = tree.changed();
-        for (const [path, value] of updates) after.set(path, value);
-        await turn();
+        await mapInSlices(updates, ([path, value]) => after.set(path, value));
         const decide = async (likes) => {
           const context = { auth, now: clock.now(), likes };
-          const granted = updates.map(([path]) =>
+          const granted = await mapInSlices(updates, ([path]) =>
             grantingRule(tree.value, after.value, path, context),
           );
           if (granted.some((grant) => !grant)) refuse(auth);
-          await turn();
           const sizes = new Map();
-          granted.forEach((grant, index) => {
+          await mapInSlices(granted, (grant, index) => {
             const stored = valueAt(tree.value, grant.place);
             const incoming = valueAt(after.value, grant.place);
             checkValue(grant, updates[index][0], { stored, incoming }, auth, sizes);
           });
-          await turn();
         };
         if (counted.length === 0) {
           await decide();
@@ -176,9 +193,26 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
       },
     );
   };
-  const write = (auth, updates) => {
-    const checked = checkedUpdates(updates);
-    return auth.isOperator ? operatorWrite(checked) : playerWrite(auth, checked);
+  // A player's writes are made one after another, in the order that they came: however many a
+  // player sends at once, the database works on one of them, beside everybody else's.
+  const writesInTurn = new Map();
+  const inTurn = async (uid, work) => {
+    const before = writesInTurn.get(uid);
+    const mine = (async () => {
+      await before?.catch(() => {});
+      return work();
+    })();
+    writesInTurn.set(uid, mine);
+    try {
+      return await mine;
+    } finally {
+      if (writesInTurn.get(uid) === mine) writesInTurn.delete(uid);
+    }
+  };
+  const write = async (auth, updates) => {
+    if (auth.isOperator) return operatorWrite(await checkedUpdates(updates));
+    if (auth.uid === undefined) return playerWrite(auth, await checkedUpdates(updates));
+    return inTurn(auth.uid, async () => playerWrite(auth, await checkedUpdates(updates)));
   };
 
   const router = express.Router();
