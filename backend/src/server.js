@@ -10,6 +10,7 @@ import express from 'express';
 import { rateLimit } from 'express-rate-limit';
 
 import { accountsLimit } from './accountsLimit.js';
+import { inOneForm, refuseNoAddress } from './addresses.js';
 import { boundBodies, MeasuredRequest } from './bodies.js';
 import { Clock } from './Clock.js';
 import { Provider } from './Provider.js';
@@ -43,11 +44,12 @@ const deepestParseBody = 32;
  * What the body of a request may hold, by its route, as each route's parser reads it: Parse's, a
  * file of storage, a value of the realtime database, or the small forms of the other routes.
  */
-function bodyBoundOf({ url }, keys) {
+function bodyBoundOf({ url, isNoAddress }, keys) {
   const [route, query] = url.split('?');
-  if (route.startsWith('/parse/')) return { bytes: mebibytes, depth: deepestParseBody };
-  if (route.startsWith('/storage/')) return { bytes: largestBody(route.slice('/storage'.length)) };
-  if (route.startsWith('/database/')) return databaseBodyBound(query, keys.databaseSecret);
+  const service = isNoAddress ? undefined : route.split('/')[1];
+  if (service === 'parse') return { bytes: mebibytes, depth: deepestParseBody };
+  if (service === 'storage') return { bytes: largestBody(route.slice('/storage'.length)) };
+  if (service === 'database') return databaseBodyBound(query, keys.databaseSecret);
   return { bytes: 100 * kibibytes };
 }
 
@@ -88,9 +90,10 @@ export async function startServer({ data, resources, country, now, database, lim
     googleClientSecret: newKey(),
   };
   const app = express();
+  app.use(refuseNoAddress);
   const server = http.createServer(
     { IncomingMessage: MeasuredRequest },
-    boundBodies(app, (request) => bodyBoundOf(request, keys), limits.bodySeconds),
+    inOneForm(boundBodies(app, (request) => bodyBoundOf(request, keys), limits.bodySeconds)),
   );
   const origin = await listen(server, path.join(data, 'port'));
   const storage = path.join(data, 'storage');
