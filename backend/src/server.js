@@ -50,19 +50,14 @@ function bodyBoundOf({ url }) {
   return { bytes: 100 * kibibytes };
 }
 
-/**
- * Takes the port of the last run when it is free, since stored photo addresses name it. A server
- * started again within a run takes that run's port, or none: the deployment names it.
- */
-async function listen(server, portFile, isRestart) {
-  const tryPort = (port) => once(server.listen(port, '127.0.0.1'), 'listening');
+const listenOn = (server, port) => once(server.listen(port, '127.0.0.1'), 'listening');
+
+/** Takes the port of the last run when it is free, since stored photo addresses name it. */
+async function listen(server, portFile) {
   const lastPort = fs.existsSync(portFile) ? Number(fs.readFileSync(portFile, 'utf8')) : 0;
-  await tryPort(lastPort).catch((error) => {
-    if (isRestart) throw error;
-    return tryPort(0);
-  });
+  await listenOn(server, lastPort).catch(() => listenOn(server, 0));
   fs.writeFileSync(portFile, String(server.address().port));
-  return `http://127.0.0.1:${server.address().port}`;
+  return server.address().port;
 }
 
 /**
@@ -102,7 +97,12 @@ export async function startServer({
     { IncomingMessage: MeasuredRequest },
     containing(boundBodies(app, bodyBoundOf, limits.bodySeconds)),
   );
-  const origin = await listen(server, path.join(data, 'port'), isRestart);
+  const portFile = path.join(data, 'port');
+  // Clients know the port of a server that starts again, so it listens there once it is whole.
+  const port = isRestart
+    ? Number(fs.readFileSync(portFile, 'utf8'))
+    : await listen(server, portFile);
+  const origin = `http://127.0.0.1:${port}`;
   const storage = path.join(data, 'storage');
   const clock = new Clock(now === undefined ? Date.now() : Number(now), onDateSet);
   const google = new Provider('Google', 21);
@@ -161,6 +161,7 @@ export async function startServer({
     if (status >= 500) console.error(`backend: ${request.path}: ${error?.stack ?? error}`);
     response.sendStatus(status);
   });
+  if (isRestart) await listenOn(server, port);
 
   return {
     origin,

@@ -9,6 +9,8 @@ import { startServer } from './server.js';
 containFailures();
 let server;
 process.once('disconnect', async () => {
+  // What is still under way as the server stops may fail, and nothing waits for it any more.
+  process.removeAllListeners('unhandledRejection').on('unhandledRejection', () => {});
   await server?.stop();
   process.exit(0);
 });
