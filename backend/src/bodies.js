@@ -132,13 +132,14 @@ const endingConnections = new WeakSet();
 /**
  * Has the answer say that it ends its connection, as it does once it is sent. The server's own
  * ending would tear the connection down at once, and a client still sending would lose the answer,
- * so it lingers instead.
+ * so it lingers instead, unless the client asked for that end itself.
  */
-function endWithAnswer(response, socket) {
+function endWithAnswer(response, { socket, headers }) {
   response.setHeader('Connection', 'close');
   if (!socket || endingConnections.has(socket)) return;
   endingConnections.add(socket);
-  socket.destroySoon = () => closeLingering(socket);
+  const isAskedFor = /\bclose\b/i.test(headers.connection ?? '');
+  if (!isAskedFor) socket.destroySoon = () => closeLingering(socket);
 }
 
 /**
@@ -154,7 +155,7 @@ export function boundBodies(handler, boundOf, seconds) {
     let isRefused = false;
     const writeHead = response.writeHead;
     response.writeHead = function (...head) {
-      if (isRefused || !isWhole(request)) endWithAnswer(this, request.socket);
+      if (isRefused || !isWhole(request)) endWithAnswer(this, request);
       return writeHead.apply(this, head);
     };
     const refuse = (status) => {
