@@ -1,6 +1,8 @@
 import { createRequire } from 'node:module';
 
+import { addressInOneForm } from './addresses.js';
 import { schema } from './cloud/schema.js';
+import { isQuery, isReadable, operationsFit } from './parseValues.js';
 
 // The server's own log quotes request bodies, and those carry sign-in tokens, so it has none. It
 // opens its log as it loads, before any option is read.
@@ -17,6 +19,7 @@ const RestWrite = require('parse-server/lib/RestWrite');
 const { _UnsafeRestQuery: RestQuery } = require('parse-server/lib/RestQuery');
 refuseSessionsFromClients();
 refuseRequestsThatDoNotFit();
+refuseValuesOfNoForm();
 
 /**
  * A session comes only from signing in. The server makes one that a client asks for, through the
@@ -99,6 +102,49 @@ function refuseValuesWithoutEncoding(object) {
   }
 }
 
+/**
+ * Values of a form that the server does not read, as a pointer with no class, an operation that
+ * the field's type does not take or a query with a number for a list of queries, are refused
+ * before the server reads them: in a cloud function's parameters, a write and a query, wherever
+ * each comes from.
+ */
+function refuseValuesOfNoForm() {
+  const { FunctionsRouter } = require('parse-server/lib/Routers/FunctionsRouter');
+  const { defaultColumns } = require('parse-server/lib/Controllers/SchemaController');
+  const declared = Object.fromEntries(
+    schema.definitions.map(({ className, fields }) => [className, fields]),
+  );
+  const typeOf = (className) => (field) => {
+    const columns = [declared[className], defaultColumns[className], defaultColumns._Default];
+    const column = columns.find((fields) => fields && Object.hasOwn(fields, field));
+    return column?.[field].type;
+  };
+  const noForm = () =>
+    new Parse.Error(Parse.Error.INVALID_JSON, 'That value has no form that the server reads.');
+  const handleCloudFunction = FunctionsRouter.handleCloudFunction;
+  FunctionsRouter.handleCloudFunction = (request) => {
+    if (!isReadable(request.body) || !isReadable(request.query)) throw noForm();
+    return handleCloudFunction(request);
+  };
+  const write = RestWrite.prototype.execute;
+  RestWrite.prototype.execute = function () {
+    if (!isReadable(this.data)) return Promise.reject(noForm());
+    if (!operationsFit(this.data, typeOf(this.className))) {
+      const message = 'That operation does not change a field of that type.';
+      return Promise.reject(new Parse.Error(Parse.Error.INCORRECT_TYPE, message));
+    }
+    return write.call(this);
+  };
+  const query = RestQuery.prototype.execute;
+  RestQuery.prototype.execute = function (...options) {
+    if (!isQuery(this.restWhere)) {
+      const message = 'That query has no form that the server reads.';
+      return Promise.reject(new Parse.Error(Parse.Error.INVALID_QUERY, message));
+    }
+    return query.apply(this, options);
+  };
+}
+
 /** What the database refuses for the kind of a value (22...) or the form of a message (08P01). */
 const isRefusedValue = (error) => /^(22|08P01)/.test(String(error?.code));
 const storageMethods = [
@@ -143,9 +189,13 @@ export function refusedParseRoutes() {
     ['GET', 'HEAD'].includes(request.method)
       ? parseRefusal(response, 404, Parse.Error.OBJECT_NOT_FOUND, 'No such file.')
       : parseRefusal(response, 400, Parse.Error.FILE_SAVE_ERROR, 'Files are kept in storage.');
-  // A batch would make accounts past the limit of sign-ups, and the app sends none.
-  const isSignUp = (request) =>
-    String(request?.method).toUpperCase() === 'POST' && /users|_User/i.test(request.path);
+  // A batch would make accounts past the limit of sign-ups, and the app sends none. The server
+  // routes a request of a batch as it would the address, so the guard reads it in its one form.
+  const isSignUp = (request) => {
+    const path = addressInOneForm(String(request?.path));
+    const isPost = String(request?.method).toUpperCase() === 'POST';
+    return isPost && (path === undefined || /users|_User/i.test(path));
+  };
   const noBatchedSignUps = (request, response, next) =>
     [request.body?.requests].flat().some(isSignUp)
       ? parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'Sign up on its own.')

@@ -9,6 +9,7 @@ import express from 'express';
 import { rateLimit } from 'express-rate-limit';
 
 import { accountsLimit } from './accountsLimit.js';
+import { inOneForm, refuseNoAddress } from './addresses.js';
 import { boundBodies, MeasuredRequest } from './bodies.js';
 import { Clock } from './Clock.js';
 import { answerFailure, containing } from './containment.js';
@@ -42,11 +43,12 @@ const deepestParseBody = 32;
  * What the body of a request may hold, by its route, as each route's parser reads it: Parse's, a
  * file of storage, a value of the realtime database, or the small forms of the other routes.
  */
-function bodyBoundOf({ url }) {
+function bodyBoundOf({ url, isNoAddress }) {
   const [route] = url.split('?');
-  if (route.startsWith('/parse/')) return { bytes: mebibytes, depth: deepestParseBody };
-  if (route.startsWith('/storage/')) return { bytes: largestBody(route.slice('/storage'.length)) };
-  if (route.startsWith('/database/')) return { bytes: 4 * mebibytes };
+  const service = isNoAddress ? undefined : route.split('/')[1];
+  if (service === 'parse') return { bytes: mebibytes, depth: deepestParseBody };
+  if (service === 'storage') return { bytes: largestBody(route.slice('/storage'.length)) };
+  if (service === 'database') return { bytes: 4 * mebibytes };
   return { bytes: 100 * kibibytes };
 }
 
@@ -93,9 +95,10 @@ export async function startServer({
   onDateSet = () => {},
 }) {
   const app = express();
+  app.use(refuseNoAddress);
   const server = http.createServer(
     { IncomingMessage: MeasuredRequest },
-    containing(boundBodies(app, bodyBoundOf, limits.bodySeconds)),
+    containing(inOneForm(boundBodies(app, bodyBoundOf, limits.bodySeconds))),
   );
   const portFile = path.join(data, 'port');
   // Clients know the port of a server that starts again, so it listens there once it is whole.

@@ -3,6 +3,7 @@
 #include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Snapshot.h"
 #include "engine/host/QtApplication.h"
+#include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "support/Browser.h"
@@ -180,7 +181,7 @@ Json LocalBackend::signInFields(const std::string& name) {
             {"facebookId", id},
             {"providerId", "facebook.com"},
             {"displayName", name},
-            {"username", id}};
+            {"username", md5Hex(id.get<std::string>())}};
 }
 
 Json LocalBackend::call(const std::string& function, const Json& parameters) {

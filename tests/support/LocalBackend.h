@@ -59,6 +59,9 @@ public:
     Player addPlayer(const std::string& name);
     /// The reply to that sign-in, with `fields` of the user's own besides: {"photoUrl", ...}.
     HttpResponse signUp(const std::string& name, const Json& fields = Json::object());
+    /// What the app sends to sign in a Facebook player of that name, with a fresh access token
+    /// of the Facebook stand-in in its `authData`.
+    Json signInFields(const std::string& name);
     /// Calls a cloud function with the master key and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
     /// Calls a cloud function as the player whose session it is.
@@ -114,8 +117,6 @@ private:
     /// Changes the identity service's tokens of the account, straight in its table.
     void changeTokens(const std::string& localId, const std::string& statement);
     std::string facebookTokenOf(const std::string& name);
-    /// What the app sends to sign in a Facebook player.
-    Json signInFields(const std::string& name);
     std::string m_masterKey;
     std::string m_databaseSecret;
 
