@@ -42,8 +42,12 @@ function refuseSessionsFromClients() {
   };
 }
 
+/**
+ * Answers a refusal in Parse's form, unless the request has its answer already: a body refused as
+ * it arrived is answered at once, and its reader still tells of the body that never came.
+ */
 const parseRefusal = (response, status, code, message) =>
-  response.status(status).json({ code, error: message });
+  response.headersSent || response.status(status).json({ code, error: message });
 
 const readJson = express.json({ type: () => true, limit: '1mb' });
 /** Reads a body before the server does, which then reads it no more, as the server would. */
@@ -66,11 +70,14 @@ function refuseRequestsThatDoNotFit() {
   };
   const buildParseObjects = RestWrite.prototype.buildParseObjects;
   RestWrite.prototype.buildParseObjects = function () {
+    let objects;
     try {
-      return buildParseObjects.call(this);
+      objects = buildParseObjects.call(this);
     } catch (error) {
       throw asRefusal(error);
     }
+    refuseValuesWithoutEncoding(objects.updatedObject);
+    return objects;
   };
   const execute = RestQuery.prototype.execute;
   RestQuery.prototype.execute = function (...options) {
@@ -78,6 +85,21 @@ function refuseRequestsThatDoNotFit() {
       throw asRefusal(error);
     });
   };
+}
+
+/**
+ * The triggers, their log and the answer of a write encode the object that it makes, and a value
+ * that has no encoding fails each of them, even where nothing waits for them: a date that is none,
+ * or a file that was never stored. Such a value is refused as the object is built, wherever in it
+ * it is.
+ */
+function refuseValuesWithoutEncoding(object) {
+  try {
+    object.toJSON();
+    object._getSaveJSON();
+  } catch {
+    throw new Parse.Error(Parse.Error.INCORRECT_TYPE, 'That value cannot be stored.');
+  }
 }
 
 /**
@@ -251,6 +273,12 @@ export async function startParseServer({ origin, keys, database, cloud, auth, li
     ],
     loggerAdapter: { log() {} },
   });
+  const lastResorts = process.listeners('uncaughtException');
   await server.start();
-  return { app: server.app, stop: () => databaseAdapter.handleShutdown() };
+  const { app } = server;
+  // The server's own last resort ends the process at any error; the backend's answers the request
+  // whose handling failed, and lets the others go on.
+  for (const listener of process.listeners('uncaughtException'))
+    if (!lastResorts.includes(listener)) process.off('uncaughtException', listener);
+  return { app, stop: () => databaseAdapter.handleShutdown() };
 }

@@ -72,6 +72,20 @@ void LocalBackend::restart() {
     launch();
 }
 
+int LocalBackend::serverProcess() const {
+    // The backend's children are the database and the server.
+    const Path proc = "/proc";
+    const std::string backend = std::to_string(m_process);
+    std::istringstream children(
+        readFile(proc / backend / "task" / backend / "children").value_or(""));
+    for (int child = 0; children >> child;) {
+        const auto command = readFile(proc / std::to_string(child) / "cmdline").value_or("");
+        if (command.find("serverProcess.js") != std::string::npos)
+            return child;
+    }
+    return 0;
+}
+
 void LocalBackend::launch() {
     start(m_startDate);
     if (m_deploymentFile.empty()) {

@@ -107,6 +107,8 @@ public:
     void runSql(const std::string& statements);
     /// Stops the backend and starts it again on the same data folder, at the first start's date.
     void restart();
+    /// The process of the server itself, which the backend starts again when it ends; 0 if none.
+    int serverProcess() const;
 
 private:
     /// Starts the backend and reads its deployment and keys.
