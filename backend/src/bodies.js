@@ -145,13 +145,15 @@ function endWithAnswer(response, { socket, headers }) {
 /**
  * Wraps the server's handler so that every request's body keeps to the bound that `boundOf` gives
  * for it ({bytes, depth}) and arrives within `seconds`. Past either, the answer is a refusal with
- * a JSON `error`. A connection whose answer leaves some of its body unread closes, and says so, so
- * that nobody sends a body without end to a route that has answered. A request sent behind it on
- * the connection is not handled, since its answer could never be sent.
+ * a JSON `error`, the bound's own for its status (`refusals`) where it has one. A connection whose
+ * answer leaves some of its body unread closes, and says so, so that nobody sends a body without
+ * end to a route that has answered. A request sent behind it on the connection is not handled,
+ * since its answer could never be sent.
  */
 export function boundBodies(handler, boundOf, seconds) {
   return (request, response) => {
     if (endingConnections.has(request.socket)) return;
+    const bound = boundOf(request);
     let isRefused = false;
     const writeHead = response.writeHead;
     response.writeHead = function (...head) {
@@ -161,7 +163,7 @@ export function boundBodies(handler, boundOf, seconds) {
     const refuse = (status) => {
       if (response.headersSent) return request.socket.destroy();
       isRefused = true;
-      const body = JSON.stringify({ error: refusals[status] });
+      const body = JSON.stringify({ error: bound.refusals?.[status] ?? refusals[status] });
       response.writeHead(status, {
         'Content-Type': 'application/json; charset=utf-8',
         'Content-Length': Buffer.byteLength(body),
@@ -171,7 +173,7 @@ export function boundBodies(handler, boundOf, seconds) {
     const deadline = setTimeout(() => request.complete || refuse(408), seconds * 1000);
     response.once('close', () => clearTimeout(deadline));
     response.once('prefinish', () => request.complete || request.dropTheRest());
-    if (request.bound(boundOf(request), refuse)) handler(request, response);
+    if (request.bound(bound, refuse)) handler(request, response);
     else refuse(413);
   };
 }

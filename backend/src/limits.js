@@ -29,6 +29,10 @@ export const limits = {
     value: 256 * mebibytes,
     help: 'bytes in the folders of one player',
   },
+  playerDatabaseBytes: {
+    value: 2 * mebibytes,
+    help: 'bytes that one player holds in the realtime database',
+  },
   bodySeconds: {
     value: 60,
     help: 'seconds in which the body of a request has to arrive',

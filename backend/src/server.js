@@ -24,7 +24,7 @@ import { limitParseSignUps, refusedParseRoutes, startParseServer } from './parse
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
 import { countryRoutes } from './routes/country.js';
-import { databaseRoutes } from './routes/database.js';
+import { databaseBodyBound, databaseRoutes } from './routes/database.js';
 import { facebookRoutes } from './routes/facebook.js';
 import { googlePhotoOf, googleRoutes } from './routes/google.js';
 import { idTokenVerifier } from './routes/idTokens.js';
@@ -43,12 +43,12 @@ const deepestParseBody = 32;
  * What the body of a request may hold, by its route, as each route's parser reads it: Parse's, a
  * file of storage, a value of the realtime database, or the small forms of the other routes.
  */
-function bodyBoundOf({ url, isNoAddress }) {
-  const [route] = url.split('?');
+function bodyBoundOf({ url, isNoAddress }, keys) {
+  const [route, query] = url.split('?');
   const service = isNoAddress ? undefined : route.split('/')[1];
   if (service === 'parse') return { bytes: mebibytes, depth: deepestParseBody };
   if (service === 'storage') return { bytes: largestBody(route.slice('/storage'.length)) };
-  if (service === 'database') return { bytes: 4 * mebibytes };
+  if (service === 'database') return databaseBodyBound(query, keys.databaseSecret);
   return { bytes: 100 * kibibytes };
 }
 
@@ -98,7 +98,9 @@ export async function startServer({
   app.use(refuseNoAddress);
   const server = http.createServer(
     { IncomingMessage: MeasuredRequest },
-    containing(inOneForm(boundBodies(app, bodyBoundOf, limits.bodySeconds))),
+    containing(
+      inOneForm(boundBodies(app, (request) => bodyBoundOf(request, keys), limits.bodySeconds)),
+    ),
   );
   const portFile = path.join(data, 'port');
   // Clients know the port of a server that starts again, so it listens there once it is whole.
@@ -137,6 +139,7 @@ export async function startServer({
     secret: keys.databaseSecret,
     idTokens: idTokenVerifier(pool, () => clock.now()),
     clock,
+    limits,
   });
   // The port, and so the address, may differ from the last run's.
   await realtime.put(['DownloadLink', 'Soundfont'], origin + soundFontPath);

@@ -747,6 +747,51 @@ TEST(BackendBodiesTest, ABodyIsBoundedAsItArrivesAndClosesItsConnection) {
     EXPECT_LT(slow.took, 3s);
 }
 
+// A body for the realtime database keeps to what its sender may write, the operator's bound or a
+// player's, whether it states its length or not.
+TEST(BackendBodiesTest, ADatabaseBodyKeepsToTheBoundOfItsSender) {
+    LocalBackend backend(date);
+    const LocalBackend::IdentityAccount player = backend.addIdentityAccount("Ann");
+    const std::string database = pathOf(backend.deployment().database.url);
+    const auto text = [](std::size_t bytes) { return '"' + std::string(bytes, 'x') + '"'; };
+    const std::string bio = "Users/" + player.localId + "/bio";
+    const struct {
+        std::string path;
+        std::string auth;
+        std::string json;
+        int status;
+    } rows[] = {
+        {bio, player.idToken, text(9'000), 200},
+        {bio, player.idToken, text(300'000), 413},
+        {"Long", player.idToken, text(300'000), 413},
+        {"Long", "", text(300'000), 413},
+        {"Long", backend.databaseSecret() + "x", text(300'000), 413},
+        {"Long", backend.databaseSecret(), text(3'000'000), 200},
+        {"Long", backend.databaseSecret(), text(5'000'000), 413},
+    };
+    char size[32];
+    for (const auto& row : rows) {
+        std::snprintf(size, sizeof size, "%zx", row.json.size());
+        const std::string chunked = size + ("\r\n" + row.json) + "\r\n0\r\n\r\n";
+        const std::string path = database + row.path + ".json?auth=" + row.auth;
+        for (const bool isChunked : {false, true}) {
+            SCOPED_TRACE(row.path + " of " + std::to_string(row.json.size()) + " bytes" +
+                         (isChunked ? ", chunked" : ""));
+            const NameValuePairs headers = {
+                isChunked ? std::pair{"Transfer-Encoding", "chunked"}
+                          : std::pair{"Content-Length", std::to_string(row.json.size())}};
+            const RawReply reply =
+                RawConnection(backend.deployment().database.url)
+                    .send(head("PUT", path, headers) + (isChunked ? chunked : row.json));
+            EXPECT_EQ(reply.status(), row.status) << reply.text.substr(0, 300);
+            if (row.status == 413 && row.auth != backend.databaseSecret()) {
+                EXPECT_THAT(reply.text, HasSubstr("a player's write holds at most 262144 bytes"));
+            }
+        }
+    }
+    EXPECT_EQ(backend.databaseValue("Long").get<std::string>().size(), 3'000'000u);
+}
+
 TEST(BackendDeploymentTest, TheDeploymentNamesTheAppsPagesInTheStoreAndOnTheSocialNetwork) {
     LocalBackend backend(date);
     const Deployment::Links& links = backend.deployment().links;

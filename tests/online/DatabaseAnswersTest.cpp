@@ -29,7 +29,7 @@ constexpr auto fixture = R"({
     "B": {"title": "Upper"},
     "\u00e9": {"title": "\u00c9t\u00e9 \ud83c\udfbb"}
   },
-  "numbers": [1e20, 1e-7, 0.1, -0, 123456789012345678, 1e308, 5e-324, null, 7],
+  "numbers": [1e15, 1e-7, 0.1, -0, 9007199254740991, -9.007199254740991e15, 5e-324, null, 7],
   "flags": {"on": true, "off": false},
   "empty": {"nothing": {"at": {}}, "none": null},
   "text": "plain"
@@ -66,8 +66,8 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
          R"("zz":{"title":"Late","plays":3,"at":{"day":2}},"b":{"title":"Early",)"
          R"("plays":10,"at":{"day":1}},"-1":{"title":"Minus","plays":true},)"
          R"("01":{"title":"Zero one","plays":"many"},"B":{"title":"Upper"},)"
-         R"("é":{"title":"Été 🎻"}},"numbers":{"0":100000000000000000000,"1":1e-7,)"
-         R"("2":0.1,"3":0,"4":123456789012345680,"5":1e+308,"6":5e-324,"8":7},)"
+         R"("é":{"title":"Été 🎻"}},"numbers":{"0":1000000000000000,"1":1e-7,)"
+         R"("2":0.1,"3":0,"4":9007199254740991,"5":-9007199254740991,"6":5e-324,"8":7},)"
          R"("flags":{"on":true,"off":false},"text":"plain"})"},
         {"GET", "", "", 200,
          R"({"text":"plain","flags":{"on":true,"off":false},"songs":{"9":{"plays":-2,)"
@@ -75,8 +75,8 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
          R"("b":{"at":{"day":1},"plays":10,"title":"Early"},"-1":{"plays":true,)"
          R"("title":"Minus"},"01":{"plays":"many","title":"Zero one"},)"
          R"("zz":{"at":{"day":2},"plays":3,"title":"Late"},"é":{"title":"Été 🎻"}},)"
-         R"("numbers":{"0":100000000000000000000,"1":1e-7,"2":0.1,"3":0,)"
-         R"("4":123456789012345680,"5":1e+308,"6":5e-324,"8":7}})"},
+         R"("numbers":{"0":1000000000000000,"1":1e-7,"2":0.1,"3":0,)"
+         R"("4":9007199254740991,"5":-9007199254740991,"6":5e-324,"8":7}})"},
         {"GET", "songs", "", 200,
          R"({"9":{"plays":-2,"title":"Nine"},"10":{"plays":1.5,"title":"Ten"},)"
          R"("B":{"title":"Upper"},"b":{"at":{"day":1},"plays":10,"title":"Early"},)"
@@ -87,8 +87,8 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
         {"GET", "songs/nowhere", "", 200, "null"},
         {"GET", "text/deeper", "", 200, "null"},
         {"GET", "numbers", "", 200,
-         R"({"0":100000000000000000000,"1":1e-7,"2":0.1,"3":0,"4":123456789012345680,)"
-         R"("5":1e+308,"6":5e-324,"8":7})"},
+         R"({"0":1000000000000000,"1":1e-7,"2":0.1,"3":0,"4":9007199254740991,)"
+         R"("5":-9007199254740991,"6":5e-324,"8":7})"},
         {"GET", "songs?shallow=true", "", 200,
          R"({"9":true,"10":true,"B":true,"b":true,"-1":true,"01":true,"zz":true,"é":true)"
          "}"},
@@ -146,8 +146,8 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
          R"("b":{"at":{"day":1},"plays":11,"title":"Earlier"},"-1":{"plays":true,)"
          R"("title":"Minus"},"01":{"plays":"many","title":"Zero one"},"zz":{"0":"x",)"
          R"("3":"z"},"é":{"title":"Été 🎻"},"new":{"x":{"y":2}}},)"
-         R"("numbers":{"0":100000000000000000000,"1":1e-7,"2":0.1,"3":0,)"
-         R"("4":123456789012345680,"5":1e+308,"6":5e-324,"8":7}})"},
+         R"("numbers":{"0":1000000000000000,"1":1e-7,"2":0.1,"3":0,)"
+         R"("4":9007199254740991,"5":-9007199254740991,"6":5e-324,"8":7}})"},
     };
     for (const Exchange& exchange : exchanges) {
         SCOPED_TRACE(std::string(exchange.method) + " /" + exchange.target + " " + exchange.body);
@@ -158,11 +158,14 @@ TEST_F(DatabaseAnswersTest, EveryRequestAnswersAsBefore) {
 }
 
 // A data folder of an older backend holds the whole tree in one row; the first start carries it
-// over, and what no path can hold now stays behind.
+// over, and what no path can hold now stays behind. A like count becomes the number of its marks.
 TEST_F(DatabaseAnswersTest, AnOlderDataFoldersTreeIsCarriedOverOnce) {
     const std::string key(768, 'k');
     const std::string tree = R"({"Users": {"u1": {"displayName": "Ann", "exp": 9,
-        "recordList": {"a_rmid": true}}}, "ShareSong": {"s1": {"likeCount": 0.5}},
+        "recordList": {"a_rmid": true}}}, "ShareSong": {"s1": {"likeCount": 0.5},
+        "s2": {"likeCount": 7, "userLike": {"u1": true, "u2": true, "u3": false}},
+        "s3": {"userLike": {"u1": true}}, "s4": {"title": "Air"},
+        "s5": {"likeCount": {"odd": 1}, "userLike": {"u1": true}}},
         "Long": {")" + key + R"(": {")" +
                              key + R"(": {")" + key + R"(": 1}}, "short": 2}})";
     backend.runSql("DROP TABLE realtime_nodes;"
@@ -173,7 +176,11 @@ TEST_F(DatabaseAnswersTest, AnOlderDataFoldersTreeIsCarriedOverOnce) {
     const Exchange reads[] = {
         {"GET", "Users", "", 200,
          R"({"u1":{"exp":9,"recordList":{"a_rmid":true},"displayName":"Ann"}})"},
-        {"GET", "ShareSong/s1/likeCount", "", 200, "0.5"},
+        {"GET", "ShareSong/s1/likeCount", "", 200, "0"},
+        {"GET", "ShareSong/s2/likeCount", "", 200, "2"},
+        {"GET", "ShareSong/s3/likeCount", "", 200, "1"},
+        {"GET", "ShareSong/s4", "", 200, R"({"title":"Air"})"},
+        {"GET", "ShareSong/s5/likeCount", "", 200, R"({"odd":1})"},
         {"GET", "Long", "", 200, R"({"short":2})"},
     };
     for (const int start : {1, 2}) {

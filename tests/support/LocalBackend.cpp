@@ -314,6 +314,24 @@ HttpResponse LocalBackend::fetch(const HttpRequest& request) {
     return *response;
 }
 
+std::vector<HttpResponse> LocalBackend::fetchAll(const std::vector<HttpRequest>& requests) {
+    Scope scope;
+    std::vector<std::optional<HttpResponse>> responses(requests.size());
+    for (std::size_t at = 0; at < requests.size(); ++at) {
+        m_network.request(requests[at], scope,
+                          [&responses, at](const HttpResponse& answer) { responses[at] = answer; });
+    }
+    const auto isAnswered = [](const std::optional<HttpResponse>& response) {
+        return response.has_value();
+    };
+    for (m_network.pump(); !std::ranges::all_of(responses, isAnswered); m_network.pump())
+        std::this_thread::sleep_for(5ms);
+    std::vector<HttpResponse> answers;
+    for (std::optional<HttpResponse>& response : responses)
+        answers.push_back(std::move(*response));
+    return answers;
+}
+
 HttpResponse LocalBackend::postForm(const std::string& url, const NameValuePairs& fields) {
     return fetch({.method = "POST",
                   .url = url,

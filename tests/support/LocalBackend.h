@@ -76,6 +76,8 @@ public:
     HttpResponse upload(const std::string& session, const std::string& storagePath,
                         const std::string& content);
     HttpResponse fetch(const HttpRequest& request);
+    /// The requests sent all at once, and their answers in their order.
+    std::vector<HttpResponse> fetchAll(const std::vector<HttpRequest>& requests);
     /// The operator's key, which no app holds.
     const std::string& masterKey() const { return m_masterKey; }
     /// The realtime database's secret, which no app holds either.

@@ -245,20 +245,26 @@ void measureTheLargestRequests(const Client& client,
     report({"a read of all records, refused (status " + std::to_string(status.load()) + ")",
             tooLarge.count(), "ms", 1000});
 
-    // Six writes of a record of 15,000 small leaves each, the most that a player's write holds.
+    // Six writes of as many small leaves as the player's own node holds, the most leaves that a
+    // player's write leaves (a best score holds at most 2 KiB).
     std::string leaves = "{";
-    for (int leaf = 0; leaf < 15'000; ++leaf)
-        leaves += (leaf ? "," : "") + quoted("score" + std::to_string(leaf)) + ":" +
-                  std::to_string(leaf % 10);
+    int leafCount = 0;
+    for (;; ++leafCount) {
+        const std::string leaf =
+            quoted("n" + std::to_string(leafCount)) + ":" + std::to_string(leafCount % 10);
+        if (leaves.size() + leaf.size() + 64 > 128 * 1024)
+            break;
+        leaves += (leafCount ? "," : "") + leaf;
+    }
     leaves += "}";
-    const Beside written = writesBeside(client, player, 6, [&](int lane) {
-        const std::string path = std::string("Records/") + songs[lane] + "/" + sender.localId;
-        status = client.send("PUT", path, sender.idToken, leaves);
+    const std::string many = std::to_string(leafCount) + " leaves";
+    const Beside written = writesBeside(client, player, 6, [&](int) {
+        status = client.send("PUT", "Users/" + sender.localId + "/notes", sender.idToken, leaves);
     });
-    report({"a player's write beside six writes of 15,000 leaves, 99th percentile",
+    report({"a player's write beside six writes of " + many + ", 99th percentile",
             written.percentile, "ms", 100});
     report({"  the player's writes that failed", double(written.failed), "", 0});
-    report({"  writes of 15,000 leaves meanwhile (status " + std::to_string(status.load()) + ")",
+    report({"  writes of " + many + " meanwhile (status " + std::to_string(status.load()) + ")",
             double(written.sent), ""});
 }
 

@@ -1,11 +1,13 @@
 // The realtime database: one JSON tree, read and written at a path, kept in PostgreSQL.
 
 import { createHash, timingSafeEqual } from 'node:crypto';
+import querystring from 'node:querystring';
 
 import express from 'express';
 
 import {
   grantingRule,
+  largestHoldings,
   largestPlayerNode,
   longestText,
   mayWriteAt,
@@ -21,6 +23,7 @@ import {
   isObject,
   longestPath,
   normalised,
+  parsedValue,
   rowPath,
   valueAt,
 } from './databaseTree.js';
@@ -43,8 +46,30 @@ function pathOf(requestPath) {
 
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
-/** The longest body of a player's request. */
+const isSecretOf = (auth, secret) =>
+  typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret));
+
+/**
+ * Nothing that a player may write is longer than their own node, with room for blanks and
+ * removals; the operator writes larger values.
+ */
 const longestPlayerBody = 2 * largestPlayerNode;
+const longestOperatorBody = 4 * 1024 * 1024;
+
+/**
+ * What the body of a request to the database may hold, chosen from its query before the body is
+ * read, as the router reads the query: the operator's bound for the secret, and a player's for
+ * everybody else, whose token is checked once the body is in.
+ */
+export function databaseBodyBound(query, secret) {
+  const { auth } = querystring.parse(query ?? '');
+  if (isSecretOf(auth, secret)) return { bytes: longestOperatorBody };
+  const most = `at most ${longestPlayerBody} bytes`;
+  return {
+    bytes: longestPlayerBody,
+    refusals: { 413: `Invalid data; a player's write holds ${most}.` },
+  };
+}
 
 /** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
 function checkedUpdates(updates) {
@@ -67,9 +92,9 @@ function checkTexts(value) {
  * row's place: in the field that it writes, or in every field when it writes the place whole; and
  * a place that it leaves larger than the row allows, unless smaller than it was.
  */
-function checkValue({ rule, place }, path, { stored, incoming }, auth, sizes) {
+function checkValue({ rule, vars, place }, path, { stored, incoming }, auth, sizes) {
   const only = path.length > place.length ? path[place.length] : undefined;
-  const problem = rule.check?.({ auth, incoming, only });
+  const problem = rule.check?.({ auth, vars, incoming, only });
   if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
   if (!rule.largest) return;
   const size = (value) => Buffer.byteLength(JSON.stringify(value));
@@ -113,11 +138,10 @@ const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])
  * or a player's id token, checked by `idTokens`; the rules decide what either may do. `put`
  * writes a value for the server itself.
  */
-export function databaseRoutes(pool, { secret, idTokens, clock }) {
+export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
   const store = treeStore(pool, { longestPath });
 
-  const isSecret = (auth) =>
-    typeof auth === 'string' && timingSafeEqual(digest(auth), digest(secret));
+  const isSecret = (auth) => isSecretOf(auth, secret);
   /** Who the request is: the operator, a verified player, or nobody. */
   const authOf = async (request) => {
     const auth = request.query.auth;
@@ -153,6 +177,11 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
     const present = unique(needs.flatMap(({ present }) => present));
     const counted = unique(needs.flatMap(({ counted }) => counted));
     const locks = [...places, ...counted.map((song) => [...song, 'likeCount'])];
+    const holder = auth.uid && {
+      owner: auth.uid,
+      most: limits.playerDatabaseBytes,
+      mostUnder: largestHoldings,
+    };
     return store.change(
       locks.map((path) => ({ path, exclusive: true })),
       async (transaction) => {
@@ -191,6 +220,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
         const counts = counted.map((song) => [[...song, 'likeCount'], likesOf.get(rowPath(song))]);
         await transaction.write(counts);
       },
+      holder,
     );
   };
   // A player's writes are made one after another, in the order that they came: however many a
@@ -216,26 +246,13 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
   };
 
   const router = express.Router();
-  // Nothing that a player may write is longer than their own node, with room for blanks and
-  // removals: a longer body is refused before it is read.
-  router.use((request, response, next) => {
-    const length = Number(request.get('Content-Length'));
-    if (isSecret(request.query.auth) || !(length > longestPlayerBody)) return next();
-    const most = `at most ${longestPlayerBody} bytes`;
-    response.status(413).json({ error: `Invalid data; a player's write holds ${most}.` });
-  });
-  router.use(express.text({ type: () => true, limit: '4mb' }));
+  // The body has kept to `databaseBodyBound` as it arrived.
+  router.use(express.text({ type: () => true, limit: longestOperatorBody }));
   router.use(async (request, response, next) => {
     try {
       const path = pathOf(request.path);
       const auth = await authOf(request);
-      const body = () => {
-        try {
-          return JSON.parse(request.body);
-        } catch {
-          throw new Refusal(400, 'Invalid data; couldn\'t parse JSON object.');
-        }
-      };
+      const body = () => parsedValue(request.body);
       const method = request.get('X-HTTP-Method-Override')?.toUpperCase() ?? request.method;
       if (method === 'GET' && request.method === 'GET') {
         const context = { auth, now: clock.now() };
@@ -252,7 +269,9 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
         const children = body();
         if (!isObject(children)) throw new Refusal(400, 'Invalid data; an update takes an object.');
         const updates = Object.entries(children).map(([key, value]) => {
-          const subPath = key.split('/').filter(Boolean);
+          const subPath = key.split('/');
+          // As in the address, no part of a key's path is empty.
+          if (subPath.includes('')) throw new Refusal(400, `Invalid key: ${JSON.stringify(key)}`);
           subPath.forEach(checkKey);
           return [[...path, ...subPath], value];
         });

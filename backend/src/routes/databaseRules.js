@@ -15,11 +15,14 @@
 //   server's `now`.
 // - A row of a player's own place names in `owner` the variable that holds the player's id; a
 //   write there by anybody else is refused from its path alone.
-// - What a player writes is then checked: a row's `check` tells what is wrong with the fields of
-//   the `incoming` value at its place that the write sets (`only` one of them, when it writes
-//   below the place), and `largest` bounds its size.
+// - What a player writes is then checked: a row's `check` tells what is wrong with the keys of
+//   its place or the fields of the `incoming` value there that the write sets (`only` one of
+//   them, when it writes below the place), and `largest` bounds its size. Whatever a player's
+//   writes leave is theirs, and all that they hold together has a bound of its own
+//   (`playerDatabaseBytes`).
+import { fileName } from '../cloud/support.js';
 import { isPictureAddress } from '../pictureAddress.js';
-import { isObject, valueAt } from './databaseTree.js';
+import { childOf, isObject, newNode, valueAt } from './databaseTree.js';
 
 const day = 86_400_000;
 /** How far from the server's clock a play of a top hit may be timed. */
@@ -28,6 +31,18 @@ export const playClockSlack = 5 * 60_000;
 export const largestPlayerNode = 128 * 1024;
 /** The longest text that a player stores. */
 export const longestText = 10 * 1024;
+/**
+ * The most that a best score or a challenge run holds: the app writes an instrument's score and
+ * stars, the song's id and a time, some hundred bytes.
+ */
+export const largestRun = 2 * 1024;
+/**
+ * The most that a player holds under a branch where their writes may add places without end: the
+ * plays of the top hits, which their times name, with the `lastTime` of each song. The app adds a
+ * play for each song played and removes a song's plays of a day ago as it plays the song again: a
+ * day of play without a pause leaves some 20 KB.
+ */
+export const largestHoldings = { TopHitSongs: 64 * 1024 };
 
 const anybody = () => true;
 const player = ({ auth }) => auth.uid !== undefined;
@@ -44,7 +59,7 @@ const either =
   (context) =>
     conditions.some((condition) => condition(context));
 
-const songExists = ({ tree, vars }) => isObject(tree?.ShareSong?.[vars.song]);
+const songExists = ({ tree, vars }) => isObject(valueAt(tree, ['ShareSong', vars.song]));
 /** A counter moves by one of the steps from what it holds, absent counting as 0, never below 0. */
 const countStep =
   (...steps) =>
@@ -77,13 +92,23 @@ const name = text(nameLength);
 const mark = (value) => value === true;
 const marks = (value) => isObject(value) && Object.values(value).every(mark);
 
+/** A song's id, as the catalogue and the shared songs name them: one plain file name. */
+const isSongId = (value) => typeof value === 'string' && fileName.options(value);
+/** The key of a song in the tree, as the app makes it: its id, what no key holds made "_". */
+const songKeyOf = (id) => id.replace(/[.$#[\]/]/g, '_');
+/** A key is the key of a song that bears it as its id, since it holds none of those. */
+const isSongKey = isSongId;
+/** The key of a daily challenge: the time of its start in milliseconds, as a whole number. */
+const isDayKey = (key) => /^(0|[1-9]\d*)$/.test(key) && Number.isSafeInteger(Number(key));
+
 /**
- * What is wrong with the fields of an object, each checked by its own test, the rest free: with
- * `only`, with that field alone.
+ * What is wrong with the fields of an object, each checked by its own test, which sees the
+ * field's value and the check's context; the rest are free. With `only`, that field alone.
  */
 const fields =
   (tests, { freely = () => undefined } = {}) =>
-  ({ incoming, auth, only }) => {
+  (context) => {
+    const { incoming, only } = context;
     if (incoming === null) return undefined;
     if (!isObject(incoming)) return 'an object';
     const set =
@@ -92,13 +117,21 @@ const fields =
         : [[only, Object.hasOwn(incoming, only) ? incoming[only] : undefined]];
     for (const [key, value] of set) {
       if (value === undefined) continue;
-      const test = tests[key] ?? freely(key);
-      if (test && !test(value, auth)) return key;
+      const test = Object.hasOwn(tests, key) ? tests[key] : freely(key);
+      if (test && !test(value, context)) return key;
     }
     return undefined;
   };
-const ownId = (value, auth) => value === auth.uid;
-const ownFederated = (value, auth) => (auth.federatedIds ?? []).includes(value);
+/**
+ * What is wrong with the keys of a row's place, which `keys` tells from the row's variables, and
+ * then with the value there, which `check` tells; nothing with a removal.
+ */
+const keyed =
+  (keys, check = () => undefined) =>
+  (context) =>
+    context.incoming === null ? undefined : (keys(context.vars) ?? check(context));
+const ownId = (value, { auth }) => value === auth.uid;
+const ownFederated = (value, { auth }) => (auth.federatedIds ?? []).includes(value);
 const profile = fields({
   uid: ownId,
   displayName: name,
@@ -115,15 +148,27 @@ const profile = fields({
   songRewarded: name,
 });
 /** A best score or a challenge run: the instruments' scores and stars, its song and its time. */
-const scores = fields(
-  { songId: name, updatedAt: wholeNumber },
-  {
-    freely: (key) => {
-      if (key.startsWith('score')) return wholeNumber;
-      if (key.startsWith('star')) return starCount;
-      return undefined;
+const scores = (songId) =>
+  fields(
+    { songId, updatedAt: wholeNumber },
+    {
+      freely: (key) => {
+        if (key.startsWith('score')) return wholeNumber;
+        if (key.startsWith('star')) return starCount;
+        return undefined;
+      },
     },
-  },
+  );
+const songKey = ({ song }) => (isSongKey(song) ? undefined : "the song's key");
+/** A best score, under the key of its song, of which it names the id. */
+const record = keyed(
+  songKey,
+  scores((id, { vars }) => isSongId(id) && songKeyOf(id) === vars.song),
+);
+/** A challenge run, under the start of its challenge. */
+const challengeRun = keyed(
+  ({ start }) => (isDayKey(start) ? undefined : "the day's key"),
+  scores(isSongId),
 );
 
 export const rules = [
@@ -174,10 +219,22 @@ export const rules = [
   },
   // Best scores, challenge runs and the plays of the top hits.
   { path: 'Records', read: player },
-  { path: 'Records/$song/$uid', owner: 'uid', write: owner('uid'), check: scores },
-  { path: 'DailyChallengeResult/$start/$uid', owner: 'uid', write: owner('uid'), check: scores },
-  { path: 'TopHitSongs/$song/lastTime', write: all(player, aTimeNow) },
-  { path: 'TopHitSongs/$song/$play', write: all(player, topHitPlay) },
+  {
+    path: 'Records/$song/$uid',
+    owner: 'uid',
+    write: owner('uid'),
+    check: record,
+    largest: largestRun,
+  },
+  {
+    path: 'DailyChallengeResult/$start/$uid',
+    owner: 'uid',
+    write: owner('uid'),
+    check: challengeRun,
+    largest: largestRun,
+  },
+  { path: 'TopHitSongs/$song/lastTime', write: all(player, aTimeNow), check: keyed(songKey) },
+  { path: 'TopHitSongs/$song/$play', write: all(player, topHitPlay), check: keyed(songKey) },
   // Which database account a Google or Facebook account is: each player names only their own.
   { path: 'IdReference', read: player },
   { path: 'IdReference/$federatedId', write: all(player, ownFederatedId) },
@@ -264,10 +321,12 @@ function pruned(node, path, rest, context) {
   if (rest.length === 0) return readableAt(path, context) ? node : undefined;
   if (!isObject(node)) return node;
   const [segment, ...deeper] = rest;
-  const keys = segment.startsWith('$') ? Object.keys(node) : [segment].filter((k) => k in node);
-  const copy = { ...node };
+  const keys = segment.startsWith('$')
+    ? Object.keys(node)
+    : [segment].filter((key) => Object.hasOwn(node, key));
+  const copy = Object.assign(newNode(), node);
   for (const key of keys) {
-    const child = pruned(node[key], [...path, key], deeper, context);
+    const child = pruned(childOf(node, key), [...path, key], deeper, context);
     if (child === undefined) delete copy[key];
     else copy[key] = child;
   }

@@ -7,6 +7,7 @@
 // statement sees one moment of the tree.
 
 import { inTransaction } from '../sql.js';
+import { asHolder, prepareHoldings } from './databaseHoldings.js';
 import { isObject, nodeOf, rowPath } from './databaseTree.js';
 
 /**
@@ -25,25 +26,42 @@ const schema = `CREATE TABLE IF NOT EXISTS realtime_nodes (
 /**
  * Carries the tree of an older data folder, one value in the row of `realtime_tree`, over into
  * rows, once. A leaf whose path no write could make now stays behind in the old table, renamed,
- * and the log says so.
+ * and the log says so. A shared song's like count becomes the number of its like marks, as every
+ * change of a mark has kept it since.
  */
 const carryOver = `
-  WITH RECURSIVE walk(path, value) AS (
-      SELECT '' COLLATE "C", tree FROM realtime_tree WHERE tree IS NOT NULL
+  WITH RECURSIVE walk(path, keys, value) AS (
+      SELECT '' COLLATE "C", ARRAY[]::text[], tree FROM realtime_tree WHERE tree IS NOT NULL
     UNION ALL
       SELECT CASE WHEN walk.path = '' THEN child.key ELSE walk.path || '/' || child.key END,
-             child.value
+             walk.keys || child.key, child.value
       FROM walk, jsonb_each(walk.value) AS child
       WHERE jsonb_typeof(walk.value) = 'object'),
   leaves AS (SELECT * FROM walk WHERE jsonb_typeof(value) <> 'object'),
+  songs AS (
+    SELECT keys[2] AS song,
+           count(*) FILTER (WHERE cardinality(keys) = 4 AND keys[3] = 'userLike'
+                              AND value = 'true') AS likes,
+           bool_or(cardinality(keys) = 3 AND keys[3] = 'likeCount') AS isCounted
+    FROM walk WHERE cardinality(keys) IN (3, 4) AND keys[1] = 'ShareSong'
+    GROUP BY keys[2]
+    HAVING NOT bool_or(cardinality(keys) = 3 AND keys[3] = 'likeCount'
+                       AND jsonb_typeof(value) = 'object')),
+  counted AS (
+      SELECT path, value FROM leaves
+      WHERE NOT (cardinality(keys) = 3 AND keys[1] = 'ShareSong' AND keys[3] = 'likeCount'
+                 AND keys[2] IN (SELECT song FROM songs))
+    UNION ALL
+      SELECT 'ShareSong/' || song || '/likeCount', to_jsonb(likes) FROM songs
+      WHERE likes > 0 OR isCounted),
   kept AS (
-    INSERT INTO realtime_nodes SELECT path, value FROM leaves WHERE octet_length(path) <= $1
+    INSERT INTO realtime_nodes (path, value)
+    SELECT path, value FROM counted WHERE octet_length(path) <= $1
     RETURNING 1)
-  SELECT (SELECT count(*) FROM kept) AS kept, (SELECT count(*) FROM leaves) AS leaves`;
+  SELECT (SELECT count(*) FROM kept) AS kept, (SELECT count(*) FROM counted) AS leaves`;
 
 export function treeStore(pool, { longestPath }) {
-  const ready = inTransaction(pool, async (client) => {
-    await client.query(schema);
+  const carryOverOlderTree = async (client) => {
     const { rows } = await client.query("SELECT to_regclass('realtime_tree') IS NOT NULL AS old");
     if (!rows[0].old) return;
     await client.query('LOCK TABLE realtime_tree');
@@ -53,6 +71,12 @@ export function treeStore(pool, { longestPath }) {
     // What could not be carried over stays in the old table, under a name that no start reads.
     console.error(`backend: database: left ${leaves - kept} leaves behind in realtime_tree_left`);
     return client.query('ALTER TABLE realtime_tree RENAME TO realtime_tree_left');
+  };
+  const ready = inTransaction(pool, async (client) => {
+    await client.query(schema);
+    const holdings = await prepareHoldings(client);
+    await carryOverOlderTree(client);
+    await holdings.attributeOlderRows();
   });
 
   const rowsAt = async (client, path) => {
@@ -167,9 +191,10 @@ export function treeStore(pool, { longestPath }) {
 
     /**
      * Runs `work(transaction)` with the locks of `places`, each {path, exclusive}. The
-     * transaction reads nodes, learns whether one is there, counts leaves, and writes.
+     * transaction reads nodes, learns whether one is there, counts leaves, and writes. With a
+     * `holder`, what it leaves is the player's, within the bounds of their holding (`asHolder`).
      */
-    async change(places, work) {
+    async change(places, work, holder) {
       await ready;
       return inTransaction(pool, async (client) => {
         const modes = lockModes(places);
@@ -182,7 +207,8 @@ export function treeStore(pool, { longestPath }) {
            ORDER BY turn`,
           [locks.map(([path]) => path), locks.map(([, exclusive]) => exclusive)],
         );
-        return work(transaction(client));
+        if (!holder) return work(transaction(client));
+        return asHolder(client, holder, () => work(transaction(client)));
       });
     },
   };

@@ -3,6 +3,9 @@
 // The tree holds no null members and no empty objects, and lists as objects keyed by position.
 // Each leaf (a text, a number or a boolean) is a row of its path, the keys joined by "/", which no
 // key holds; the root's own leaf, when the whole tree is one value, has the path "".
+//
+// Every key is plain data, "__proto__" and "constructor" as much as any: the tree's objects have
+// no prototype, and a key is looked up only among an object's own.
 
 export class Refusal extends Error {
   constructor(status, message) {
@@ -19,8 +22,27 @@ export const longestPath = 2048;
 
 const badKey = /[.$#[\]/\p{Cc}]/u;
 
+/** The largest whole number that a number of the tree holds exactly, and so the largest stored. */
+export const largestNumber = Number.MAX_SAFE_INTEGER;
+
 export const isObject = (value) =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
+
+/** An object of the tree: one without a prototype, made of the `entries` when they are given. */
+export const newNode = (entries = []) => {
+  const node = Object.create(null);
+  for (const [key, value] of entries) node[key] = value;
+  return node;
+};
+
+/** The child of an object at the key, or undefined: its own member alone. */
+export const childOf = (node, key) =>
+  isObject(node) && Object.hasOwn(node, key) ? node[key] : undefined;
+
+/** Whether the tree stores a number: a finite one, within the whole numbers held exactly. */
+const isStorableNumber = (number) => Math.abs(number) <= largestNumber;
+const numberRefusal = () =>
+  new Refusal(400, `Invalid data; a number lies from -${largestNumber} to ${largestNumber}.`);
 
 /** A text that a UTF-8 column can hold: no NUL and no half of a surrogate pair. */
 export const isStorableText = (text) => text.isWellFormed() && !text.includes('\u0000');
@@ -42,38 +64,52 @@ export function checkPath(path) {
 
 /**
  * A value as the tree holds it at `path`: no null members, no empty objects, lists as objects.
- * Refuses a key or a text that cannot be stored, and a value that reaches deeper than `deepest`
- * keys from the root, before walking any further into it.
+ * Refuses a key, a text or a number that cannot be stored, and a value that reaches deeper than
+ * `deepest` keys from the root or a leaf whose path is longer than `longestPath` bytes, before
+ * walking any further into it.
  */
-export function normalised(value, path = []) {
-  if (Array.isArray(value)) value = Object.fromEntries(value.map((item, index) => [index, item]));
+export const normalised = (value, path = []) =>
+  normalisedAt(value, path.length, Buffer.byteLength(rowPath(path)));
+
+function normalisedAt(value, depth, pathBytes) {
+  if (Array.isArray(value)) value = newNode(value.map((item, index) => [index, item]));
   if (typeof value === 'string' && !isStorableText(value)) {
     throw new Refusal(400, 'Invalid data; a text holds a NUL or half a character.');
   }
+  if (typeof value === 'number' && !isStorableNumber(value)) throw numberRefusal();
   if (!isObject(value)) return value;
   const keys = Object.keys(value);
   if (keys.length === 0) return null;
-  if (path.length >= deepest) {
+  if (depth >= deepest) {
     throw new Refusal(400, `Invalid data; a value may reach at most ${deepest} keys deep.`);
   }
-  const children = {};
+  const children = newNode();
+  let isEmpty = true;
   for (const key of keys) {
     checkKey(key);
-    const kept = normalised(value[key], [...path, key]);
-    if (kept !== null && kept !== undefined) children[key] = kept;
+    // The separator, which the root's own children go without.
+    const bytes = pathBytes + (depth > 0 ? 1 : 0) + Buffer.byteLength(key);
+    if (bytes > longestPath) {
+      throw new Refusal(400, `Invalid data; a path may hold at most ${longestPath} bytes.`);
+    }
+    const kept = normalisedAt(value[key], depth + 1, bytes);
+    if (kept !== null && kept !== undefined) {
+      children[key] = kept;
+      isEmpty = false;
+    }
   }
-  return Object.keys(children).length ? children : null;
+  return isEmpty ? null : children;
 }
 
 export const valueAt = (tree, path) =>
-  path.reduce((node, key) => (isObject(node) ? node[key] : null), tree) ?? null;
+  path.reduce((node, key) => childOf(node, key) ?? null, tree) ?? null;
 
 /** The tree with `value` at `path`, pruned where that leaves an object empty. */
 export function withValue(tree, path, value) {
   if (path.length === 0) return value;
   const [key, ...rest] = path;
-  const node = isObject(tree) ? { ...tree } : {};
-  const child = withValue(node[key], rest, value);
+  const node = Object.assign(newNode(), isObject(tree) ? tree : undefined);
+  const child = withValue(childOf(node, key), rest, value);
   if (child === null || child === undefined) delete node[key];
   else node[key] = child;
   return Object.keys(node).length ? node : null;
@@ -106,7 +142,7 @@ function storedOrder(a, b) {
 function ordered(node) {
   if (!isObject(node)) return node;
   const keys = Object.keys(node).sort(storedOrder);
-  return Object.fromEntries(keys.map((key) => [key, ordered(node[key])]));
+  return newNode(keys.map((key) => [key, ordered(node[key])]));
 }
 
 /** The node at `path` made of its rows, each a `path` and a leaf `value`; null without any. */
@@ -116,11 +152,76 @@ export function nodeOf(rows, path) {
   for (const row of rows) {
     if (row.path === prefix) return row.value;
     const keys = row.path.slice(prefix.length && prefix.length + 1).split('/');
-    // Objects without a prototype, which take any key as their own.
-    node ??= Object.create(null);
+    node ??= newNode();
     let parent = node;
-    for (const key of keys.slice(0, -1)) parent = parent[key] ??= Object.create(null);
+    for (const key of keys.slice(0, -1)) parent = parent[key] ??= newNode();
     parent[keys.at(-1)] = row.value;
   }
   return ordered(node);
+}
+
+const [quote, backslash, minus, zero, nine] = ['"', '\\', '-', '0', '9'].map((character) =>
+  character.charCodeAt(0),
+);
+const isDigit = (code) => code >= zero && code <= nine;
+const numberParts = new Set([...'-+.eE'].map((character) => character.charCodeAt(0)));
+const isNumberPart = (code) => isDigit(code) || numberParts.has(code);
+
+/** Where the text that opens at `start` of a JSON text ends: its closing quote. */
+function endOfText(json, start) {
+  for (let end = json.indexOf('"', start + 1); ; end = json.indexOf('"', end + 1)) {
+    let escapes = 0;
+    while (json.charCodeAt(end - 1 - escapes) === backslash) escapes++;
+    if (escapes % 2 === 0) return end;
+  }
+}
+
+/** Calls `visit(text)` with the text of each number of a well-formed JSON text. */
+function forEachNumberText(json, visit) {
+  for (let at = 0; at < json.length; at++) {
+    const code = json.charCodeAt(at);
+    if (code === quote) {
+      at = endOfText(json, at);
+    } else if (code === minus || isDigit(code)) {
+      const start = at;
+      while (at + 1 < json.length && isNumberPart(json.charCodeAt(at + 1))) at++;
+      visit(json.slice(start, at + 1));
+    }
+  }
+}
+
+/**
+ * Whether the number that a JSON text writes is within the numbers that the tree stores. It is
+ * read as the nearest number that JavaScript holds, which tells for all but a text that reads as
+ * the largest itself: one a fraction past it reads so too, and its digits tell.
+ */
+function isStorableNumberText(text) {
+  const number = Math.abs(Number(text));
+  if (!(number <= largestNumber)) return false;
+  if (number < largestNumber) return true;
+  const parts = /^-?0*(\d*)(?:\.(\d+))?(?:e([-+]?\d+))?$/i;
+  const [, whole, fraction = '', exponent = '0'] = text.match(parts);
+  // The digits, with the point after the first `point` of them.
+  const digits = whole + fraction;
+  const point = Math.max(whole.length + Number(exponent), 0);
+  const wholePart = digits.slice(0, point).padEnd(point, '0');
+  return BigInt(wholePart) < BigInt(largestNumber) || !/[1-9]/.test(digits.slice(point));
+}
+
+/**
+ * The value of a request's JSON text. Refuses a text that is no JSON, and one that writes a
+ * number that the tree would not store as written, which parsing alone hides: a whole number past
+ * the largest is rounded, and one past the largest of all becomes infinite.
+ */
+export function parsedValue(json) {
+  let value;
+  try {
+    value = JSON.parse(json);
+  } catch {
+    throw new Refusal(400, "Invalid data; couldn't parse JSON object.");
+  }
+  forEachNumberText(json, (text) => {
+    if (!isStorableNumberText(text)) throw numberRefusal();
+  });
+  return value;
 }
