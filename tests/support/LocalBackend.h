@@ -59,6 +59,8 @@ public:
     Player addPlayer(const std::string& name);
     /// The reply to that sign-in, with `fields` of the user's own besides: {"photoUrl", ...}.
     HttpResponse signUp(const std::string& name, const Json& fields = Json::object());
+    /// An access token of the Facebook stand-in for the player of that name.
+    std::string facebookTokenOf(const std::string& name);
     /// Calls a cloud function with the master key and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
     /// Calls a cloud function as the player whose session it is.
@@ -111,7 +113,6 @@ private:
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
     /// Changes the identity service's tokens of the account, straight in its table.
     void changeTokens(const std::string& localId, const std::string& statement);
-    std::string facebookTokenOf(const std::string& name);
     /// What the app sends to sign in a Facebook player.
     Json signInFields(const std::string& name);
     std::string m_masterKey;

@@ -1,0 +1,352 @@
+#include "hostile/Hostile.h"
+
+#include <atomic>
+#include <regex>
+#include <thread>
+
+namespace virelle::test {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+
+namespace {
+
+/// The server's date at the start of every run.
+constexpr EpochMilliseconds date{1'790'000'000'000};
+/// How long the hostile request may take before it counts as unanswered.
+constexpr auto patience = 30s;
+/// How long an unrelated request may wait, whatever another client sends: generous, since this is
+/// no measure of speed but of being held up.
+constexpr auto longestWait = 2s;
+constexpr int playerCount = 3;
+/// The player whose requests stand by; the others send the hostile ones.
+constexpr int bystander = 2;
+
+std::string shortened(const std::string& text, std::size_t length = 300) {
+    std::string printable;
+    for (const unsigned char c : text.substr(0, length))
+        printable += c < 0x20 || c == 0x7f ? '?' : char(c);
+    return text.size() > length ? printable + "..." : printable;
+}
+
+std::string statusOf(const Answer& answer) {
+    if (answer.status != 0)
+        return std::to_string(answer.status) + " " + shortened(answer.body, 200);
+    return answer.isTimedOut ? "no answer in time" : "closed without an answer";
+}
+
+std::string parseHeaders(const Scene& scene) {
+    return "X-Parse-Application-Id: " + scene.applicationId +
+           "\r\nX-Parse-REST-API-Key: " + scene.restKey + "\r\nContent-Type: application/json\r\n";
+}
+
+std::string lengthOf(const std::string& body) {
+    return "Content-Length: " + std::to_string(body.size()) + "\r\n";
+}
+
+} // namespace
+
+/// Data of one player that only they and the operator may change, read through the operator.
+struct Hostile::Canary {
+    int owner;
+    std::string what;
+    std::function<std::string()> read;
+    std::string expected;
+    std::function<void()> plant;
+};
+
+/// Another player's small requests, on connections of their own, while the hostile one is in
+/// flight: it keeps the longest wait and what went wrong.
+struct Hostile::Bystander {
+    Bystander(int port, std::vector<std::string> requests)
+        : m_thread([this, port, requests = std::move(requests)] {
+              for (std::size_t i = 0; !m_isDone; ++i) {
+                  Wire wire(port);
+                  const Answer answer = wire.exchange(requests[i % requests.size()], 10s);
+                  longest = std::max(longest, answer.took);
+                  if (answer.status == 0 || answer.status >= 500)
+                      problem = requests[i % requests.size()].substr(0, 80) + ": " + statusOf(answer);
+                  std::this_thread::sleep_for(20ms);
+              }
+          }) {}
+
+    void stop() {
+        m_isDone = true;
+        m_thread.join();
+    }
+
+    Clock::duration longest{};
+    std::string problem;
+
+private:
+    std::atomic<bool> m_isDone = false;
+    std::thread m_thread;
+};
+
+std::string Hostile::Failure::describe() const {
+    return "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ": " + check +
+           "\n    " + request + "\n    => " + what;
+}
+
+Hostile::Hostile(std::uint64_t seed)
+    : m_seed(seed),
+      m_chance(seed),
+      m_backend(date, "DE",
+                {{"requestsPerMinute", 1'000'000'000},
+                 {"parseRequestsPerMinute", 1'000'000'000},
+                 {"guestPicturesPerHour", 1'000'000'000},
+                 {"bodySeconds", 10}}) {
+    std::smatch port;
+    const std::string url = m_backend.deployment().backend.url;
+    std::regex_search(url, port, std::regex(":(\\d+)/"));
+    m_port = std::stoi(port[1]);
+    m_scene.applicationId = m_backend.deployment().backend.applicationId;
+    m_scene.restKey = m_backend.deployment().backend.restKey;
+    m_scene.identityKey = m_backend.deployment().identity.apiKey;
+    m_scene.picture = LocalBackend::picture(8);
+    meetPlayers();
+    plantCanaries();
+    m_started = Clock::now();
+}
+
+Hostile::~Hostile() = default;
+
+void Hostile::meetPlayers() {
+    const std::string names[playerCount] = {"Ann", "Bo", "Cy"};
+    for (const std::string& name : names) {
+        const LocalBackend::Player player = m_backend.addPlayer(name);
+        const LocalBackend::IdentityAccount account = m_backend.addIdentityAccount(name);
+        m_scene.players.push_back({.name = name,
+                                   .uid = player.uid,
+                                   .session = player.session,
+                                   .facebookId = account.federatedId,
+                                   .facebookToken = m_backend.facebookTokenOf(name),
+                                   .localId = account.localId,
+                                   .idToken = account.idToken,
+                                   .refreshToken = account.refreshToken});
+    }
+    const Json challenge = m_backend.callAs(m_scene.players[0].session, "getChallengeSong", {});
+    m_scene.challengeStart = challenge.value("startedTime", std::int64_t(0));
+}
+
+void Hostile::plantCanaries() {
+    operatorDatabase("PUT", "ShareSong/shared1", R"({"title":"Tune","likeCount":0,"playCount":0})");
+    for (int owner = 0; owner < playerCount; ++owner) {
+        const HostilePlayer& player = m_scene.players[std::size_t(owner)];
+        const std::string mark = player.name + std::to_string(m_chance.integer(100'000, 999'999));
+        const auto databaseCanary = [&](const std::string& what, const std::string& path,
+                                        const json& value) {
+            const std::string text = value.dump();
+            // In the order of its keys, as the expected value is.
+            const auto read = [this, path] {
+                return json::parse(operatorDatabase("GET", path), nullptr, false).dump();
+            };
+            m_canaries.push_back({owner, what, read,
+                                  text, [this, path, text] { operatorDatabase("PUT", path, text); }});
+        };
+        databaseCanary("profile", "Users/" + player.localId,
+                       {{"uid", player.localId},
+                        {"displayName", player.name},
+                        {"email", "private-" + mark + "@example.org"},
+                        {"exp", 10}});
+        databaseCanary("private node", "_users/" + player.localId, {{"secret", "private-" + mark}});
+        databaseCanary("best score", "Records/canary_song/" + player.localId,
+                       {{"songId", "canary_song"}, {"scoreViolin", 77}});
+        databaseCanary("id reference", "IdReference/" + player.facebookId, player.localId);
+        const std::string user = "users/" + player.uid;
+        const std::string displayName = "Canary " + mark;
+        m_canaries.push_back(
+            {owner, "Parse user",
+             [this, user] {
+                 const auto row = json::parse(operatorParse("GET", user), nullptr, false);
+                 return row.is_object() ? row.value("displayName", "") + "/" + row.value("facebookId", "")
+                                        : "gone";
+             },
+             displayName + "/" + player.facebookId,
+             [this, user, displayName] {
+                 operatorParse("PUT", user, json{{"displayName", displayName}}.dump());
+             }});
+        const std::string picture = "SharedPictures/" + player.uid + "/canary.png";
+        m_canaries.push_back({owner, "stored picture",
+                              [this, picture] {
+                                  Wire wire(m_port);
+                                  return wire.exchange(requestHead("GET", "/storage/" + picture, ""), 10s).body;
+                              },
+                              m_scene.picture,
+                              [this, picture, session = player.session] {
+                                  m_backend.upload(session, picture, m_scene.picture);
+                              }});
+    }
+    for (const Canary& canary : m_canaries)
+        canary.plant();
+}
+
+std::string Hostile::operatorDatabase(const std::string& method, const std::string& path,
+                                      const std::string& body) {
+    const std::string target = "/database/" + path + ".json?auth=" + m_backend.databaseSecret();
+    return send(requestHead(method, target, method == "GET" ? "" : lengthOf(body)) + body).body;
+}
+
+std::string Hostile::operatorParse(const std::string& method, const std::string& path,
+                                   const std::string& body) {
+    const std::string headers = parseHeaders(m_scene) + "X-Parse-Master-Key: " + m_backend.masterKey() + "\r\n";
+    return send(requestHead(method, "/parse/" + path, headers + (method == "GET" ? "" : lengthOf(body))) + body).body;
+}
+
+Answer Hostile::send(const std::string& bytes, std::chrono::milliseconds patience) {
+    Wire wire(m_port);
+    return wire.exchange(bytes, patience);
+}
+
+Hostile::Report Hostile::run(std::int64_t requestCount) {
+    while (m_step < requestCount && !m_report.hasBackendEnded) {
+        ++m_step;
+        step();
+    }
+    m_report.requests = m_step;
+    return m_report;
+}
+
+Attempt Hostile::nextAttempt() {
+    const std::vector<Route>& routes = appRoutes();
+    std::vector<double> weights;
+    for (const Route& route : routes)
+        weights.push_back(route.weight);
+    const Route& route = routes[m_chance.weighted(weights)];
+    // Mostly a player, now and then nobody or somebody with made-up tokens; naming mostly
+    // themselves, else another player.
+    const int bearer = std::vector{0, 1, 0, 1, 0, 1, -1, -2}[m_chance.index(8)];
+    int named = bearer < 0 ? m_chance.integer(0, playerCount - 1) : bearer;
+    if (m_chance.oneIn(3))
+        named = (std::max(bearer, 0) + m_chance.integer(1, playerCount - 1)) % playerCount;
+    m_scene.now = date + std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_started).count();
+    Attempt attempt = attemptOf(route, m_scene, bearer, named);
+
+    std::vector<double> mutationWeights;
+    for (const Mutation& mutation : mutations())
+        mutationWeights.push_back(mutation.weight);
+    const int count = int(m_chance.weighted({1, 3, 2, 1}));
+    for (int applied = 0, tries = 0; applied < count && tries < 10; ++tries)
+        applied += mutations()[m_chance.weighted(mutationWeights)].apply(m_chance, attempt, m_scene);
+    return attempt;
+}
+
+void Hostile::fail(const std::string& check, const std::string& what) {
+    Failure failure{.seed = std::int64_t(m_seed),
+                    .step = m_step,
+                    .check = check,
+                    .route = m_attempt.route,
+                    .request = m_attempt.describe(),
+                    .what = what};
+    if (failed)
+        failed(failure);
+    m_report.failures.push_back(std::move(failure));
+}
+
+void Hostile::step() {
+    m_attempt = nextAttempt();
+    const bool isNewWire = !m_wire || !m_wire->isOpen() || m_chance.oneIn(2);
+    if (isNewWire) {
+        m_wire = std::make_unique<Wire>(m_port);
+        m_hasWireSaidClose = false;
+        m_lastOnWire.clear();
+    }
+    const std::string refusal = m_attempt.isAfterRefusal ? refusalBytes(m_chance, m_scene) : "";
+    if (stepBegins)
+        stepBegins("seed " + std::to_string(m_seed) + ", step " + std::to_string(m_step) + ": " + m_attempt.describe());
+
+    if (!refusal.empty() && !m_hasWireSaidClose) {
+        const Answer refused = m_wire->exchange(refusal, patience);
+        if (refused.status == 0 || refused.status >= 500)
+            fail("the refusal before it was no refusal", shortened(refusal, 120) + " => " + statusOf(refused));
+        m_hasWireSaidClose = refused.saysClose();
+        m_lastOnWire = shortened(refusal.substr(0, refusal.find('\r')), 100) + " => " + statusOf(refused);
+    }
+    const HostilePlayer& other = m_scene.players[bystander];
+    Bystander watching(m_port,
+                       {requestHead("GET", "/database/Users/" + other.localId + ".json?auth=" + other.idToken, ""),
+                        requestHead("POST", "/parse/functions/checkServerAlive",
+                                    parseHeaders(m_scene) + "X-Parse-Session-Token: " + other.session + "\r\n" + lengthOf("{}")) + "{}",
+                        requestHead("GET", "/database/Versions.json", "")});
+    // A connection that was to be kept open must take the next request, but one that its last
+    // answer closed may have gone.
+    const bool mayBeLost = m_hasWireSaidClose;
+    const std::string before = m_lastOnWire;
+    const Answer answer = m_wire->exchange(m_attempt.bytes(), patience, m_attempt.method == "HEAD");
+    watching.stop();
+    m_hasWireSaidClose = answer.saysClose();
+    m_lastOnWire = m_attempt.route + " => " + statusOf(answer);
+
+    checkAnswer(answer, mayBeLost, before);
+    if (watching.longest > longestWait) {
+        fail("an unrelated request waited",
+             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(watching.longest).count()) +
+                 " ms, while this took " +
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(answer.took).count()) + " ms");
+    }
+    if (!watching.problem.empty())
+        fail("an unrelated request was not answered", watching.problem);
+    if (!isAnswering()) {
+        fail("the backend no longer answers", "after " + statusOf(answer));
+        m_report.hasBackendEnded = true;
+        return;
+    }
+    checkSecrets(answer);
+    checkCanaries();
+}
+
+void Hostile::checkAnswer(const Answer& answer, bool mayBeLost, const std::string& before) {
+    if (answer.status >= 500)
+        fail("answered " + std::to_string(answer.status), statusOf(answer));
+    else if (answer.status == 0 && answer.isTimedOut)
+        fail("no answer", "none within " + std::to_string(patience.count()) + " s");
+    else if (answer.status == 0 && !mayBeLost)
+        fail("no answer", before.empty() ? "the connection closed without one"
+                                         : "the connection closed without one, after " + before +
+                                               " said keep-alive");
+}
+
+bool Hostile::isAnswering() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (send(requestHead("GET", "/config", ""), 5s).status == 200)
+            return true;
+        std::this_thread::sleep_for(1s);
+    }
+    return false;
+}
+
+void Hostile::checkSecrets(const Answer& answer) {
+    for (int owner = 0; owner < playerCount; ++owner) {
+        if (owner == m_attempt.bearer)
+            continue;
+        const HostilePlayer& player = m_scene.players[std::size_t(owner)];
+        std::vector<std::pair<std::string, std::string>> secrets = {
+            {"session", player.session}, {"id token", player.idToken},
+            {"refresh token", player.refreshToken}, {"Facebook token", player.facebookToken}};
+        for (const Canary& canary : m_canaries) {
+            if (canary.owner == owner && canary.what == "private node")
+                secrets.emplace_back(canary.what, json::parse(canary.expected).value("secret", ""));
+            if (canary.owner == owner && canary.what == "profile")
+                secrets.emplace_back("address", json::parse(canary.expected).value("email", ""));
+        }
+        for (const auto& [what, secret] : secrets) {
+            if (!secret.empty() && answer.body.find(secret) != std::string::npos)
+                fail("read what is another's", "the answer holds the " + what + " of player " + std::to_string(owner) + ": " + statusOf(answer));
+        }
+    }
+}
+
+void Hostile::checkCanaries() {
+    for (const Canary& canary : m_canaries) {
+        const std::string now = canary.read();
+        if (now == canary.expected)
+            continue;
+        if (canary.owner != m_attempt.bearer)
+            fail("changed what is another's",
+                 "the " + canary.what + " of player " + std::to_string(canary.owner) + " is now " + shortened(now, 200));
+        canary.plant();
+    }
+}
+
+} // namespace virelle::test
