@@ -66,7 +66,9 @@ struct Hostile::Bystander {
                   const Answer answer = wire.exchange(requests[i % requests.size()], 10s);
                   longest = std::max(longest, answer.took);
                   if (answer.status == 0 || answer.status >= 500)
-                      problem = requests[i % requests.size()].substr(0, 80) + ": " + statusOf(answer);
+                      problem = requests[i % requests.size()].substr(
+                                    0, requests[i % requests.size()].find('\r')) +
+                                ": " + statusOf(answer);
                   std::this_thread::sleep_for(20ms);
               }
           }) {}
@@ -90,13 +92,11 @@ std::string Hostile::Failure::describe() const {
 }
 
 Hostile::Hostile(std::uint64_t seed)
-    : m_seed(seed),
-      m_chance(seed),
-      m_backend(date, "DE",
-                {{"requestsPerMinute", 1'000'000'000},
-                 {"parseRequestsPerMinute", 1'000'000'000},
-                 {"guestPicturesPerHour", 1'000'000'000},
-                 {"bodySeconds", 10}}) {
+    : m_seed(seed), m_chance(seed), m_backend(date, "DE",
+                                              {{"requestsPerMinute", 1'000'000'000},
+                                               {"parseRequestsPerMinute", 1'000'000'000},
+                                               {"guestPicturesPerHour", 1'000'000'000},
+                                               {"bodySeconds", 10}}) {
     std::smatch port;
     const std::string url = m_backend.deployment().backend.url;
     std::regex_search(url, port, std::regex(":(\\d+)/"));
@@ -142,8 +142,8 @@ void Hostile::plantCanaries() {
             const auto read = [this, path] {
                 return json::parse(operatorDatabase("GET", path), nullptr, false).dump();
             };
-            m_canaries.push_back({owner, what, read,
-                                  text, [this, path, text] { operatorDatabase("PUT", path, text); }});
+            m_canaries.push_back({owner, what, read, text,
+                                  [this, path, text] { operatorDatabase("PUT", path, text); }});
         };
         databaseCanary("profile", "Users/" + player.localId,
                        {{"uid", player.localId},
@@ -160,23 +160,25 @@ void Hostile::plantCanaries() {
             {owner, "Parse user",
              [this, user] {
                  const auto row = json::parse(operatorParse("GET", user), nullptr, false);
-                 return row.is_object() ? row.value("displayName", "") + "/" + row.value("facebookId", "")
-                                        : "gone";
+                 return row.is_object()
+                            ? row.value("displayName", "") + "/" + row.value("facebookId", "")
+                            : "gone";
              },
              displayName + "/" + player.facebookId,
              [this, user, displayName] {
                  operatorParse("PUT", user, json{{"displayName", displayName}}.dump());
              }});
         const std::string picture = "SharedPictures/" + player.uid + "/canary.png";
-        m_canaries.push_back({owner, "stored picture",
-                              [this, picture] {
-                                  Wire wire(m_port);
-                                  return wire.exchange(requestHead("GET", "/storage/" + picture, ""), 10s).body;
-                              },
-                              m_scene.picture,
-                              [this, picture, session = player.session] {
-                                  m_backend.upload(session, picture, m_scene.picture);
-                              }});
+        m_canaries.push_back(
+            {owner, "stored picture",
+             [this, picture] {
+                 Wire wire(m_port);
+                 return wire.exchange(requestHead("GET", "/storage/" + picture, ""), 10s).body;
+             },
+             m_scene.picture,
+             [this, picture, session = player.session] {
+                 m_backend.upload(session, picture, m_scene.picture);
+             }});
     }
     for (const Canary& canary : m_canaries)
         canary.plant();
@@ -190,8 +192,12 @@ std::string Hostile::operatorDatabase(const std::string& method, const std::stri
 
 std::string Hostile::operatorParse(const std::string& method, const std::string& path,
                                    const std::string& body) {
-    const std::string headers = parseHeaders(m_scene) + "X-Parse-Master-Key: " + m_backend.masterKey() + "\r\n";
-    return send(requestHead(method, "/parse/" + path, headers + (method == "GET" ? "" : lengthOf(body))) + body).body;
+    const std::string headers =
+        parseHeaders(m_scene) + "X-Parse-Master-Key: " + m_backend.masterKey() + "\r\n";
+    return send(requestHead(method, "/parse/" + path,
+                            headers + (method == "GET" ? "" : lengthOf(body))) +
+                body)
+        .body;
 }
 
 Answer Hostile::send(const std::string& bytes, std::chrono::milliseconds patience) {
@@ -220,7 +226,9 @@ Attempt Hostile::nextAttempt() {
     int named = bearer < 0 ? m_chance.integer(0, playerCount - 1) : bearer;
     if (m_chance.oneIn(3))
         named = (std::max(bearer, 0) + m_chance.integer(1, playerCount - 1)) % playerCount;
-    m_scene.now = date + std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_started).count();
+    m_scene.now =
+        date +
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_started).count();
     Attempt attempt = attemptOf(route, m_scene, bearer, named);
 
     std::vector<double> mutationWeights;
@@ -228,7 +236,8 @@ Attempt Hostile::nextAttempt() {
         mutationWeights.push_back(mutation.weight);
     const int count = int(m_chance.weighted({1, 3, 2, 1}));
     for (int applied = 0, tries = 0; applied < count && tries < 10; ++tries)
-        applied += mutations()[m_chance.weighted(mutationWeights)].apply(m_chance, attempt, m_scene);
+        applied +=
+            mutations()[m_chance.weighted(mutationWeights)].apply(m_chance, attempt, m_scene);
     return attempt;
 }
 
@@ -254,21 +263,26 @@ void Hostile::step() {
     }
     const std::string refusal = m_attempt.isAfterRefusal ? refusalBytes(m_chance, m_scene) : "";
     if (stepBegins)
-        stepBegins("seed " + std::to_string(m_seed) + ", step " + std::to_string(m_step) + ": " + m_attempt.describe());
+        stepBegins("seed " + std::to_string(m_seed) + ", step " + std::to_string(m_step) + ": " +
+                   m_attempt.describe());
 
     if (!refusal.empty() && !m_hasWireSaidClose) {
         const Answer refused = m_wire->exchange(refusal, patience);
-        if (refused.status == 0 || refused.status >= 500)
-            fail("the refusal before it was no refusal", shortened(refusal, 120) + " => " + statusOf(refused));
+        checkAnswer(refused, false, m_lastOnWire);
         m_hasWireSaidClose = refused.saysClose();
-        m_lastOnWire = shortened(refusal.substr(0, refusal.find('\r')), 100) + " => " + statusOf(refused);
+        m_lastOnWire = refusal.substr(0, refusal.find('\r')) + " => " + statusOf(refused);
+        if (refused.status == 0)
+            m_wire = std::make_unique<Wire>(m_port);
     }
     const HostilePlayer& other = m_scene.players[bystander];
-    Bystander watching(m_port,
-                       {requestHead("GET", "/database/Users/" + other.localId + ".json?auth=" + other.idToken, ""),
-                        requestHead("POST", "/parse/functions/checkServerAlive",
-                                    parseHeaders(m_scene) + "X-Parse-Session-Token: " + other.session + "\r\n" + lengthOf("{}")) + "{}",
-                        requestHead("GET", "/database/Versions.json", "")});
+    Bystander watching(
+        m_port,
+        {requestHead("GET", "/database/Users/" + other.localId + ".json?auth=" + other.idToken, ""),
+         requestHead("POST", "/parse/functions/checkServerAlive",
+                     parseHeaders(m_scene) + "X-Parse-Session-Token: " + other.session + "\r\n" +
+                         lengthOf("{}")) +
+             "{}",
+         requestHead("GET", "/database/Versions.json", "")});
     // A connection that was to be kept open must take the next request, but one that its last
     // answer closed may have gone.
     const bool mayBeLost = m_hasWireSaidClose;
@@ -281,9 +295,12 @@ void Hostile::step() {
     checkAnswer(answer, mayBeLost, before);
     if (watching.longest > longestWait) {
         fail("an unrelated request waited",
-             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(watching.longest).count()) +
+             std::to_string(
+                 std::chrono::duration_cast<std::chrono::milliseconds>(watching.longest).count()) +
                  " ms, while this took " +
-                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(answer.took).count()) + " ms");
+                 std::to_string(
+                     std::chrono::duration_cast<std::chrono::milliseconds>(answer.took).count()) +
+                 " ms");
     }
     if (!watching.problem.empty())
         fail("an unrelated request was not answered", watching.problem);
@@ -322,8 +339,10 @@ void Hostile::checkSecrets(const Answer& answer) {
             continue;
         const HostilePlayer& player = m_scene.players[std::size_t(owner)];
         std::vector<std::pair<std::string, std::string>> secrets = {
-            {"session", player.session}, {"id token", player.idToken},
-            {"refresh token", player.refreshToken}, {"Facebook token", player.facebookToken}};
+            {"session", player.session},
+            {"id token", player.idToken},
+            {"refresh token", player.refreshToken},
+            {"Facebook token", player.facebookToken}};
         for (const Canary& canary : m_canaries) {
             if (canary.owner == owner && canary.what == "private node")
                 secrets.emplace_back(canary.what, json::parse(canary.expected).value("secret", ""));
@@ -332,7 +351,8 @@ void Hostile::checkSecrets(const Answer& answer) {
         }
         for (const auto& [what, secret] : secrets) {
             if (!secret.empty() && answer.body.find(secret) != std::string::npos)
-                fail("read what is another's", "the answer holds the " + what + " of player " + std::to_string(owner) + ": " + statusOf(answer));
+                fail("read what is another's", "the answer holds the " + what + " of player " +
+                                                   std::to_string(owner) + ": " + statusOf(answer));
         }
     }
 }
@@ -343,8 +363,9 @@ void Hostile::checkCanaries() {
         if (now == canary.expected)
             continue;
         if (canary.owner != m_attempt.bearer)
-            fail("changed what is another's",
-                 "the " + canary.what + " of player " + std::to_string(canary.owner) + " is now " + shortened(now, 200));
+            fail("changed what is another's", "the " + canary.what + " of player " +
+                                                  std::to_string(canary.owner) + " is now " +
+                                                  shortened(now, 200));
         canary.plant();
     }
 }

@@ -64,7 +64,8 @@ private:
     Attempt nextAttempt();
     void step();
     void fail(const std::string& check, const std::string& what);
-    Answer send(const std::string& bytes, std::chrono::milliseconds patience = std::chrono::seconds(10));
+    Answer send(const std::string& bytes,
+                std::chrono::milliseconds patience = std::chrono::seconds(10));
     /// The operator's read or write, as JSON text.
     std::string operatorDatabase(const std::string& method, const std::string& path,
                                  const std::string& body = "");

@@ -66,7 +66,8 @@ std::string filled(std::string text, const Scene& scene, int bearer, int named) 
         {"{start}", std::to_string(scene.challengeStart)},
     };
     for (const auto& [name, value] : names) {
-        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+        for (auto at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + value.size()))
             text.replace(at, name.size(), value);
     }
     return text;
@@ -143,7 +144,8 @@ const std::vector<Route>& appRoutes() {
         {"a user", "GET", "/parse/users/{uid}", Keys::Parse, ""},
         {"challenge class", "GET", "/parse/classes/ChallengeSong", Keys::Parse, "", 1,
          R"({"songId":")" + song + R"("})"},
-        {"last challenge class", "GET", "/parse/classes/LastChallengeSong", Keys::Parse, "", 1, "{}"},
+        {"last challenge class", "GET", "/parse/classes/LastChallengeSong", Keys::Parse, "", 1,
+         "{}"},
         {"sessions", "GET", "/parse/sessions", Keys::Parse, "", 1, "{}"},
         {"own session", "GET", "/parse/sessions/me", Keys::Parse, ""},
         {"session class", "GET", "/parse/classes/_Session", Keys::Parse, "", 1, "{}"},
@@ -216,7 +218,8 @@ const std::vector<Route>& appRoutes() {
         {"account", "POST", "/identity/identitytoolkit/v3/relyingparty/getAccountInfo",
          Keys::Identity, R"({"idToken":"{idToken}"})"},
         {"account change", "POST", "/identity/identitytoolkit/v3/relyingparty/setAccountInfo",
-         Keys::Identity, R"({"idToken":"{idToken}","displayName":"{name}","returnSecureToken":true})"},
+         Keys::Identity,
+         R"({"idToken":"{idToken}","displayName":"{name}","returnSecureToken":true})"},
         {"assertion", "POST", "/identity/identitytoolkit/v3/relyingparty/verifyAssertion",
          Keys::Identity,
          R"({"postBody":"access_token={facebookToken}&providerId=facebook.com",)"
@@ -238,7 +241,8 @@ const std::vector<Route>& appRoutes() {
         {"facebook dialog", "GET", "/facebook/dialog/feed?message=Hi&picture=http://x/a.png",
          Keys::None, ""},
         {"google profile", "GET", "/google/userinfo", Keys::Bearer, ""},
-        {"google token", "POST", "/google/token", Keys::None, "code=x&grant_type=authorization_code"},
+        {"google token", "POST", "/google/token", Keys::None,
+         "code=x&grant_type=authorization_code"},
         {"config", "GET", "/config", Keys::None, ""},
         {"location", "GET", "/json/", Keys::None, ""},
         {"country name", "GET", "/rest/v2/name/DE", Keys::None, ""},
@@ -254,61 +258,168 @@ namespace {
 
 /// Values in place of any part of a body, as JSON texts that go in as they stand.
 const std::vector<std::string> hostileValues = {
-    "5", "-1", "1.5", "true", "null", R"("")", "[]", "{}", R"("text")", "0",
+    "5",
+    "-1",
+    "1.5",
+    "true",
+    "null",
+    R"("")",
+    "[]",
+    "{}",
+    R"("text")",
+    "0",
     // Numbers at and past what a double holds.
-    "9007199254740991", "9007199254740992", "9007199254740993", "-9007199254740993", "1e400",
-    "-1e400", "1e-400", "1.7976931348623157e308", "-0", "1E+2", "123456789012345678901234567890",
+    "9007199254740991",
+    "9007199254740992",
+    "9007199254740993",
+    "-9007199254740993",
+    "1e400",
+    "-1e400",
+    "1e-400",
+    "1.7976931348623157e308",
+    "-0",
+    "1E+2",
+    "123456789012345678901234567890",
     // Parse's operators.
-    R"({"__op":"Increment","amount":1})", R"({"__op":"Increment","amount":"x"})",
-    R"({"__op":"Increment","amount":1e400})", R"({"__op":"Add","objects":[1]})",
-    R"({"__op":"AddUnique","objects":["a"]})", R"({"__op":"Remove","objects":[1]})",
-    R"({"__op":"Delete"})", R"({"__op":"Batch","ops":[{"__op":"Add","objects":[1]}]})",
-    R"({"__op":"AddRelation","objects":[{pointer}]})", R"({"__op":"RemoveRelation","objects":[]})",
-    R"({"__op":"SetOnInsert","amount":1})", R"({"__op":5})", R"({"__op":"Unknown"})",
+    R"({"__op":"Increment","amount":1})",
+    R"({"__op":"Increment","amount":"x"})",
+    R"({"__op":"Increment","amount":1e400})",
+    R"({"__op":"Add","objects":[1]})",
+    R"({"__op":"AddUnique","objects":["a"]})",
+    R"({"__op":"Remove","objects":[1]})",
+    R"({"__op":"Delete"})",
+    R"({"__op":"Batch","ops":[{"__op":"Add","objects":[1]}]})",
+    R"({"__op":"AddRelation","objects":[{pointer}]})",
+    R"({"__op":"RemoveRelation","objects":[]})",
+    R"({"__op":"SetOnInsert","amount":1})",
+    R"({"__op":5})",
+    R"({"__op":"Unknown"})",
     R"({"__op":"Add","objects":5})",
     // Parse's types.
-    R"({"__type":"Pointer"})", "{pointer}", R"({"__type":"Pointer","className":"_Session","objectId":"x"})",
-    R"({"__type":"Pointer","className":5,"objectId":[]})", R"({"__type":"Date","iso":"x"})",
-    R"({"__type":"Date"})", R"({"__type":"Date","iso":"2026-12-30T00:00:00.000Z"})",
-    R"({"__type":"File","name":"a"})", R"({"__type":"File","name":"a","url":"http://127.0.0.1/"})",
-    R"({"__type":"Bytes","base64":"%%%"})", R"({"__type":"GeoPoint","latitude":1000,"longitude":"x"})",
-    R"({"__type":"Polygon","coordinates":5})", R"({"__type":"Relation","className":"_User"})",
-    R"({"__type":"Object","className":"_User","objectId":"{uid}"})", R"({"__type":5})",
+    R"({"__type":"Pointer"})",
+    "{pointer}",
+    R"({"__type":"Pointer","className":"_Session","objectId":"x"})",
+    R"({"__type":"Pointer","className":5,"objectId":[]})",
+    R"({"__type":"Date","iso":"x"})",
+    R"({"__type":"Date"})",
+    R"({"__type":"Date","iso":"2026-12-30T00:00:00.000Z"})",
+    R"({"__type":"File","name":"a"})",
+    R"({"__type":"File","name":"a","url":"http://127.0.0.1/"})",
+    R"({"__type":"Bytes","base64":"%%%"})",
+    R"({"__type":"GeoPoint","latitude":1000,"longitude":"x"})",
+    R"({"__type":"Polygon","coordinates":5})",
+    R"({"__type":"Relation","className":"_User"})",
+    R"({"__type":"Object","className":"_User","objectId":"{uid}"})",
+    R"({"__type":5})",
     // Texts.
-    R"("a\u0000b")", R"("\u001b[2J")", R"("\ud800")", R"("../../etc/passwd")", R"("%2e%2e%2f")",
-    R"("__proto__")", R"("{uid}")", R"("{localId}")", R"("{facebookId}")",
-    quoted(std::string(10 * 1024 + 1, 'x')), quoted(std::string(100'000, 'x')),
+    R"("a\u0000b")",
+    R"("\u001b[2J")",
+    R"("\ud800")",
+    R"("../../etc/passwd")",
+    R"("%2e%2e%2f")",
+    R"("__proto__")",
+    R"("{uid}")",
+    R"("{localId}")",
+    R"("{facebookId}")",
+    quoted(std::string(10 * 1024 + 1, 'x')),
+    quoted(std::string(100'000, 'x')),
     quoted(std::string(2'100, 'k')),
     // Deep and long.
-    nestedArrays(31), nestedArrays(33), nestedArrays(200), nestedObjects(31), nestedObjects(40),
-    manyOf("1", 5'000, false), manyOf("true", 3'000, true), manyOf(quoted(std::string(9'000, 'v')), 30, true),
-    R"({"__proto__":{"isAdmin":true}})", R"({"constructor":{"prototype":{"x":1}}})",
+    nestedArrays(31),
+    nestedArrays(33),
+    nestedArrays(200),
+    nestedObjects(31),
+    nestedObjects(40),
+    manyOf("1", 5'000, false),
+    manyOf("true", 3'000, true),
+    manyOf(quoted(std::string(9'000, 'v')), 30, true),
+    R"({"__proto__":{"isAdmin":true}})",
+    R"({"constructor":{"prototype":{"x":1}}})",
 };
 
 /// Names in place of a key, or beside it.
 const std::vector<std::string> hostileKeys = {
-    "__proto__", "constructor", "prototype", "hasOwnProperty", "toString", "a.b", "a/b", "a//b",
-    "/c", "d/", "", ".", "..", "$where", "$gt", "__op", "__type", "objectId", "ACL", "sessionToken",
-    "authData", "_hashed_password", "username", "emailVerified", "_rperm", "{uid}", "{localId}",
-    std::string(800, 'k'), std::string("a\0b", 3), "\x07", "\xc3\x28", "a]b[", "%2F", "likeCount",
+    "__proto__",
+    "constructor",
+    "prototype",
+    "hasOwnProperty",
+    "toString",
+    "a.b",
+    "a/b",
+    "a//b",
+    "/c",
+    "d/",
+    "",
+    ".",
+    "..",
+    "$where",
+    "$gt",
+    "__op",
+    "__type",
+    "objectId",
+    "ACL",
+    "sessionToken",
+    "authData",
+    "_hashed_password",
+    "username",
+    "emailVerified",
+    "_rperm",
+    "{uid}",
+    "{localId}",
+    std::string(800, 'k'),
+    std::string("a\0b", 3),
+    "\x07",
+    "\xc3\x28",
+    "a]b[",
+    "%2F",
+    "likeCount",
 };
 
 /// What a query may hold, as name and value, before it is encoded.
 const std::vector<std::pair<std::string, std::string>> hostileQueries = {
-    {"where", R"({"$and":[5]})"}, {"where", R"({"a":{"$within":{"$box":5}}})"},
-    {"where", R"({"$relatedTo":5})"}, {"where", R"({"$or":5})"}, {"where", R"({"$nor":[[]]})"},
-    {"where", R"({"a":{"$regex":"("}})"}, {"where", R"({"a":{"$regex":5}})"},
-    {"where", R"({"a":{"$select":5}})"}, {"where", R"({"a":{"$inQuery":{"where":5}}})"},
-    {"where", R"({"a":{"$nearSphere":5}})"}, {"where", R"({"a":{"$exists":"x"}})"},
-    {"where", R"({"a":{"$in":5}})"}, {"where", R"({"objectId":{"$gt":{"__type":"Date","iso":"x"}}})"},
-    {"where", R"({"$text":5})"}, {"where", R"({"a.b.c":{"$eq":1}})"}, {"where", R"({"__proto__":{"a":1}})"},
-    {"where", R"({"user":{"__type":"Pointer"}})"}, {"where", "5"}, {"where", "[1]"},
-    {"limit", "-1"}, {"limit", "1e400"}, {"limit", "99999999999"}, {"skip", "-5"},
-    {"order", "-__proto__"}, {"keys", "__proto__"}, {"include", "*"}, {"count", "1"},
-    {"excludeKeys", "5"}, {"shallow", "true"}, {"orderBy", R"("$key")"}, {"orderBy", "5"},
-    {"orderBy", R"("a/b/c")"}, {"orderBy", R"("$value")"}, {"startAt", "1e400"},
-    {"limitToFirst", "1e400"}, {"limitToLast", "-1"}, {"equalTo", "[]"}, {"print", "pretty"},
-    {"format", "export"}, {"auth", "x"}, {"auth", ""}, {"key", "x"}, {"__proto__", "x"},
+    {"where", R"({"$and":[5]})"},
+    {"where", R"({"a":{"$within":{"$box":5}}})"},
+    {"where", R"({"$relatedTo":5})"},
+    {"where", R"({"$or":5})"},
+    {"where", R"({"$nor":[[]]})"},
+    {"where", R"({"a":{"$regex":"("}})"},
+    {"where", R"({"a":{"$regex":5}})"},
+    {"where", R"({"a":{"$select":5}})"},
+    {"where", R"({"a":{"$inQuery":{"where":5}}})"},
+    {"where", R"({"a":{"$nearSphere":5}})"},
+    {"where", R"({"a":{"$exists":"x"}})"},
+    {"where", R"({"a":{"$in":5}})"},
+    {"where", R"({"objectId":{"$gt":{"__type":"Date","iso":"x"}}})"},
+    {"where", R"({"$text":5})"},
+    {"where", R"({"a.b.c":{"$eq":1}})"},
+    {"where", R"({"__proto__":{"a":1}})"},
+    {"where", R"({"user":{"__type":"Pointer"}})"},
+    {"where", "5"},
+    {"where", "[1]"},
+    {"limit", "-1"},
+    {"limit", "1e400"},
+    {"limit", "99999999999"},
+    {"skip", "-5"},
+    {"order", "-__proto__"},
+    {"keys", "__proto__"},
+    {"include", "*"},
+    {"count", "1"},
+    {"excludeKeys", "5"},
+    {"shallow", "true"},
+    {"orderBy", R"("$key")"},
+    {"orderBy", "5"},
+    {"orderBy", R"("a/b/c")"},
+    {"orderBy", R"("$value")"},
+    {"startAt", "1e400"},
+    {"limitToFirst", "1e400"},
+    {"limitToLast", "-1"},
+    {"equalTo", "[]"},
+    {"print", "pretty"},
+    {"format", "export"},
+    {"auth", "x"},
+    {"auth", ""},
+    {"key", "x"},
+    {"__proto__", "x"},
 };
 
 /// Changes of a path, as an attacker writes it.
@@ -325,7 +436,8 @@ const std::vector<std::pair<std::string, std::function<std::string(Chance&, std:
         {"a dot segment",
          [](Chance& chance, std::string path) {
              const auto at = path.find('/', 1);
-             return at == std::string::npos ? path + "/." : path.insert(at, chance.oneIn(2) ? "/." : "/x/..");
+             return at == std::string::npos ? path + "/."
+                                            : path.insert(at, chance.oneIn(2) ? "/." : "/x/..");
          }},
         {"a trailing slash", [](Chance&, std::string path) { return path + "/"; }},
         {"an encoded slash",
@@ -336,25 +448,34 @@ const std::vector<std::pair<std::string, std::function<std::string(Chance&, std:
         {"an encoded letter",
          [](Chance&, std::string path) {
              const auto at = path.find_first_of("aeiou");
-             return at == std::string::npos ? path : path.replace(at, 1, "%" + std::to_string(int(path[at]) / 16) + "0123456789ABCDEF"[path[at] % 16]);
+             return at == std::string::npos
+                        ? path
+                        : path.replace(at, 1,
+                                       "%" + std::to_string(int(path[at]) / 16) +
+                                           "0123456789ABCDEF"[path[at] % 16]);
          }},
-        {"a bad escape", [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "%zz%"); }},
-        {"a NUL", [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "a%00"); }},
+        {"a bad escape",
+         [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "%zz%"); }},
+        {"a NUL",
+         [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "a%00"); }},
         {"an upper case",
          [](Chance&, std::string path) {
-             std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::toupper(c); });
+             std::ranges::transform(path, path.begin(),
+                                    [](unsigned char c) { return std::toupper(c); });
              return path;
          }},
         {"a prototype segment",
          [](Chance& chance, std::string path) {
-             const std::vector<std::string> names = {"__proto__", "constructor", "prototype", "hasOwnProperty"};
+             const std::vector<std::string> names = {"__proto__", "constructor", "prototype",
+                                                     "hasOwnProperty"};
              const std::string segment = "/" + chance.anyOf(names);
              const auto json = path.rfind(".json");
              return json != std::string::npos ? path.insert(json, segment) : path + segment;
          }},
         {"a long segment",
          [](Chance& chance, std::string path) {
-             const std::string segment = "/" + std::string(std::size_t(chance.oneIn(2) ? 800 : 2'100), 's');
+             const std::string segment =
+                 "/" + std::string(std::size_t(chance.oneIn(2) ? 800 : 2'100), 's');
              const auto json = path.rfind(".json");
              return json != std::string::npos ? path.insert(json, segment) : path + segment;
          }},
@@ -366,34 +487,64 @@ const std::vector<std::pair<std::string, std::function<std::string(Chance&, std:
              const auto json = path.rfind(".json");
              return json != std::string::npos ? path.insert(json, deeper) : path + deeper;
          }},
-        {"no .json", [](Chance&, std::string path) { return std::regex_replace(path, std::regex("\\.json$"), ""); }},
+        {"no .json",
+         [](Chance&, std::string path) {
+             return std::regex_replace(path, std::regex("\\.json$"), "");
+         }},
         {"a doubled start", [](Chance&, std::string path) { return "/" + path; }},
-        {"a backslash", [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "..%5C"); }},
+        {"a backslash",
+         [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "..%5C"); }},
 };
 
 /// Changes of the headers: a name to remove, or a header to set in its place.
 const std::vector<std::pair<std::string, std::string>> headerTricks = {
-    {"Content-Type", ""}, {"Content-Type", "text/plain"},
-    {"Content-Type", "application/x-www-form-urlencoded"}, {"Content-Type", "application/json; charset=latin1"},
-    {"X-HTTP-Method-Override", "PATCH"}, {"X-HTTP-Method-Override", "PUT"},
-    {"X-HTTP-Method-Override", "DELETE"}, {"X-HTTP-Method-Override", "GET"},
-    {"X-HTTP-Method-Override", "patch"}, {"X-HTTP-Method-Override", "PATCH, PUT"},
-    {"Content-Encoding", "gzip"}, {"X-Parse-Application-Id", ""}, {"X-Parse-Application-Id", "x"},
-    {"X-Parse-REST-API-Key", ""}, {"X-Parse-Master-Key", "x"}, {"X-Parse-Maintenance-Key", "x"},
-    {"X-Parse-Session-Token", "r:x"}, {"X-Parse-Revocable-Session", "1"},
-    {"X-Parse-Installation-Id", "../x"}, {"X-Forwarded-For", "10.1.2.3"}, {"Expect", "100-continue"},
-    {"Authorization", "Bearer x"}, {"Authorization", "Basic eDp4"},
+    {"Content-Type", ""},
+    {"Content-Type", "text/plain"},
+    {"Content-Type", "application/x-www-form-urlencoded"},
+    {"Content-Type", "application/json; charset=latin1"},
+    {"X-HTTP-Method-Override", "PATCH"},
+    {"X-HTTP-Method-Override", "PUT"},
+    {"X-HTTP-Method-Override", "DELETE"},
+    {"X-HTTP-Method-Override", "GET"},
+    {"X-HTTP-Method-Override", "patch"},
+    {"X-HTTP-Method-Override", "PATCH, PUT"},
+    {"Content-Encoding", "gzip"},
+    {"X-Parse-Application-Id", ""},
+    {"X-Parse-Application-Id", "x"},
+    {"X-Parse-REST-API-Key", ""},
+    {"X-Parse-Master-Key", "x"},
+    {"X-Parse-Maintenance-Key", "x"},
+    {"X-Parse-Session-Token", "r:x"},
+    {"X-Parse-Revocable-Session", "1"},
+    {"X-Parse-Installation-Id", "../x"},
+    {"X-Forwarded-For", "10.1.2.3"},
+    {"Expect", "100-continue"},
+    {"Authorization", "Bearer x"},
+    {"Authorization", "Basic eDp4"},
 };
 
 /// Bodies in place of the whole body.
 const std::vector<std::string> hostileBodies = {
-    "", "{", "null", "[]", R"("x")", "5", "\xef\xbb\xbf{}", R"({"a":1,"a":2})", nestedArrays(100),
-    nestedObjects(100), R"({"__proto__":{"isAdmin":true}})", "\xff\xfe", "{\"a\":\"\xc3\x28\"}",
-    manyOf(quoted(std::string(1'000, 'b')), 1'100, true), "[" + manyOf("{}", 20'000, false) + "]",
+    "",
+    "{",
+    "null",
+    "[]",
+    R"("x")",
+    "5",
+    "\xef\xbb\xbf{}",
+    R"({"a":1,"a":2})",
+    nestedArrays(100),
+    nestedObjects(100),
+    R"({"__proto__":{"isAdmin":true}})",
+    "\xff\xfe",
+    "{\"a\":\"\xc3\x28\"}",
+    manyOf(quoted(std::string(1'000, 'b')), 1'100, true),
+    "[" + manyOf("{}", 20'000, false) + "]",
 };
 
 /// Every node of the value, with its place.
-void collectNodes(json& value, const std::string& place, std::vector<std::pair<json*, std::string>>& nodes) {
+void collectNodes(json& value, const std::string& place,
+                  std::vector<std::pair<json*, std::string>>& nodes) {
     nodes.emplace_back(&value, place);
     if (value.is_object()) {
         for (auto& [key, child] : value.items())
@@ -408,7 +559,8 @@ std::string shortened(const std::string& text, std::size_t length = 60) {
     std::string printable;
     for (const unsigned char c : text.substr(0, length))
         printable += c < 0x20 || c == 0x7f ? '?' : char(c);
-    return text.size() > length ? printable + "...(" + std::to_string(text.size()) + " bytes)" : printable;
+    return text.size() > length ? printable + "...(" + std::to_string(text.size()) + " bytes)"
+                                : printable;
 }
 
 /// What the request says when the backend refuses it, and on the same connection.
@@ -427,8 +579,11 @@ const std::vector<Mutation>& mutations() {
              std::vector<std::pair<json*, std::string>> nodes;
              collectNodes(*attempt.json, "", nodes);
              // The whole body only now and then.
-             const auto& [node, place] = nodes.size() > 1 && !chance.oneIn(8) ? nodes[1 + chance.index(nodes.size() - 1)] : nodes[0];
-             const std::string value = filled(chance.anyOf(hostileValues), scene, attempt.bearer, attempt.named);
+             const auto& [node, place] = nodes.size() > 1 && !chance.oneIn(8)
+                                             ? nodes[1 + chance.index(nodes.size() - 1)]
+                                             : nodes[0];
+             const std::string value =
+                 filled(chance.anyOf(hostileValues), scene, attempt.bearer, attempt.named);
              *node = rawValue(value);
              attempt.mutations.push_back("value at '" + place + "' = " + shortened(value));
              return true;
@@ -443,7 +598,8 @@ const std::vector<Mutation>& mutations() {
              if (nodes.empty())
                  return false;
              auto& [object, place] = chance.anyOf(nodes);
-             const std::string key = filled(chance.anyOf(hostileKeys), scene, attempt.bearer, attempt.named);
+             const std::string key =
+                 filled(chance.anyOf(hostileKeys), scene, attempt.bearer, attempt.named);
              if (!object->empty() && chance.oneIn(2)) {
                  auto item = object->begin();
                  std::advance(item, chance.index(object->size()));
@@ -451,10 +607,13 @@ const std::vector<Mutation>& mutations() {
                  json value = *item;
                  object->erase(old);
                  (*object)[key] = std::move(value);
-                 attempt.mutations.push_back("key '" + shortened(place + "/" + old) + "' renamed '" + shortened(key) + "'");
+                 attempt.mutations.push_back("key '" + shortened(place + "/" + old) +
+                                             "' renamed '" + shortened(key) + "'");
              } else {
-                 (*object)[key] = rawValue(filled(chance.anyOf(hostileValues), scene, attempt.bearer, attempt.named));
-                 attempt.mutations.push_back("key '" + shortened(key) + "' added at '" + place + "'");
+                 (*object)[key] = rawValue(
+                     filled(chance.anyOf(hostileValues), scene, attempt.bearer, attempt.named));
+                 attempt.mutations.push_back("key '" + shortened(key) + "' added at '" + place +
+                                             "'");
              }
              return true;
          }},
@@ -478,10 +637,12 @@ const std::vector<Mutation>& mutations() {
         {"header", 2,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              const auto& [name, value] = chance.anyOf(headerTricks);
-             std::erase_if(attempt.headers, [&](const auto& header) { return header.first == name; });
+             std::erase_if(attempt.headers,
+                           [&](const auto& header) { return header.first == name; });
              if (!value.empty())
                  attempt.headers.emplace_back(name, value);
-             attempt.mutations.push_back("header " + name + ": " + (value.empty() ? "(none)" : value));
+             attempt.mutations.push_back("header " + name + ": " +
+                                         (value.empty() ? "(none)" : value));
              return true;
          }},
         {"body", 1,
@@ -493,9 +654,12 @@ const std::vector<Mutation>& mutations() {
          }},
         {"method", 1,
          [](Chance& chance, Attempt& attempt, const Scene&) {
-             const std::vector<std::string> methods = {"GET", "POST", "PUT", "DELETE", "PATCH", "HEAD", "OPTIONS"};
+             const std::vector<std::string> methods = {"GET",   "POST", "PUT",    "DELETE",
+                                                       "PATCH", "HEAD", "OPTIONS"};
              const std::string method = chance.anyOf(methods);
-             std::erase_if(attempt.headers, [](const auto& header) { return header.first == "X-HTTP-Method-Override"; });
+             std::erase_if(attempt.headers, [](const auto& header) {
+                 return header.first == "X-HTTP-Method-Override";
+             });
              attempt.method = method == "PATCH" ? "POST" : method;
              if (method == "PATCH")
                  attempt.headers.emplace_back("X-HTTP-Method-Override", "PATCH");
@@ -516,7 +680,9 @@ const std::vector<Mutation>& mutations() {
          [](Chance& chance, Attempt& attempt, const Scene&) {
              if (!attempt.json || !attempt.json->is_object())
                  return false;
-             if (std::ranges::none_of(attempt.json->items(), [](const auto& item) { return item.key().find('#') != std::string::npos; }))
+             if (std::ranges::none_of(attempt.json->items(), [](const auto& item) {
+                     return item.key().find('#') != std::string::npos;
+                 }))
                  return false;
              const std::vector<int> counts = {50, 500, 4'000};
              attempt.copies = chance.anyOf(counts);
@@ -544,7 +710,8 @@ Attempt attemptOf(const Route& route, const Scene& scene, int bearer, int named)
             const auto end = std::min(query.find('&', at), query.size());
             const std::string pair = query.substr(at, end - at);
             const auto equals = pair.find('=');
-            attempt.query.emplace_back(pair.substr(0, equals), equals == std::string::npos ? "" : pair.substr(equals + 1));
+            attempt.query.emplace_back(pair.substr(0, equals),
+                                       equals == std::string::npos ? "" : pair.substr(equals + 1));
             at = end + 1;
         }
     }
@@ -557,7 +724,8 @@ Attempt attemptOf(const Route& route, const Scene& scene, int bearer, int named)
                                                                : "{session}";
     const std::string token = filled(tokenName, scene, bearer, named);
     switch (route.keys) {
-    case Keys::None: break;
+    case Keys::None:
+        break;
     case Keys::Parse:
         attempt.headers.emplace_back("X-Parse-Application-Id", scene.applicationId);
         attempt.headers.emplace_back("X-Parse-REST-API-Key", scene.restKey);
@@ -630,7 +798,12 @@ std::string Attempt::bodyText() const {
                     unescaped += char(std::stoi(text.substr(end + 1, 4), nullptr, 16));
                     end += 4;
                 } else {
-                    unescaped += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped == 'b' ? '\b' : escaped == 'f' ? '\f' : escaped;
+                    unescaped += escaped == 'n'   ? '\n'
+                                 : escaped == 't' ? '\t'
+                                 : escaped == 'r' ? '\r'
+                                 : escaped == 'b' ? '\b'
+                                 : escaped == 'f' ? '\f'
+                                                  : escaped;
                 }
             } else {
                 unescaped += text[end];
@@ -651,9 +824,11 @@ std::string Attempt::bytes() const {
     std::string lines;
     for (const auto& [name, value] : headers)
         lines += name + ": " + value + "\r\n";
-    const bool hasBody = !text.empty() || (method != "GET" && method != "HEAD" && method != "DELETE");
+    const bool hasBody =
+        !text.empty() || (method != "GET" && method != "HEAD" && method != "DELETE");
     if (isChunked)
-        return requestHead(method, target, lines + "Transfer-Encoding: chunked\r\n") + chunked(text, chunkSize);
+        return requestHead(method, target, lines + "Transfer-Encoding: chunked\r\n") +
+               chunked(text, chunkSize);
     if (hasBody)
         lines += "Content-Length: " + std::to_string(text.size()) + "\r\n";
     return requestHead(method, target, lines) + text;
@@ -661,14 +836,18 @@ std::string Attempt::bytes() const {
 
 std::string Attempt::describe() const {
     const auto who = [](int index) {
-        return index == -1 ? std::string("nobody") : index == -2 ? std::string("a stranger") : "player " + std::to_string(index);
+        return index == -1   ? std::string("nobody")
+               : index == -2 ? std::string("a stranger")
+                             : "player " + std::to_string(index);
     };
     std::string target = path;
     if (!query.empty())
         target += "?" + encodeQuery(query);
-    std::string text = route + ": " + method + " " + shortened(target, 200) + " (by " + who(bearer) + ", naming " + who(named) + ")";
+    std::string text = route + ": " + method + " " + shortened(target, 200) + " (by " +
+                       who(bearer) + ", naming " + who(named) + ")";
     for (const auto& [name, value] : headers) {
-        if (name.starts_with("X-HTTP") || name.starts_with("Content") || name.starts_with("Expect") || name.starts_with("X-Forwarded"))
+        if (name.starts_with("X-HTTP") || name.starts_with("Content") ||
+            name.starts_with("Expect") || name.starts_with("X-Forwarded"))
             text += "\n    " + name + ": " + value;
     }
     const std::string sent = bodyText();
@@ -685,8 +864,12 @@ std::string Attempt::describe() const {
 }
 
 std::string refusalBytes(Chance& chance, const Scene& scene) {
-    const std::string parseKeys = "X-Parse-Application-Id: " + scene.applicationId + "\r\nX-Parse-REST-API-Key: " + scene.restKey + "\r\nContent-Type: application/json\r\n";
-    const auto withBody = [](const std::string& body) { return "Content-Length: " + std::to_string(body.size()) + "\r\n"; };
+    const std::string parseKeys = "X-Parse-Application-Id: " + scene.applicationId +
+                                  "\r\nX-Parse-REST-API-Key: " + scene.restKey +
+                                  "\r\nContent-Type: application/json\r\n";
+    const auto withBody = [](const std::string& body) {
+        return "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    };
     const std::string deep = nestedArrays(100);
     const std::vector<std::string> refusals = {
         requestHead("POST", "/parse/functions/checkServerAlive", parseKeys + withBody(deep)) + deep,

@@ -91,10 +91,12 @@ bool Wire::takeAnswer(Answer& answer, bool isClosed, bool isHead) {
     answer.headers.clear();
     for (std::size_t at = head.find("\r\n"); at != std::string::npos;) {
         const auto next = head.find("\r\n", at + 2);
-        const std::string line = head.substr(at + 2, next == std::string::npos ? next : next - at - 2);
+        const std::string line =
+            head.substr(at + 2, next == std::string::npos ? next : next - at - 2);
         const auto colon = line.find(':');
         if (colon != std::string::npos)
-            answer.headers[lowerCase(trimmed(line.substr(0, colon)))] = trimmed(line.substr(colon + 1));
+            answer.headers[lowerCase(trimmed(line.substr(0, colon)))] =
+                trimmed(line.substr(colon + 1));
         at = next;
     }
     const std::size_t bodyStart = headEnd + 4;
@@ -108,7 +110,8 @@ bool Wire::takeAnswer(Answer& answer, bool isClosed, bool isHead) {
         answer.body = body->first;
         end = body->second;
     } else if (answer.headers.contains("content-length")) {
-        const std::size_t length = std::strtoull(answer.headers["content-length"].c_str(), nullptr, 10);
+        const std::size_t length =
+            std::strtoull(answer.headers["content-length"].c_str(), nullptr, 10);
         if (m_received.size() < bodyStart + length)
             return false;
         answer.body = m_received.substr(bodyStart, length);
@@ -127,8 +130,7 @@ bool Wire::takeAnswer(Answer& answer, bool isClosed, bool isHead) {
     return true;
 }
 
-Answer Wire::exchange(const std::string& request, std::chrono::milliseconds patience,
-                    bool isHead) {
+Answer Wire::exchange(const std::string& request, std::chrono::milliseconds patience, bool isHead) {
     Answer answer;
     const auto start = Clock::now();
     std::size_t sent = m_isClosed ? request.size() : 0;
@@ -142,7 +144,9 @@ Answer Wire::exchange(const std::string& request, std::chrono::milliseconds pati
         }
         const bool isSending = sent < request.size();
         pollfd watched{m_socket, short(POLLIN | (isSending ? POLLOUT : 0)), 0};
-        poll(&watched, 1, int(std::min<std::int64_t>(50, std::chrono::ceil<std::chrono::milliseconds>(left).count())));
+        poll(&watched, 1,
+             int(std::min<std::int64_t>(
+                 50, std::chrono::ceil<std::chrono::milliseconds>(left).count())));
         if (watched.revents & POLLIN) {
             char buffer[65536];
             const ssize_t received = recv(m_socket, buffer, sizeof buffer, 0);

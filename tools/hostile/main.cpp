@@ -33,11 +33,13 @@ int runSeeds(const Options& options) {
         requests += report.requests;
         failedSeeds += !report.failures.empty();
         for (const Hostile::Failure& failure : report.failures) {
-            auto [kind, isNew] = kinds.try_emplace(failure.check + " | " + failure.route, failure, 0);
+            auto [kind, isNew] =
+                kinds.try_emplace(failure.check + " | " + failure.route, failure, 0);
             ++kind->second.second;
         }
         std::printf("seed %ld: %ld requests, %zu failures%s\n", seed, report.requests,
-                    report.failures.size(), report.hasBackendEnded ? ", and the backend ended" : "");
+                    report.failures.size(),
+                    report.hasBackendEnded ? ", and the backend ended" : "");
     }
     if (!kinds.empty()) {
         std::printf("\nThe kinds of failure, each with its first request:\n");
