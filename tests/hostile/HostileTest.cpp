@@ -5,20 +5,20 @@
 namespace virelle::test {
 namespace {
 
-class BriefRun : public testing::TestWithParam<int> {};
+class HostileRun : public testing::TestWithParam<int> {};
 
 // Each seed takes a backend of its own, so that the seeds run side by side.
-TEST_P(BriefRun, BreaksNothing) {
-    const Hostile::Report report = Hostile(GetParam()).run(300);
+TEST_P(HostileRun, BreaksNothing) {
+    const Hostile::Report report = Hostile(GetParam()).run(600);
     std::string failures;
     for (const Hostile::Failure& failure : report.failures)
         failures += failure.describe() + "\n";
     EXPECT_EQ(failures, "");
     EXPECT_FALSE(report.hasBackendEnded);
-    EXPECT_EQ(report.requests, 300);
+    EXPECT_EQ(report.requests, 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, BriefRun, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seed, HostileRun, testing::Values(1, 2, 3, 4));
 
 } // namespace
 } // namespace virelle::test

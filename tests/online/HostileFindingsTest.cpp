@@ -111,6 +111,22 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
     EXPECT_EQ(parse("POST", "batch", batch).status, 200) << "the app's own batch";
 }
 
+// A key of the realtime database is plain data, whatever its name, in the address as in a value.
+TEST_F(HostileFindingsTest, TheNamesOfAnObjectsOwnPropertiesArePlainKeys) {
+    const LocalBackend::IdentityAccount bo = backend.addIdentityAccount("Bo");
+    const std::string own = "Users/" + bo.localId + "/";
+    for (const std::string key : {"hasOwnProperty", "toString", "valueOf", "isPrototypeOf"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(backend.database("PUT", own + key, 1, bo.idToken).status, 200);
+        EXPECT_EQ(backend.database("GET", own + key, {}, bo.idToken).body, "1");
+        EXPECT_EQ(backend.database("POST", own + key, {{"exp", 8}}, bo.idToken).status, 200);
+        EXPECT_EQ(backend.database("POST", own, {{key, 2}}, bo.idToken).status, 200);
+        EXPECT_EQ(backend.databaseValue(own + key), 2);
+        EXPECT_EQ(backend.database("DELETE", own + key, {}, bo.idToken).status, 200);
+        EXPECT_EQ(backend.database("GET", "Records/" + key, {}, bo.idToken).status, 200);
+    }
+}
+
 // An answer that leaves some of its request's body unread ends the connection, whatever its status;
 // it has to say so, or the client loses the next request that it sends on it.
 TEST_F(HostileFindingsTest, AnAnswerThatClosesItsConnectionSaysSo) {

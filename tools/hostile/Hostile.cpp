@@ -271,8 +271,10 @@ void Hostile::step() {
         checkAnswer(refused, false, m_lastOnWire);
         m_hasWireSaidClose = refused.saysClose();
         m_lastOnWire = refusal.substr(0, refusal.find('\r')) + " => " + statusOf(refused);
-        if (refused.status == 0)
+        if (refused.status == 0) {
             m_wire = std::make_unique<Wire>(m_port);
+            m_lastOnWire.clear();
+        }
     }
     const HostilePlayer& other = m_scene.players[bystander];
     Bystander watching(
