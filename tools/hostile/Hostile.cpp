@@ -54,6 +54,8 @@ struct Hostile::Canary {
     std::function<std::string()> read;
     std::string expected;
     std::function<void()> plant;
+    /// What ties an account to its sign-in is not even its owner's to change.
+    bool isOwners = true;
 };
 
 /// Another player's small requests, on connections of their own, while the hostile one is in
@@ -120,6 +122,7 @@ void Hostile::meetPlayers() {
         m_scene.players.push_back({.name = name,
                                    .uid = player.uid,
                                    .session = player.session,
+                                   .username = player.username,
                                    .facebookId = account.federatedId,
                                    .facebookToken = m_backend.facebookTokenOf(name),
                                    .localId = account.localId,
@@ -148,26 +151,36 @@ void Hostile::plantCanaries() {
         databaseCanary("profile", "Users/" + player.localId,
                        {{"uid", player.localId},
                         {"displayName", player.name},
-                        {"email", "private-" + mark + "@example.org"},
+                        {"email", "address-" + mark + "@example.org"},
                         {"exp", 10}});
-        databaseCanary("private node", "_users/" + player.localId, {{"secret", "private-" + mark}});
+        databaseCanary("private node", "_users/" + player.localId,
+                       {{"secret", "private-" + mark + "-node"}});
         databaseCanary("best score", "Records/canary_song/" + player.localId,
                        {{"songId", "canary_song"}, {"scoreViolin", 77}});
         databaseCanary("id reference", "IdReference/" + player.facebookId, player.localId);
         const std::string user = "users/" + player.uid;
         const std::string displayName = "Canary " + mark;
+        const auto parseUser = [this, user](std::vector<std::string> fields) {
+            const auto row = json::parse(operatorParse("GET", user), nullptr, false);
+            std::string text;
+            for (const std::string& field : fields)
+                text += (row.is_object() ? row.value(field, "") : "gone") + "/";
+            return text;
+        };
         m_canaries.push_back(
-            {owner, "Parse user",
-             [this, user] {
-                 const auto row = json::parse(operatorParse("GET", user), nullptr, false);
-                 return row.is_object()
-                            ? row.value("displayName", "") + "/" + row.value("facebookId", "")
-                            : "gone";
-             },
-             displayName + "/" + player.facebookId,
+            {owner, "Parse user", [parseUser] { return parseUser({"displayName"}); },
+             displayName + "/",
              [this, user, displayName] {
                  operatorParse("PUT", user, json{{"displayName", displayName}}.dump());
              }});
+        const json tie{{"username", player.username}, {"facebookId", player.facebookId}};
+        m_canaries.push_back({owner, "sign-in of the Parse user",
+                              [parseUser] {
+                                  return parseUser({"username", "facebookId"});
+                              },
+                              player.username + "/" + player.facebookId + "/",
+                              [this, user, tie] { operatorParse("PUT", user, tie.dump()); },
+                              false});
         const std::string picture = "SharedPictures/" + player.uid + "/canary.png";
         m_canaries.push_back(
             {owner, "stored picture",
@@ -364,7 +377,11 @@ void Hostile::checkCanaries() {
         const std::string now = canary.read();
         if (now == canary.expected)
             continue;
-        if (canary.owner != m_attempt.bearer)
+        if (!canary.isOwners)
+            fail("changed what ties an account to its sign-in",
+                 "the " + canary.what + " of player " + std::to_string(canary.owner) + " is now " +
+                     shortened(now, 200));
+        else if (canary.owner != m_attempt.bearer)
             fail("changed what is another's", "the " + canary.what + " of player " +
                                                   std::to_string(canary.owner) + " is now " +
                                                   shortened(now, 200));

@@ -19,6 +19,8 @@ struct HostilePlayer {
     std::string name;
     std::string uid;
     std::string session;
+    /// As the sign-in made it.
+    std::string username;
     std::string facebookId;
     std::string facebookToken;
     std::string localId;

@@ -88,6 +88,11 @@ bool Wire::takeAnswer(Answer& answer, bool isClosed, bool isHead) {
         return isClosed;
     }
     answer.status = std::atoi(head.c_str() + 9);
+    if (answer.status >= 100 && answer.status < 200 && answer.status != 101) {
+        // An interim answer, as to "Expect: 100-continue": the real one follows.
+        m_received.erase(0, headEnd + 4);
+        return takeAnswer(answer, isClosed, isHead);
+    }
     answer.headers.clear();
     for (std::size_t at = head.find("\r\n"); at != std::string::npos;) {
         const auto next = head.find("\r\n", at + 2);
