@@ -35,7 +35,8 @@ std::string manyOf(const std::string& element, int count, bool isObject) {
     return text + (isObject ? "}" : "]");
 }
 
-/// The player's id and token texts for the names of a route.
+/// The text with the names of a route filled in: the ids of the player whom it names, the tokens
+/// of the one who bears it (-1: nobody, -2: a stranger with made-up tokens).
 std::string filled(std::string text, const Scene& scene, int bearer, int named) {
     const auto playerAt = [&](int index) {
         if (index == -2)
@@ -252,7 +253,7 @@ const std::vector<Route>& appRoutes() {
     return routes;
 }
 
-// ---- What the mutations draw on ----
+// What the mutations draw on.
 
 namespace {
 
@@ -563,7 +564,7 @@ std::string shortened(const std::string& text, std::size_t length = 60) {
                                 : printable;
 }
 
-/// What the request says when the backend refuses it, and on the same connection.
+/// A JSON text that goes into a body as it stands.
 std::string rawValue(const std::string& text) {
     return raw + text;
 }
