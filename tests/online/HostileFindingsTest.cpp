@@ -92,9 +92,13 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
         {"POST", "batch?x=1", R"({"requests":[)" + batchedChange + "]}", 400},
         {"POST", "batch", R"({"requests":[{"method":"POST","path":5,"body":{}}]})", 400},
         {"POST", "batch", R"({"requests":5})", 400},
-        // A query that nests an empty list.
+        // Queries that nest an empty list, or ask for places near a number.
         {"GET", "sessions?where=" + percentEncode(R"({"$nor":[[]]})"), "", 400},
         {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"$nor":[[]]})"), "", 400},
+        {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"$or":[[]]})"), "", 400},
+        {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"$and":[[]]})"), "", 400},
+        {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"a":{"$nearSphere":5}})"), "",
+         400},
     };
     for (const auto& [method, path, body, status] : cases) {
         const HttpResponse reply = parse(method, path, body);

@@ -306,6 +306,8 @@ void Hostile::step() {
     watching.stop();
     m_hasWireSaidClose = answer.saysClose();
     m_lastOnWire = m_attempt.route + " => " + statusOf(answer);
+    if (stepEnded)
+        stepEnded("    => " + statusOf(answer));
 
     checkAnswer(answer, mayBeLost, before);
     if (watching.longest > longestWait) {

@@ -49,6 +49,8 @@ public:
 
     /// Before each request, with its seed, step and description.
     std::function<void(const std::string&)> stepBegins;
+    /// After it, with its answer.
+    std::function<void(const std::string&)> stepEnded;
     /// With each failure as it is found.
     std::function<void(const Failure&)> failed;
 

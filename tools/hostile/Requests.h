@@ -44,10 +44,10 @@ enum class Keys {
 };
 
 /// A request that the app sends, with its names left open: {uid}, {localId}, {facebookId} and
-/// {name} are those of the player whom the request names; {session}, {idToken}, {refreshToken}
-/// and {facebookToken} those of the player who bears it. A "#" in a key of an update is where a
-/// number goes when the update is multiplied. "PATCH" goes as the app sends it, a POST that says
-/// so.
+/// {name} are those of the player whom the request names; {ownUid}, {session}, {idToken},
+/// {refreshToken} and {facebookToken} those of the player who bears it. A "#" in a key of an update
+/// is where a number goes when the update is multiplied. "PATCH" goes as the app sends it, a POST
+/// that says so.
 struct Route {
     std::string name;
     std::string method;

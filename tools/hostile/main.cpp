@@ -24,8 +24,12 @@ int runSeeds(const Options& options) {
     std::map<std::string, std::pair<Hostile::Failure, int>> kinds;
     for (std::int64_t seed = options.seed; seed < options.seed + options.seedCount; ++seed) {
         Hostile hostile{std::uint64_t(seed)};
-        if (options.isTracing)
+        if (options.isTracing) {
             hostile.stepBegins = [](const std::string& step) { std::printf("%s\n", step.c_str()); };
+            hostile.stepEnded = [](const std::string& answer) {
+                std::printf("%s\n", answer.c_str());
+            };
+        }
         hostile.failed = [](const Hostile::Failure& failure) {
             std::printf("FAILED: %s\n", failure.describe().c_str());
         };
