@@ -92,6 +92,8 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
         {"POST", "batch?x=1", R"({"requests":[)" + batchedChange + "]}", 400},
         {"POST", "batch", R"({"requests":[{"method":"POST","path":5,"body":{}}]})", 400},
         {"POST", "batch", R"({"requests":5})", 400},
+        // An operation that is no name.
+        {"PUT", "users/" + ann.uid, R"({"displayName":{"__op":5}})", 400},
         // Queries that nest an empty list, or ask for places near a number.
         {"GET", "sessions?where=" + percentEncode(R"({"$nor":[[]]})"), "", 400},
         {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"$nor":[[]]})"), "", 400},
@@ -111,6 +113,9 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
             ann = backend.addPlayer("Ann");
         }
     }
+    // A class that no player writes refuses them alike, whatever the row holds.
+    const int refusal = parse("POST", "classes/AppVersion", R"({"versionCode":99})").status;
+    EXPECT_EQ(parse("POST", "classes/AppVersion", R"({"versionCode":{"__op":5}})").status, refusal);
     const std::string batch = R"({"requests":[)" + batchedChange + "]}";
     EXPECT_EQ(parse("POST", "batch", batch).status, 200) << "the app's own batch";
 }
