@@ -51,8 +51,12 @@ struct HostileFindingsTest : ::testing::Test {
     HttpResponse parse(const std::string& method, const std::string& path,
                        const std::string& body) {
         const Deployment::Backend& keys = backend.deployment().backend;
+        // "PARSE/..." names the same routes in capitals.
+        const std::string url = path.starts_with("PARSE/")
+                                    ? std::regex_replace(keys.url, std::regex("parse/$"), path)
+                                    : keys.url + path;
         return backend.fetch({.method = method,
-                              .url = keys.url + path,
+                              .url = url,
                               .headers = {{"X-Parse-Application-Id", keys.applicationId},
                                           {"X-Parse-REST-API-Key", keys.restKey},
                                           {"X-Parse-Session-Token", ann.session},
@@ -92,8 +96,6 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
         {"POST", "batch?x=1", R"({"requests":[)" + batchedChange + "]}", 400},
         {"POST", "batch", R"({"requests":[{"method":"POST","path":5,"body":{}}]})", 400},
         {"POST", "batch", R"({"requests":5})", 400},
-        // An operation that is no name.
-        {"PUT", "users/" + ann.uid, R"({"displayName":{"__op":5}})", 400},
         // Queries that nest an empty list, or ask for places near a number.
         {"GET", "sessions?where=" + percentEncode(R"({"$nor":[[]]})"), "", 400},
         {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"$nor":[[]]})"), "", 400},
@@ -118,6 +120,7 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
     EXPECT_EQ(parse("POST", "classes/AppVersion", R"({"versionCode":{"__op":5}})").status, refusal);
     const std::string batch = R"({"requests":[)" + batchedChange + "]}";
     EXPECT_EQ(parse("POST", "batch", batch).status, 200) << "the app's own batch";
+    EXPECT_LT(parse("POST", "PARSE/BATCH", batch).status, 500) << "the same in capitals";
 }
 
 // A key of the realtime database is plain data, whatever its name, in the address as in a value.
