@@ -1,6 +1,7 @@
 #include "hostile/Hostile.h"
 
 #include <atomic>
+#include <cmath>
 #include <regex>
 #include <thread>
 
@@ -44,6 +45,64 @@ std::string parseHeaders(const Scene& scene) {
 std::string lengthOf(const std::string& body) {
     return "Content-Length: " + std::to_string(body.size()) + "\r\n";
 }
+
+/// The numbers of a JSON text, as they stand, outside its strings.
+std::vector<std::string> numbersOf(const std::string& text) {
+    std::vector<std::string> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\';
+            ++at;
+        } else if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]))) {
+            const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+            numbers.push_back(text.substr(at, end - at));
+            at = end;
+        } else {
+            ++at;
+        }
+    }
+    return numbers;
+}
+
+/// A number that the database keeps as it came: finite, and a whole number only within the
+/// range that a double holds exactly.
+bool isKeptAsSent(const std::string& number) {
+    constexpr double largestExact = 9'007'199'254'740'991.0;
+    const double value = std::strtod(number.c_str(), nullptr);
+    return std::isfinite(value) && std::abs(value) <= largestExact;
+}
+
+/// What a player writes in the realtime database: the bounds of the README and of the issue that
+/// hold whatever the body's form. Each answers what is wrong with a write that was taken.
+struct DatabaseBound {
+    std::string name;
+    std::function<bool(const Attempt&, const std::string& body)> isBroken;
+};
+
+const std::vector<DatabaseBound> databaseBounds = {
+    {"a number that it cannot keep",
+     [](const Attempt&, const std::string& body) {
+         return std::ranges::any_of(numbersOf(body), [](auto& n) { return !isKeptAsSent(n); });
+     }},
+    // Nothing that a player may write is longer than twice their own node.
+    {"a body past a player's bound",
+     [](const Attempt&, const std::string& body) { return body.size() > 2 * 128 * 1024; }},
+    {"an update key with an empty part",
+     [](const Attempt& attempt, const std::string& body) {
+         const bool isUpdate = std::ranges::any_of(attempt.headers, [](const auto& header) {
+             return header.first == "X-HTTP-Method-Override" && header.second == "PATCH";
+         });
+         const auto update = json::parse(body, nullptr, false);
+         if (!isUpdate || !update.is_object())
+             return false;
+         return std::ranges::any_of(update.items(), [](const auto& item) {
+             const std::string& key = item.key();
+             return key.find("//") != std::string::npos || key.starts_with('/') ||
+                    key.ends_with('/');
+         });
+     }},
+};
 
 } // namespace
 
@@ -310,6 +369,7 @@ void Hostile::step() {
         stepEnded("    => " + statusOf(answer));
 
     checkAnswer(answer, mayBeLost, before);
+    checkDatabaseBounds(answer);
     if (watching.longest > longestWait) {
         fail("an unrelated request waited",
              std::to_string(
@@ -339,6 +399,17 @@ void Hostile::checkAnswer(const Answer& answer, bool mayBeLost, const std::strin
         fail("no answer", before.empty() ? "the connection closed without one"
                                          : "the connection closed without one, after " + before +
                                                " said keep-alive");
+}
+
+void Hostile::checkDatabaseBounds(const Answer& answer) {
+    const bool isWrite = m_attempt.method == "PUT" || m_attempt.method == "POST";
+    if (!m_attempt.path.starts_with("/database/") || !isWrite || answer.status / 100 != 2)
+        return;
+    const std::string body = m_attempt.bodyText();
+    for (const auto& [name, isBroken] : databaseBounds) {
+        if (isBroken(m_attempt, body))
+            fail("took " + name, statusOf(answer));
+    }
 }
 
 bool Hostile::isAnswering() {

@@ -15,6 +15,7 @@ namespace virelle::test {
 /// - the process still answers;
 /// - nothing answers 500, and every request gets an answer, also the next on a connection that
 ///   was to be kept open;
+/// - the realtime database takes nothing past its bounds, whatever the body's form;
 /// - no player reads or changes what is another's: each player's canaries (private and public
 ///   data in every service) are checked through the operator, and no answer to one player holds
 ///   another's private data or tokens;
@@ -75,6 +76,8 @@ private:
                               const std::string& body = "");
     bool isAnswering();
     void checkAnswer(const Answer& answer, bool mayBeLost, const std::string& before);
+    /// The realtime database's bounds hold for what it took.
+    void checkDatabaseBounds(const Answer& answer);
     void checkSecrets(const Answer& answer);
     void checkCanaries();
 
