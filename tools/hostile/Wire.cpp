@@ -76,22 +76,26 @@ Wire::~Wire() {
         close(m_socket);
 }
 
-bool Wire::takeAnswer(Answer& answer, bool isClosed, bool isHead) {
+bool Wire::takeAnswer(Answer& whole, bool isClosed, bool isHead) {
+    // Nothing of an answer that has not all arrived.
+    Answer answer;
     const auto headEnd = m_received.find("\r\n\r\n");
     if (headEnd == std::string::npos)
         return false;
     const std::string head = m_received.substr(0, headEnd);
     if (head.rfind("HTTP/1.", 0) != 0 || head.size() < 12) {
-        // Not an answer at all: take it as it stands.
-        answer.body = m_received;
+        // Not an answer at all: take it as it stands once the connection has ended.
+        if (!isClosed)
+            return false;
+        whole.body = m_received;
         m_received.clear();
-        return isClosed;
+        return true;
     }
     answer.status = std::atoi(head.c_str() + 9);
     if (answer.status >= 100 && answer.status < 200 && answer.status != 101) {
         // An interim answer, as to "Expect: 100-continue": the real one follows.
         m_received.erase(0, headEnd + 4);
-        return takeAnswer(answer, isClosed, isHead);
+        return takeAnswer(whole, isClosed, isHead);
     }
     answer.headers.clear();
     for (std::size_t at = head.find("\r\n"); at != std::string::npos;) {
@@ -132,6 +136,7 @@ bool Wire::takeAnswer(Answer& answer, bool isClosed, bool isHead) {
     }
     std::erase_if(answer.headers, [](const auto& header) { return header.second.empty(); });
     m_received.erase(0, end);
+    whole = std::move(answer);
     return true;
 }
 
