@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace virelle::test {
@@ -23,6 +24,9 @@ constexpr auto longestWait = 2s;
 constexpr int playerCount = 3;
 /// The player whose requests stand by; the others send the hostile ones.
 constexpr int bystander = 2;
+/// New accounts that the address of every client may make, the players' among them: each of them
+/// has a Parse account and one of the identity service.
+constexpr int accountsPerHour = 2 * playerCount + 3;
 
 std::string shortened(const std::string& text, std::size_t length = 300) {
     std::string printable;
@@ -157,6 +161,7 @@ Hostile::Hostile(std::uint64_t seed)
                                               {{"requestsPerMinute", 1'000'000'000},
                                                {"parseRequestsPerMinute", 1'000'000'000},
                                                {"guestPicturesPerHour", 1'000'000'000},
+                                               {"accountsPerHour", accountsPerHour},
                                                {"bodySeconds", 10}}) {
     std::smatch port;
     const std::string url = m_backend.deployment().backend.url;
@@ -188,6 +193,19 @@ void Hostile::meetPlayers() {
                                    .idToken = account.idToken,
                                    .refreshToken = account.refreshToken});
     }
+    for (const std::string name : {"Dee", "Eve", "Fay"}) {
+        const std::string token = m_backend.facebookTokenOf(name);
+        const HttpResponse me =
+            m_backend.fetch({.url = joinUrl(m_backend.deployment().facebook.graphUrl, "me"),
+                             .headers = {{"Authorization", "Bearer " + token}}});
+        const auto id = json::parse(me.body, nullptr, false);
+        m_scene.newcomers.push_back({.name = name,
+                                     .facebookId = id.is_object() ? id.value("id", "") : "",
+                                     .facebookToken = token});
+    }
+    for (const HostilePlayer& player : m_scene.players)
+        m_accounts.insert(player.localId);
+    m_accountsLeft = accountsPerHour - 2 * playerCount;
     const Json challenge = m_backend.callAs(m_scene.players[0].session, "getChallengeSong", {});
     m_scene.challengeStart = challenge.value("startedTime", std::int64_t(0));
 }
@@ -370,6 +388,7 @@ void Hostile::step() {
 
     checkAnswer(answer, mayBeLost, before);
     checkDatabaseBounds(answer);
+    checkNewAccounts(answer);
     if (watching.longest > longestWait) {
         fail("an unrelated request waited",
              std::to_string(
@@ -409,6 +428,23 @@ void Hostile::checkDatabaseBounds(const Answer& answer) {
     for (const auto& [name, isBroken] : databaseBounds) {
         if (isBroken(m_attempt, body))
             fail("took " + name, statusOf(answer));
+    }
+}
+
+void Hostile::checkNewAccounts(const Answer& answer) {
+    // A Parse account is new when it is created; one of the identity service when it has an id
+    // that the run has not seen.
+    const auto reply = json::parse(answer.body, nullptr, false);
+    bool isNew = false;
+    if (m_attempt.path.find("/parse/") != std::string::npos)
+        isNew = answer.status == 201 && answer.body.find("sessionToken") != std::string::npos;
+    else if (m_attempt.path.find("relyingparty/") != std::string::npos && reply.is_object())
+        isNew = m_accounts.insert(reply.value("localId", "")).second && reply.contains("localId");
+    if (isNew && m_accountsLeft-- <= 0) {
+        const int made = accountsPerHour - m_accountsLeft;
+        fail("made an account past the limit of its address",
+             "account " + std::to_string(made) + " of the address within the hour, of at most " +
+                 std::to_string(accountsPerHour) + ": " + statusOf(answer));
     }
 }
 

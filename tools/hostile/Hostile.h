@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace virelle::test {
 
@@ -15,6 +16,7 @@ namespace virelle::test {
 /// - the process still answers;
 /// - nothing answers 500, and every request gets an answer, also the next on a connection that
 ///   was to be kept open;
+/// - no address makes more accounts than its limit lets it;
 /// - the realtime database takes nothing past its bounds, whatever the body's form;
 /// - no player reads or changes what is another's: each player's canaries (private and public
 ///   data in every service) are checked through the operator, and no answer to one player holds
@@ -79,6 +81,8 @@ private:
     /// The realtime database's bounds hold for what it took.
     void checkDatabaseBounds(const Answer& answer);
     void checkSecrets(const Answer& answer);
+    /// Every way to make an account counts against the limit of an address.
+    void checkNewAccounts(const Answer& answer);
     void checkCanaries();
 
     std::uint64_t m_seed;
@@ -93,6 +97,10 @@ private:
     /// The last request on that connection and its answer.
     std::string m_lastOnWire;
     std::int64_t m_step = 0;
+    /// The accounts of the identity service that the run knows, and how many more the limit lets
+    /// the address make.
+    std::set<std::string> m_accounts;
+    int m_accountsLeft = 0;
     Attempt m_attempt;
     std::chrono::steady_clock::time_point m_started;
     Report m_report;

@@ -52,6 +52,10 @@ std::string filled(std::string text, const Scene& scene, int bearer, int named) 
     };
     const HostilePlayer by = playerAt(bearer);
     const HostilePlayer of = playerAt(named);
+    const HostilePlayer newcomer =
+        scene.newcomers.empty()
+            ? HostilePlayer{}
+            : scene.newcomers[std::size_t(std::max(named, 0)) % scene.newcomers.size()];
     const std::pair<std::string, std::string> names[] = {
         {"{pointer}", R"({"__type":"Pointer","className":"_User","objectId":"{uid}"})"},
         {"{uid}", of.uid},
@@ -59,6 +63,8 @@ std::string filled(std::string text, const Scene& scene, int bearer, int named) 
         {"{facebookId}", of.facebookId},
         {"{name}", of.name},
         {"{ownUid}", by.uid},
+        {"{newcomerId}", newcomer.facebookId},
+        {"{newcomerToken}", newcomer.facebookToken},
         {"{session}", by.session},
         {"{idToken}", by.idToken},
         {"{refreshToken}", by.refreshToken},
@@ -140,6 +146,9 @@ const std::vector<Route>& appRoutes() {
          2},
         {"user change", "PUT", "/parse/users/{uid}", Keys::Parse,
          R"({"displayName":"{name}","photoUrl":"http://127.0.0.1/a.png"})", 3},
+        {"newcomer's sign-up", "POST", "/parse/users", Keys::Parse,
+         R"({"authData":{"facebook":{"id":"{newcomerId}","access_token":"{newcomerToken}"}},)"
+         R"("facebookId":"{newcomerId}","providerId":"facebook.com","username":"{newcomerId}"})"},
         // The same change, of what ties the bearer's own account to its sign-in.
         {"user sign-in change", "PUT", "/parse/users/{ownUid}", Keys::Parse,
          R"({"username":"{facebookId}x","facebookId":"{facebookId}"})"},
@@ -228,6 +237,10 @@ const std::vector<Route>& appRoutes() {
         {"assertion", "POST", "/identity/identitytoolkit/v3/relyingparty/verifyAssertion",
          Keys::Identity,
          R"({"postBody":"access_token={facebookToken}&providerId=facebook.com",)"
+         R"("requestUri":"http://localhost","returnSecureToken":true})"},
+        {"newcomer's assertion", "POST",
+         "/identity/identitytoolkit/v3/relyingparty/verifyAssertion", Keys::Identity,
+         R"({"postBody":"access_token={newcomerToken}&providerId=facebook.com",)"
          R"("requestUri":"http://localhost","returnSecureToken":true})"},
         {"guest account", "POST", "/identity/identitytoolkit/v3/relyingparty/signupNewUser",
          Keys::Identity, R"({"returnSecureToken":true})"},

@@ -45,7 +45,8 @@ enum class Keys {
 
 /// A request that the app sends, with its names left open: {uid}, {localId}, {facebookId} and
 /// {name} are those of the player whom the request names; {ownUid}, {session}, {idToken},
-/// {refreshToken} and {facebookToken} those of the player who bears it. A "#" in a key of an update
+/// {refreshToken} and {facebookToken} those of the player who bears it; {newcomerId} and
+/// {newcomerToken} those of a Facebook player who has no account yet. A "#" in a key of an update
 /// is where a number goes when the update is multiplied. "PATCH" goes as the app sends it, a POST
 /// that says so.
 struct Route {
@@ -95,6 +96,8 @@ struct Attempt {
 /// What the run knows that the requests name besides the players.
 struct Scene {
     std::vector<HostilePlayer> players;
+    /// Facebook players who have no account yet: each request names one of them.
+    std::vector<HostilePlayer> newcomers;
     std::string applicationId;
     std::string restKey;
     std::string identityKey;
