@@ -1,8 +1,11 @@
 /** The server's date, in ms since the epoch. It can be set, to try the turn of a day. */
 export class Clock {
   #offset;
+  #onSet;
 
-  constructor(now) {
+  /** `onSet` hears each date that the clock is set to. */
+  constructor(now, onSet = () => {}) {
+    this.#onSet = onSet;
     this.set(now);
   }
 
@@ -12,5 +15,6 @@ export class Clock {
 
   set(now) {
     this.#offset = now - Date.now();
+    this.#onSet(now);
   }
 }

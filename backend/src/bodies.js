@@ -122,15 +122,42 @@ function closeLingering(socket) {
   setTimeout(() => socket.destroy(), lingering).unref();
 }
 
+/** Whether all of a request's body has come, or it has none, which then comes with its head. */
+const isWhole = ({ complete, headers }) =>
+  complete || !(headers['transfer-encoding'] || Number(headers['content-length']) > 0);
+
+/** The connections that end with the answer that they are sending. */
+const endingConnections = new WeakSet();
+
+/**
+ * Has the answer say that it ends its connection, as it does once it is sent. The server's own
+ * ending would tear the connection down at once, and a client still sending would lose the answer,
+ * so it lingers instead, unless the client asked for that end itself.
+ */
+function endWithAnswer(response, { socket, headers }) {
+  response.setHeader('Connection', 'close');
+  if (!socket || endingConnections.has(socket)) return;
+  endingConnections.add(socket);
+  const isAskedFor = /\bclose\b/i.test(headers.connection ?? '');
+  if (!isAskedFor) socket.destroySoon = () => closeLingering(socket);
+}
+
 /**
  * Wraps the server's handler so that every request's body keeps to the bound that `boundOf` gives
  * for it ({bytes, depth}) and arrives within `seconds`. Past either, the answer is a refusal with
- * a JSON `error`. A connection whose answer leaves some of its body unread closes, so that nobody
- * sends a body without end to a route that has answered.
+ * a JSON `error`. A connection whose answer leaves some of its body unread closes, and says so, so
+ * that nobody sends a body without end to a route that has answered. A request sent behind it on
+ * the connection is not handled, since its answer could never be sent.
  */
 export function boundBodies(handler, boundOf, seconds) {
   return (request, response) => {
+    if (endingConnections.has(request.socket)) return;
     let isRefused = false;
+    const writeHead = response.writeHead;
+    response.writeHead = function (...head) {
+      if (isRefused || !isWhole(request)) endWithAnswer(this, request);
+      return writeHead.apply(this, head);
+    };
     const refuse = (status) => {
       if (response.headersSent) return request.socket.destroy();
       isRefused = true;
@@ -144,9 +171,6 @@ export function boundBodies(handler, boundOf, seconds) {
     const deadline = setTimeout(() => request.complete || refuse(408), seconds * 1000);
     response.once('close', () => clearTimeout(deadline));
     response.once('prefinish', () => request.complete || request.dropTheRest());
-    response.once('finish', () => {
-      if (isRefused || !request.complete) closeLingering(request.socket);
-    });
     if (request.bound(boundOf(request), refuse)) handler(request, response);
     else refuse(413);
   };

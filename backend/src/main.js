@@ -1,4 +1,5 @@
-import { spawn } from 'node:child_process';
+import { fork, spawn } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -65,6 +66,99 @@ async function serveUntilDone([program, ...args], deploymentFile) {
   return status ?? 128 + os.constants.signals[signal];
 }
 
+const newKey = () => randomBytes(20).toString('hex');
+
+/** The keys of a run, made once: the app and the tests hold them for as long as it lasts. */
+const newKeys = () => ({
+  applicationId: newKey(),
+  restKey: newKey(),
+  masterKey: newKey(),
+  maintenanceKey: newKey(),
+  databaseSecret: newKey(),
+  identityKey: newKey(),
+  googleClientSecret: newKey(),
+});
+
+/** A server that ends this soon after it started is started again only after a pause. */
+const shortestRun = 10_000;
+const pauseBeforeRestart = 1_000;
+/** How long a server may take to stop when it is asked to. */
+const stopping = 5_000;
+
+/**
+ * The server, in a process of its own that loads while the database starts. Whenever it ends
+ * unasked, it is started again: on the same port, with the same keys and database, and at the
+ * server's date where it was.
+ */
+class SupervisedServer {
+  #settings;
+  #database;
+  #dateOffset;
+  #child;
+  #isStopping = false;
+
+  constructor(settings) {
+    const { now, ...rest } = settings;
+    this.#settings = rest;
+    this.#dateOffset = now === undefined ? 0 : Number(now) - Date.now();
+    this.#child = SupervisedServer.#load();
+  }
+
+  static #load() {
+    const program = path.join(import.meta.dirname, 'serverProcess.js');
+    // In a process group of its own, so that a signal from the terminal reaches only the backend.
+    const stdio = ['ignore', 'inherit', 'inherit', 'ipc'];
+    return fork(program, [], { detached: true, stdio });
+  }
+
+  /** Starts the server on the database, and gives its origin. */
+  start({ uri, socketFolder }) {
+    this.#database = { uri, socketFolder };
+    return this.#run(this.#child, false);
+  }
+
+  async stop() {
+    this.#isStopping = true;
+    const child = this.#child;
+    if (child.exitCode !== null || child.signalCode !== null) return;
+    const ended = once(child, 'exit');
+    if (child.connected) child.disconnect();
+    else child.kill();
+    const impatience = setTimeout(() => child.kill('SIGKILL'), stopping);
+    await ended;
+    clearTimeout(impatience);
+  }
+
+  #run(child, isRestart) {
+    const startedAt = Date.now();
+    const now = startedAt + this.#dateOffset;
+    child.send({ ...this.#settings, database: this.#database, now, isRestart });
+    const started = new Promise((resolve, reject) => {
+      child.on('message', ({ origin, dateOffset }) => {
+        if (origin) resolve(origin);
+        if (dateOffset !== undefined) this.#dateOffset = dateOffset;
+      });
+      child.once('exit', () => reject(new Error('the server did not start')));
+    });
+    child.once('exit', async (status, signal) => {
+      const hadStarted = await started.then(
+        () => true,
+        () => false,
+      );
+      if (this.#isStopping || (!hadStarted && !isRestart)) return;
+      console.error(`backend: the server ended (${signal ?? `status ${status}`}); it starts again`);
+      const pause = Date.now() - startedAt < shortestRun ? pauseBeforeRestart : 0;
+      setTimeout(() => this.#isStopping || this.#restart(), pause);
+    });
+    return started;
+  }
+
+  #restart() {
+    this.#child = SupervisedServer.#load();
+    this.#run(this.#child, true).catch(() => {});
+  }
+}
+
 async function main() {
   const options = readOptions();
   if (options.help) {
@@ -74,25 +168,23 @@ async function main() {
   fs.mkdirSync(options.data, { recursive: true });
   const deploymentFile = path.join(options.data, 'deployment.json');
   const keysFile = path.join(options.data, 'server-keys.json');
-  // Loading the server takes about as long as starting the database.
-  const [database, { startServer }] = await Promise.all([
-    startDatabase(path.join(options.data, 'database')),
-    import('./server.js'),
-  ]);
+  const keys = newKeys();
+  const server = new SupervisedServer({ ...options, keys });
+  let database;
   try {
-    const server = await startServer({ ...options, database });
+    database = await startDatabase(path.join(options.data, 'database'));
+    const origin = await server.start(database);
     const writePrivately = (file, content) =>
       fs.writeFileSync(file, JSON.stringify(content, null, 2), { mode: 0o600 });
-    const { masterKey, databaseSecret } = server.keys;
+    const { masterKey, databaseSecret } = keys;
     writePrivately(keysFile, { masterKey, databaseSecret });
-    writePrivately(deploymentFile, describeDeployment(server));
-    const status = await serveUntilDone(options.program, deploymentFile);
-    await server.stop();
-    return status;
+    writePrivately(deploymentFile, describeDeployment({ origin, keys }));
+    return await serveUntilDone(options.program, deploymentFile);
   } finally {
+    await server.stop();
     fs.rmSync(deploymentFile, { force: true });
     fs.rmSync(keysFile, { force: true });
-    await database.stop();
+    await database?.stop();
   }
 }
 

@@ -1,6 +1,8 @@
 import { createRequire } from 'node:module';
 
+import { addressInOneForm } from './addresses.js';
 import { schema } from './cloud/schema.js';
+import { isQuery, isReadable, operationsFit } from './parseValues.js';
 
 // The server's own log quotes request bodies, and those carry sign-in tokens, so it has none. It
 // opens its log as it loads, before any option is read.
@@ -17,6 +19,7 @@ const RestWrite = require('parse-server/lib/RestWrite');
 const { _UnsafeRestQuery: RestQuery } = require('parse-server/lib/RestQuery');
 refuseSessionsFromClients();
 refuseRequestsThatDoNotFit();
+refuseValuesOfNoForm();
 
 /**
  * A session comes only from signing in. The server makes one that a client asks for, through the
@@ -39,8 +42,12 @@ function refuseSessionsFromClients() {
   };
 }
 
+/**
+ * Answers a refusal in Parse's form, unless the request has its answer already: a body refused as
+ * it arrived is answered at once, and its reader still tells of the body that never came.
+ */
 const parseRefusal = (response, status, code, message) =>
-  response.status(status).json({ code, error: message });
+  response.headersSent || response.status(status).json({ code, error: message });
 
 const readJson = express.json({ type: () => true, limit: '1mb' });
 /** Reads a body before the server does, which then reads it no more, as the server would. */
@@ -63,17 +70,78 @@ function refuseRequestsThatDoNotFit() {
   };
   const buildParseObjects = RestWrite.prototype.buildParseObjects;
   RestWrite.prototype.buildParseObjects = function () {
+    let objects;
     try {
-      return buildParseObjects.call(this);
+      objects = buildParseObjects.call(this);
     } catch (error) {
       throw asRefusal(error);
     }
+    refuseValuesWithoutEncoding(objects.updatedObject);
+    return objects;
   };
   const execute = RestQuery.prototype.execute;
   RestQuery.prototype.execute = function (...options) {
     return execute.apply(this, options).catch((error) => {
       throw asRefusal(error);
     });
+  };
+}
+
+/**
+ * The triggers, their log and the answer of a write encode the object that it makes, and a value
+ * that has no encoding fails each of them, even where nothing waits for them: a date that is none,
+ * or a file that was never stored. Such a value is refused as the object is built, wherever in it
+ * it is.
+ */
+function refuseValuesWithoutEncoding(object) {
+  try {
+    object.toJSON();
+    object._getSaveJSON();
+  } catch {
+    throw new Parse.Error(Parse.Error.INCORRECT_TYPE, 'That value cannot be stored.');
+  }
+}
+
+/**
+ * Values of a form that the server does not read, as a pointer with no class, an operation that
+ * the field's type does not take or a query with a number for a list of queries, are refused
+ * before the server reads them: in a cloud function's parameters, a write and a query, wherever
+ * each comes from.
+ */
+function refuseValuesOfNoForm() {
+  const { FunctionsRouter } = require('parse-server/lib/Routers/FunctionsRouter');
+  const { defaultColumns } = require('parse-server/lib/Controllers/SchemaController');
+  const declared = Object.fromEntries(
+    schema.definitions.map(({ className, fields }) => [className, fields]),
+  );
+  const typeOf = (className) => (field) => {
+    const columns = [declared[className], defaultColumns[className], defaultColumns._Default];
+    const column = columns.find((fields) => fields && Object.hasOwn(fields, field));
+    return column?.[field].type;
+  };
+  const noForm = () =>
+    new Parse.Error(Parse.Error.INVALID_JSON, 'That value has no form that the server reads.');
+  const handleCloudFunction = FunctionsRouter.handleCloudFunction;
+  FunctionsRouter.handleCloudFunction = (request) => {
+    if (!isReadable(request.body) || !isReadable(request.query)) throw noForm();
+    return handleCloudFunction(request);
+  };
+  const write = RestWrite.prototype.execute;
+  RestWrite.prototype.execute = function () {
+    if (!isReadable(this.data)) return Promise.reject(noForm());
+    if (!operationsFit(this.data, typeOf(this.className))) {
+      const message = 'That operation does not change a field of that type.';
+      return Promise.reject(new Parse.Error(Parse.Error.INCORRECT_TYPE, message));
+    }
+    return write.call(this);
+  };
+  const query = RestQuery.prototype.execute;
+  RestQuery.prototype.execute = function (...options) {
+    if (!isQuery(this.restWhere)) {
+      const message = 'That query has no form that the server reads.';
+      return Promise.reject(new Parse.Error(Parse.Error.INVALID_QUERY, message));
+    }
+    return query.apply(this, options);
   };
 }
 
@@ -121,9 +189,13 @@ export function refusedParseRoutes() {
     ['GET', 'HEAD'].includes(request.method)
       ? parseRefusal(response, 404, Parse.Error.OBJECT_NOT_FOUND, 'No such file.')
       : parseRefusal(response, 400, Parse.Error.FILE_SAVE_ERROR, 'Files are kept in storage.');
-  // A batch would make accounts past the limit of sign-ups, and the app sends none.
-  const isSignUp = (request) =>
-    String(request?.method).toUpperCase() === 'POST' && /users|_User/i.test(request.path);
+  // A batch would make accounts past the limit of sign-ups, and the app sends none. The server
+  // routes a request of a batch as it would the address, so the guard reads it in its one form.
+  const isSignUp = (request) => {
+    const path = addressInOneForm(String(request?.path));
+    const isPost = String(request?.method).toUpperCase() === 'POST';
+    return isPost && (path === undefined || /users|_User/i.test(path));
+  };
   const noBatchedSignUps = (request, response, next) =>
     [request.body?.requests].flat().some(isSignUp)
       ? parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'Sign up on its own.')
@@ -201,6 +273,12 @@ export async function startParseServer({ origin, keys, database, cloud, auth, li
     ],
     loggerAdapter: { log() {} },
   });
+  const lastResorts = process.listeners('uncaughtException');
   await server.start();
-  return { app: server.app, stop: () => databaseAdapter.handleShutdown() };
+  const { app } = server;
+  // The server's own last resort ends the process at any error; the backend's answers the request
+  // whose handling failed, and lets the others go on.
+  for (const listener of process.listeners('uncaughtException'))
+    if (!lastResorts.includes(listener)) process.off('uncaughtException', listener);
+  return { app, stop: () => databaseAdapter.handleShutdown() };
 }

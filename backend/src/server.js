@@ -1,6 +1,5 @@
 // One HTTP server on loopback: the Parse server, and small routes for every other service.
 
-import { randomBytes } from 'node:crypto';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -10,8 +9,10 @@ import express from 'express';
 import { rateLimit } from 'express-rate-limit';
 
 import { accountsLimit } from './accountsLimit.js';
+import { inOneForm, refuseNoAddress } from './addresses.js';
 import { boundBodies, MeasuredRequest } from './bodies.js';
 import { Clock } from './Clock.js';
+import { answerFailure, containing } from './containment.js';
 import { Provider } from './Provider.js';
 import { authAdapters, defineAccounts } from './cloud/accounts.js';
 import { Challenges } from './cloud/Challenges.js';
@@ -33,7 +34,6 @@ import { largestBody, storageRoutes } from './routes/storage.js';
 import { publishSongs } from './songs.js';
 import { connect } from './sql.js';
 
-const newKey = () => randomBytes(20).toString('hex');
 const kibibytes = 1024;
 const mebibytes = 1024 * kibibytes;
 /** Parse's bodies nest as deep as a value of the realtime database may; the app's nest far less. */
@@ -43,21 +43,23 @@ const deepestParseBody = 32;
  * What the body of a request may hold, by its route, as each route's parser reads it: Parse's, a
  * file of storage, a value of the realtime database, or the small forms of the other routes.
  */
-function bodyBoundOf({ url }) {
+function bodyBoundOf({ url, isNoAddress }) {
   const [route] = url.split('?');
-  if (route.startsWith('/parse/')) return { bytes: mebibytes, depth: deepestParseBody };
-  if (route.startsWith('/storage/')) return { bytes: largestBody(route.slice('/storage'.length)) };
-  if (route.startsWith('/database/')) return { bytes: 4 * mebibytes };
+  const service = isNoAddress ? undefined : route.split('/')[1];
+  if (service === 'parse') return { bytes: mebibytes, depth: deepestParseBody };
+  if (service === 'storage') return { bytes: largestBody(route.slice('/storage'.length)) };
+  if (service === 'database') return { bytes: 4 * mebibytes };
   return { bytes: 100 * kibibytes };
 }
 
+const listenOn = (server, port) => once(server.listen(port, '127.0.0.1'), 'listening');
+
 /** Takes the port of the last run when it is free, since stored photo addresses name it. */
 async function listen(server, portFile) {
-  const tryPort = (port) => once(server.listen(port, '127.0.0.1'), 'listening');
   const lastPort = fs.existsSync(portFile) ? Number(fs.readFileSync(portFile, 'utf8')) : 0;
-  await tryPort(lastPort).catch(() => tryPort(0));
+  await listenOn(server, lastPort).catch(() => listenOn(server, 0));
   fs.writeFileSync(portFile, String(server.address().port));
-  return `http://127.0.0.1:${server.address().port}`;
+  return server.address().port;
 }
 
 /**
@@ -77,24 +79,35 @@ function requestLimit(limits, masterKey) {
   });
 }
 
-export async function startServer({ data, resources, country, now, database, limits }) {
+/**
+ * Starts the server with the `keys` of the run. `isRestart` says that it starts again, on the
+ * run's port; `onDateSet` hears each setting of the server's date.
+ */
+export async function startServer({
+  data,
+  resources,
+  country,
+  now,
+  database,
+  limits,
+  keys,
+  isRestart = false,
+  onDateSet = () => {},
+}) {
   const app = express();
+  app.use(refuseNoAddress);
   const server = http.createServer(
     { IncomingMessage: MeasuredRequest },
-    boundBodies(app, bodyBoundOf, limits.bodySeconds),
+    containing(inOneForm(boundBodies(app, bodyBoundOf, limits.bodySeconds))),
   );
-  const origin = await listen(server, path.join(data, 'port'));
-  const keys = {
-    applicationId: newKey(),
-    restKey: newKey(),
-    masterKey: newKey(),
-    maintenanceKey: newKey(),
-    databaseSecret: newKey(),
-    identityKey: newKey(),
-    googleClientSecret: newKey(),
-  };
+  const portFile = path.join(data, 'port');
+  // Clients know the port of a server that starts again, so it listens there once it is whole.
+  const port = isRestart
+    ? Number(fs.readFileSync(portFile, 'utf8'))
+    : await listen(server, portFile);
+  const origin = `http://127.0.0.1:${port}`;
   const storage = path.join(data, 'storage');
-  const clock = new Clock(now === undefined ? Date.now() : Number(now));
+  const clock = new Clock(now === undefined ? Date.now() : Number(now), onDateSet);
   const google = new Provider('Google', 21);
   const facebook = new Provider('Facebook', 16);
   const challenges = new Challenges(clock, publishSongs(resources, storage));
@@ -143,15 +156,18 @@ export async function startServer({ data, resources, country, now, database, lim
   app.use('/token', tokens);
   app.use(configRoutes(), countryRoutes(country), clockRoutes(clock, keys.masterKey));
   app.use((error, request, response, next) => {
-    // A route that has answered may still hand on its error, as Parse's do with their refusals.
-    if (response.headersSent) return;
-    if (!error.status) console.error(`backend: ${request.path}: ${error.stack}`);
-    response.sendStatus(error.status ?? 500);
+    // A route that has answered may still hand on its error, as Parse's do with their refusals,
+    // and so may the routes that a request whose body was refused went on to.
+    if (response.headersSent) return answerFailure(request, response);
+    const isStatus = Number.isInteger(error?.status) && error.status >= 400 && error.status < 600;
+    const status = isStatus ? error.status : 500;
+    if (status >= 500) console.error(`backend: ${request.path}: ${error?.stack ?? error}`);
+    response.sendStatus(status);
   });
+  if (isRestart) await listenOn(server, port);
 
   return {
     origin,
-    keys,
     async stop() {
       server.close();
       server.closeAllConnections();

@@ -1,3 +1,4 @@
+#include "engine/io/Encoding.h"
 #include "engine/net/Url.h"
 #include "support/LocalBackend.h"
 
@@ -9,7 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <regex>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace virelle::test {
 namespace {
@@ -282,10 +287,16 @@ TEST_F(BackendRefusalsTest, CloudFunctionsRefuseEveryParameterOfTheWrongKind) {
         {{"objectId", 5}},
         {{"__op", "Increment"}, {"amount", 1}},
         {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", 5}},
+        {{"__type", "Pointer"}},
+        Json::array({{{"__type", "Pointer"}, {"objectId", ann.uid}}}),
         {{"__type", "Date"}, {"iso", "never"}},
     };
     for (const auto& [function, parameters] : calls) {
         ASSERT_EQ(call(ann, function, parameters), 200) << function << " takes its parameters";
+        Json withPointer = parameters;
+        withPointer["x"] = {{"list", {{{"__type", "Pointer"}}}}};
+        EXPECT_EQ(call(ann, function, withPointer), 400)
+            << function << " with a pointer to no class, in a parameter it does not take";
         for (const auto& [name, value] : parameters.items()) {
             for (const Json& wrong : wrongKinds) {
                 Json changed = parameters;
@@ -405,6 +416,260 @@ TEST_F(BackendRefusalsTest, TheBoundsOfTheReadmeHoldInTheTranslationCommunityAnd
             (Json{{"exp", largest}}));
     EXPECT_EQ(backend.callAs(ann.session, "getAllUserInfo", {{"uid", ann.uid}})["user"]["exp"],
               largest);
+}
+
+TEST_F(BackendRefusalsTest, AQueryOrAnOperationOfNoFormThatTheServerReadsIsARefusal) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const Json wheres[] = {
+        {{"$and", {5}}},
+        {{"$or", 5}},
+        {{"$nor", {5}}},
+        {{"$and", Json::array()}},
+        {{"$relatedTo", 5}},
+        {{"$relatedTo", {{"object", {{"__type", "Pointer"}}}, {"key", "a"}}}},
+        {{"a", {{"$within", {{"$box", 5}}}}}},
+        {{"a", {{"$nearSphere", {{"__type", "GeoPoint"}, {"latitude", 1}, {"longitude", 2}}}}}},
+        {{"a", {{"$geoWithin", 5}}}},
+        {{"a", {{"$eq", {{"__type", "Pointer"}}}}}},
+        {{"a", {{"$in", 5}}}},
+        {{"a", {{"$regex", 5}}}},
+        {{"a", {{"$select", 5}}}},
+    };
+    for (const std::string& session : {std::string(), ann.session}) {
+        for (const std::string path : {"classes/ChallengeSong", "classes/LastChallengeSong",
+                                       "sessions", "classes/_Session"}) {
+            for (const Json& where : wheres) {
+                const HttpResponse reply =
+                    parse("GET", path + "?where=" + percentEncode(toJsonText(where)), "", session);
+                EXPECT_EQ(reply.status, 400) << path << " " << where << " " << reply.body;
+                EXPECT_TRUE(parseJson(reply.body).value_or(Json()).contains("error"));
+            }
+        }
+    }
+    const std::string today = percentEncode(R"({"$or":[{"songId":"a"},{"startTime":{"$gt":1}}]})");
+    EXPECT_EQ(parse("GET", "classes/ChallengeSong?where=" + today, "").status, 200);
+
+    const std::string owners[] = {"users/" + ann.uid, "classes/_User/" + ann.uid};
+    const Json pointer{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", ann.uid}};
+    const Json operations[] = {
+        {{"__op", "Add"}, {"objects", {"a"}}},
+        {{"__op", "AddUnique"}, {"objects", {"a"}}},
+        {{"__op", "Remove"}, {"objects", {"a"}}},
+        {{"__op", "AddRelation"}, {"objects", {pointer}}},
+        {{"__op", "RemoveRelation"}, {"objects", {pointer}}},
+        {{"__op", "Batch"}, {"ops", {{{"__op", "AddRelation"}, {"objects", {pointer}}}}}},
+        {{"__op", "Increment"}, {"amount", 1}},
+        {{"__type", "Pointer"}},
+    };
+    for (const std::string& owner : owners) {
+        for (const std::string field : {"username", "displayName", "facebookId"}) {
+            for (const Json& operation : operations) {
+                const HttpResponse reply =
+                    parse("PUT", owner, toJsonText({{field, operation}}), ann.session);
+                EXPECT_EQ(reply.status, 400) << owner << " " << field << " " << operation;
+                EXPECT_TRUE(parseJson(reply.body).value_or(Json()).contains("error"));
+            }
+        }
+    }
+    EXPECT_EQ(parse("PUT", owners[0], R"({"photoUrl":{"__op":"Delete"}})", ann.session).status, 200)
+        << "a photo may be removed";
+}
+
+TEST_F(BackendRefusalsTest, WhatTiesAnAccountToItsSignInIsNotThePlayersToChange) {
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    const Json annsFields = backend.signInFields("Ann");
+    const Json bosFields = backend.signInFields("Bo");
+    const std::string bosId = bosFields["facebookId"];
+    const Json changes[] = {
+        {{"username", md5Hex(bosId)}},
+        {{"username", "ann"}},
+        {{"facebookId", bosId}},
+        {{"googleId", "1"}},
+        {{"authData", bosFields["authData"]}},
+        {{"authData", {{"facebook", nullptr}}}},
+    };
+    for (const std::string owner : {"users/", "classes/_User/"}) {
+        for (const Json& change : changes)
+            EXPECT_EQ(parse("PUT", owner + ann.uid, toJsonText(change), ann.session).status, 400)
+                << owner << " " << change;
+    }
+    Json takenName = backend.signInFields("Cy");
+    takenName["username"] = md5Hex(bosId);
+    EXPECT_EQ(backend.requestAs("", "POST", "users", takenName).status, 400);
+
+    // What the app sends to its user when the name it has there is not its own.
+    Json appsFields = annsFields;
+    appsFields.erase("authData");
+    EXPECT_EQ(parse("PUT", "classes/_User/" + ann.uid, toJsonText(appsFields), ann.session).status,
+              200);
+    EXPECT_EQ(backend.signUp("Bo").status, 201) << "nobody has taken Bo's name";
+    EXPECT_EQ(backend.signUp("Ann").status, 200);
+    const Json users = backend.request("GET", "classes/_User", {})["results"];
+    ASSERT_EQ(users.size(), 2u);
+    for (const Json& user : users) {
+        EXPECT_EQ(user["username"], md5Hex(user["facebookId"].get<std::string>()));
+        EXPECT_EQ(user["authData"]["facebook"]["id"], user["facebookId"]);
+    }
+}
+
+TEST_F(BackendRefusalsTest, ADeletedPlayerHasNoSessionLeftInAnyService) {
+    for (const std::string path : {"users/", "classes/_User/"}) {
+        SCOPED_TRACE(path);
+        const LocalBackend::Player dee = backend.addPlayer("Dee");
+        const std::string picture = "SharedPictures/" + dee.uid + "/";
+        ASSERT_EQ(
+            backend.upload(dee.session, picture + "before.png", LocalBackend::picture()).status,
+            201);
+        backend.request("DELETE", path + dee.uid, Json::object());
+
+        EXPECT_EQ(
+            backend.upload(dee.session, picture + "after.png", LocalBackend::picture()).status,
+            401);
+        EXPECT_EQ(parse("GET", "classes/ChallengeSong", "", dee.session).status, 400);
+        const Json sessions = backend.request("GET", "classes/_Session", {})["results"];
+        for (const Json& session : sessions)
+            EXPECT_NE(session["user"].value("objectId", ""), dee.uid);
+    }
+
+    const LocalBackend::IdentityAccount dee = backend.addIdentityAccount("Dee");
+    const std::string name = "Users/" + dee.localId + "/displayName";
+    ASSERT_EQ(backend.database("PUT", name, "Dee", dee.idToken).status, 200);
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const HttpResponse deleted = backend.fetch(
+        {.method = "POST",
+         .url = withQuery(identity.url + "identitytoolkit/v3/relyingparty/deleteAccount",
+                          {{"key", identity.apiKey}}),
+         .body = toJsonText({{"idToken", dee.idToken}})});
+    ASSERT_EQ(deleted.status, 200) << deleted.body;
+    EXPECT_EQ(backend.database("PUT", name, "Dee", dee.idToken).status, 401);
+}
+
+TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
+    LocalBackend backend(date, "DE", {{"accountsPerHour", 1}});
+    const LocalBackend::Player ann = backend.addPlayer("Ann");
+    ASSERT_EQ(backend.signUp("Bo").status, 429) << "the sign-ups of the address are used up";
+    const Deployment& deployment = backend.deployment();
+    const auto send = [&](const std::string& method, const std::string& path,
+                          const std::string& body, const std::string& session = {}) {
+        NameValuePairs headers = {{"X-Parse-Application-Id", deployment.backend.applicationId},
+                                  {"X-Parse-REST-API-Key", deployment.backend.restKey},
+                                  {"Content-Type", "application/json"},
+                                  {"Content-Length", std::to_string(body.size())}};
+        if (!session.empty())
+            headers.emplace_back("X-Parse-Session-Token", session);
+        return RawConnection(deployment.backend.url).send(head(method, path, headers) + body);
+    };
+
+    // Each sign-up is of a new player, whom no earlier row may have made.
+    int players = 0;
+    const auto newPlayer = [&] { return backend.signInFields("Cy" + std::to_string(++players)); };
+    const struct {
+        std::string path;
+        int status;
+    } signUps[] = {
+        {"/parse//users", 400},        {"/parse//classes/_User", 400},
+        {"//parse/users", 400},        {"/parse/users//", 400},
+        {"/parse/./users", 400},       {"/parse/%2e/users", 400},
+        {"/parse/x/../users", 400},    {"/parse/us%zzers", 400},
+        {"/parse/users#", 400},        {"http://127.0.0.1/parse/users", 400},
+        {"/Parse/users", 429},         {"/PARSE/classes/_User", 429},
+        {"/%70arse/users", 429},       {"/parse/%75sers", 429},
+        {"/parse/USERS", 429},         {"/parse/users/", 429},
+        {"/parse/Classes/_User", 429}, {"/parse/classes/%5FUser", 429},
+    };
+    for (const auto& [path, status] : signUps) {
+        const RawReply reply = send("POST", path, toJsonText(newPlayer()));
+        EXPECT_EQ(reply.status(), status) << path << "\n" << reply.text;
+        EXPECT_THAT(reply.text, Not(HasSubstr("sessionToken"))) << path;
+    }
+    const std::string batchedPaths[] = {"/parse/users", "/parse//users", "/parse/x/../users",
+                                        "/parse/classes/%5FUser", "/parse/USERS"};
+    for (const std::string& inner : batchedPaths) {
+        const Json batch{
+            {"requests", {{{"method", "POST"}, {"path", inner}, {"body", newPlayer()}}}}};
+        for (const std::string outer : {"/parse/batch", "/parse//batch", "/parse/Batch/"}) {
+            const RawReply reply = send("POST", outer, toJsonText(batch));
+            EXPECT_EQ(reply.status(), 400) << outer << " with " << inner << "\n" << reply.text;
+            EXPECT_THAT(reply.text, Not(HasSubstr("sessionToken")));
+        }
+    }
+
+    const std::string mail = R"({"email":"ann@example.org"})";
+    const std::string refusedRoutes[] = {
+        "/parse//files/hello.txt",       "/parse/%66iles/hello.txt",
+        "/Parse/Files/hello.txt",        "/parse/files/hello.txt/",
+        "/parse//requestPasswordReset",  "/parse/REQUESTPASSWORDRESET",
+        "/parse/%72equestPasswordReset", "/parse//verificationEmailRequest",
+    };
+    for (const std::string& path : refusedRoutes) {
+        const RawReply reply = send("POST", path, mail, ann.session);
+        EXPECT_EQ(reply.status(), 400) << path << "\n" << reply.text;
+        EXPECT_THAT(reply.text, HasSubstr("\"error\"")) << path;
+    }
+    const RawReply deep = send("POST", "/Parse/functions/checkServerAlive", nested(100));
+    EXPECT_EQ(deep.status(), 400) << "the body's bound is that of the one form";
+    EXPECT_THAT(deep.text, HasSubstr("nested"));
+
+    // The forms that the app sends, and other spellings of them, reach their routes.
+    const std::string database = pathOf(deployment.database.url);
+    const std::string storage = pathOf(deployment.storage.url) + "Songs/";
+    const struct {
+        std::string method, path;
+        int status;
+    } reached[] = {
+        {"POST", "/parse/functions/checkServerAlive", 200},
+        {"POST", "/PARSE/functions/checkServerAlive", 200},
+        {"GET", database + ".json?auth=" + backend.databaseSecret(), 200},
+        {"GET", database + "DownloadLink/Soundfont.json", 200},
+        {"GET", database + "DownloadLink/Soundfont/.json", 200},
+        {"GET", database + "%44ownloadLink/Soundfont.json", 200},
+        {"GET", database + "DownloadLink//Soundfont.json", 400},
+        {"GET", storage + song + "/" + song, 200},
+        {"GET", storage + "ode_to_joy%2Ermid/" + song, 200},
+    };
+    for (const auto& [method, path, status] : reached) {
+        const std::string body = method == "POST" ? "{}" : "";
+        EXPECT_EQ(send(method, path, body).status(), status) << method << " " << path;
+    }
+    EXPECT_EQ(backend.request("GET", "classes/_User", {})["results"].size(), 1u);
+}
+
+TEST(BackendAccountsTest, FirstSignInsOfOnePersonAtOnceMakeOneAccount) {
+    LocalBackend backend(date);
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const std::string operation =
+        pathOf(identity.url) +
+        "identitytoolkit/v3/relyingparty/verifyAssertion?key=" + identity.apiKey;
+    // The requests of one person arrive together, connected first; a few people, since two
+    // requests meet at the database only now and then.
+    for (const std::string name : {"Ann", "Bo", "Cy", "Di", "Ed"}) {
+        const std::string token =
+            backend.signInFields(name)["authData"]["facebook"]["access_token"];
+        const std::string body = toJsonText(
+            {{"postBody", encodeQuery({{"access_token", token}, {"providerId", "facebook.com"}})}});
+        const std::string request = head("POST", operation,
+                                         {{"Content-Type", "application/json"},
+                                          {"Content-Length", std::to_string(body.size())}}) +
+                                    body;
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (int i = 0; i < 6; ++i)
+            connections.push_back(std::make_unique<RawConnection>(identity.url));
+        std::vector<RawReply> replies(connections.size());
+        {
+            std::vector<std::jthread> senders;
+            for (std::size_t i = 0; i < connections.size(); ++i)
+                senders.emplace_back(
+                    [&, i] { replies[i] = connections[i]->send(request, {}, 10s); });
+        }
+        std::set<std::string> accounts;
+        for (const RawReply& reply : replies) {
+            EXPECT_EQ(reply.status(), 200) << name << "\n" << reply.text;
+            std::smatch localId;
+            if (std::regex_search(reply.text, localId, std::regex(R"re("localId":"([^"]+)")re")))
+                accounts.insert(localId[1]);
+        }
+        EXPECT_EQ(accounts.size(), 1u) << name;
+    }
 }
 
 TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts) {

@@ -1,6 +1,7 @@
 #include "online/OnlineFixture.h"
 #include "support/LocalBackend.h"
 
+#include <functional>
 #include <thread>
 
 namespace virelle::test {
@@ -170,6 +171,38 @@ TEST_F(IdentityServiceTest, AnAddressMakesAFewAccountsAnHour) {
 
     setDate(61 * minute);
     EXPECT_EQ(refusalOf("signupNewUser", Json::object()), "");
+}
+
+TEST_F(IdentityServiceTest, EveryWayOfMakingAnAccountCountsAgainstTheLimitOfTheAddress) {
+    const auto assertion = [&](const Json& fields) {
+        const std::string token = fields["authData"]["facebook"]["access_token"];
+        return Json{
+            {"postBody", encodeQuery({{"access_token", token}, {"providerId", "facebook.com"}})},
+            {"returnSecureToken", true}};
+    };
+    const Json known = backend.signInFields("Ann");
+    ASSERT_EQ(refusalOf("verifyAssertion", assertion(known)), "");
+    ASSERT_EQ(refusalOf("verifyAssertion", assertion(backend.signInFields("Bo"))), "");
+    ASSERT_EQ(backend.signUp("Cy").status, 201);
+
+    const std::pair<std::string, std::function<int()>> makers[] = {
+        {"a guest", [&] { return call("signupNewUser", Json::object()).status; }},
+        {"an address",
+         [&] {
+             return call("signupNewUser", {{"email", "di@example.org"}, {"password", "secret"}})
+                 .status;
+         }},
+        {"a new Facebook player",
+         [&] { return call("verifyAssertion", assertion(backend.signInFields("Di"))).status; }},
+        {"a new Parse player", [&] { return backend.signUp("Ed").status; }},
+    };
+    for (const auto& [who, make] : makers)
+        EXPECT_EQ(make(), 429) << who;
+    EXPECT_EQ(refusalOf("verifyAssertion", assertion(known)), "") << "a known player signs in";
+    EXPECT_EQ(backend.signUp("Cy").status, 200);
+
+    setDate(61 * minute);
+    EXPECT_EQ(refusalOf("verifyAssertion", assertion(backend.signInFields("Di"))), "");
 }
 
 TEST_F(IdentityServiceTest, EveryFieldIsBoundAndNoInputFailsTheServer) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/DisplayList.h"
 #include "engine/graphics/Snapshot.h"
 #include "engine/host/QtApplication.h"
+#include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Folders.h"
 #include "support/Browser.h"
@@ -69,6 +70,20 @@ LocalBackend::LocalBackend(EpochMilliseconds now, const std::string& country, Li
 void LocalBackend::restart() {
     stop();
     launch();
+}
+
+int LocalBackend::serverProcess() const {
+    // The backend's children are the database and the server.
+    const Path proc = "/proc";
+    const std::string backend = std::to_string(m_process);
+    std::istringstream children(
+        readFile(proc / backend / "task" / backend / "children").value_or(""));
+    for (int child = 0; children >> child;) {
+        const auto command = readFile(proc / std::to_string(child) / "cmdline").value_or("");
+        if (command.find("serverProcess.js") != std::string::npos)
+            return child;
+    }
+    return 0;
 }
 
 void LocalBackend::launch() {
@@ -166,7 +181,7 @@ Json LocalBackend::signInFields(const std::string& name) {
             {"facebookId", id},
             {"providerId", "facebook.com"},
             {"displayName", name},
-            {"username", id}};
+            {"username", md5Hex(id.get<std::string>())}};
 }
 
 Json LocalBackend::call(const std::string& function, const Json& parameters) {

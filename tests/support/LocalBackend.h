@@ -59,6 +59,9 @@ public:
     Player addPlayer(const std::string& name);
     /// The reply to that sign-in, with `fields` of the user's own besides: {"photoUrl", ...}.
     HttpResponse signUp(const std::string& name, const Json& fields = Json::object());
+    /// What the app sends to sign in a Facebook player of that name, with a fresh access token
+    /// of the Facebook stand-in in its `authData`.
+    Json signInFields(const std::string& name);
     /// An access token of the Facebook stand-in for the player of that name.
     std::string facebookTokenOf(const std::string& name);
     /// Calls a cloud function with the master key and gives its `result`.
@@ -104,6 +107,8 @@ public:
     void runSql(const std::string& statements);
     /// Stops the backend and starts it again on the same data folder, at the first start's date.
     void restart();
+    /// The process of the server itself, which the backend starts again when it ends; 0 if none.
+    int serverProcess() const;
 
 private:
     /// Starts the backend and reads its deployment and keys.
@@ -113,8 +118,6 @@ private:
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
     /// Changes the identity service's tokens of the account, straight in its table.
     void changeTokens(const std::string& localId, const std::string& statement);
-    /// What the app sends to sign in a Facebook player.
-    Json signInFields(const std::string& name);
     std::string m_masterKey;
     std::string m_databaseSecret;
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace virelle::bench {
@@ -169,8 +170,102 @@ Times playerRequests(const Client& client, const test::LocalBackend::IdentityAcc
     return {writes.median(), reads.median()};
 }
 
+/// The 99th percentile of another player's writes of their own experience while `send` runs on
+/// `lanes` threads of its own, again and again; how many times it ran meanwhile, and how many of
+/// the player's writes failed.
+struct Beside {
+    double percentile = 0;
+    int sent = 0;
+    /// The other player's writes that did not answer 200.
+    int failed = 0;
+};
+Beside writesBeside(const Client& client, const test::LocalBackend::IdentityAccount& player,
+                    int lanes, const std::function<void(int lane)>& send) {
+    std::atomic<bool> isSending = true;
+    std::atomic<int> sent = 0;
+    std::vector<std::jthread> senders;
+    for (int lane = 0; lane < lanes; ++lane) {
+        senders.emplace_back([&, lane] {
+            while (isSending) {
+                send(lane);
+                ++sent;
+            }
+        });
+    }
+    Samples writes;
+    int failed = 0;
+    const std::string path = "Users/" + player.localId + "/exp";
+    for (int turn = 0; turn < 200; ++turn) {
+        writes.add(timeOf([&] {
+            failed += client.send("PUT", path, player.idToken, std::to_string(turn)) != 200;
+        }));
+    }
+    isSending = false;
+    senders.clear();
+    return {writes.percentile(99), sent, failed};
+}
+
+/// What one player may send that costs the server most, beside another player's writes.
+void measureTheLargestRequests(const Client& client,
+                               const test::LocalBackend::IdentityAccount& player,
+                               const test::LocalBackend::IdentityAccount& sender) {
+    // Likes of songs that are not there, as many as the body limit of a player lets through.
+    std::string likes = "{";
+    for (int song = 0;; ++song) {
+        const std::string like =
+            quoted("ShareSong/f" + std::to_string(song) + "/userLike/" + sender.localId) + ":true";
+        if (likes.size() + like.size() + 2 > 256 * 1024)
+            break;
+        likes += (song ? "," : "") + like;
+    }
+    likes += "}";
+    std::atomic<int> status = 0;
+    const Beside refused = writesBeside(
+        client, player, 1, [&](int) { status = client.send("PATCH", "", sender.idToken, likes); });
+    report({"a player's write beside a PATCH of 256 KB of refused likes, 99th percentile",
+            refused.percentile, "ms", 100});
+    report({"  the player's writes that failed", double(refused.failed), "", 0});
+    report({"  PATCHes meanwhile, each refused (status " + std::to_string(status.load()) + ")",
+            double(refused.sent), ""});
+
+    // One song's records of every player: about 12 MB, within the bound of a read.
+    const std::string records = std::string("Records/") + songs[0];
+    const Milliseconds read = timeOf([&] { status = client.send("GET", records, sender.idToken); });
+    report({"a read of one song's records of 100,000 players (status " +
+                std::to_string(status.load()) + ")",
+            read.count(), "ms"});
+    const Beside reads =
+        writesBeside(client, player, 1, [&](int) { client.send("GET", records, sender.idToken); });
+    report({"a player's write beside reads of one song's records, 99th percentile",
+            reads.percentile, "ms", 100});
+    report({"  the player's writes that failed", double(reads.failed), "", 0});
+    report({"  reads of one song's records meanwhile", double(reads.sent), ""});
+    const Milliseconds tooLarge =
+        timeOf([&] { status = client.send("GET", "Records", sender.idToken); });
+    report({"a read of all records, refused (status " + std::to_string(status.load()) + ")",
+            tooLarge.count(), "ms", 1000});
+
+    // Six writes of a record of 15,000 small leaves each, the most that a player's write holds.
+    std::string leaves = "{";
+    for (int leaf = 0; leaf < 15'000; ++leaf)
+        leaves += (leaf ? "," : "") + quoted("score" + std::to_string(leaf)) + ":" +
+                  std::to_string(leaf % 10);
+    leaves += "}";
+    const Beside written = writesBeside(client, player, 6, [&](int lane) {
+        const std::string path = std::string("Records/") + songs[lane] + "/" + sender.localId;
+        status = client.send("PUT", path, sender.idToken, leaves);
+    });
+    report({"a player's write beside six writes of 15,000 leaves, 99th percentile",
+            written.percentile, "ms", 100});
+    report({"  the player's writes that failed", double(written.failed), "", 0});
+    report({"  writes of 15,000 leaves meanwhile (status " + std::to_string(status.load()) + ")",
+            double(written.sent), ""});
+}
+
 void measureTheDatabase() {
-    test::LocalBackend backend(EpochMilliseconds{1'790'000'000'000});
+    // Every request comes from one address, which then has no limit of requests.
+    test::LocalBackend backend(EpochMilliseconds{1'790'000'000'000}, "DE",
+                               {{"requestsPerMinute", 1'000'000'000}});
     const Client client(backend.deployment().database.url);
     const std::string& secret = backend.databaseSecret();
     const auto player = backend.addIdentityAccount("Ann");
@@ -219,6 +314,8 @@ void measureTheDatabase() {
     report({"a player's write beside six writes of 4 MB, 99th percentile", writes.percentile(99),
             "ms", 100});
     report({"  writes of 4 MB meanwhile", double(floods), ""});
+
+    measureTheLargestRequests(client, player, flooder);
 }
 
 const Benchmark database("backend", measureTheDatabase);

@@ -12,12 +12,13 @@
 using namespace virelle;
 using test::Monkey;
 
-// The sanitizers end the program by a signal, so that their report is followed by the step.
+// The sanitizers end the program by a signal, so that their report is followed by the step. These
+// take the place of the build's options, which come first.
 extern "C" const char* __asan_default_options() {
-    return "abort_on_error=1";
+    return VIRELLE_ASAN_OPTIONS ":abort_on_error=1";
 }
 extern "C" const char* __ubsan_default_options() {
-    return "abort_on_error=1:print_stacktrace=1";
+    return VIRELLE_UBSAN_OPTIONS ":abort_on_error=1";
 }
 
 namespace {

@@ -1,5 +1,7 @@
 // Signing in, and what is kept on the user itself.
 
+import { createHash } from 'node:crypto';
+
 import { Grants } from '../Provider.js';
 import { isPictureAddress } from '../pictureAddress.js';
 import { recordsOf } from './records.js';
@@ -32,6 +34,7 @@ const playerFields = ['username', 'displayName', 'photoUrl', 'providerId', 'goog
 const fieldLengths = { username: 64, displayName: nameLength, providerId: 32 };
 const idFields = { google: 'googleId', facebook: 'facebookId' };
 const largestExp = Number.MAX_SAFE_INTEGER;
+const md5Hex = (text) => createHash('md5').update(text).digest('hex');
 
 const notVouched = () =>
   new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'The provider does not vouch for this account.');
@@ -87,6 +90,20 @@ function checkPlayersChange({ object, original }) {
     if (object.get(field) !== id) throw notVouched();
   }
   if (!original && !authData.google && !authData.facebook) throw notVouched();
+  // Others find a player by their name, so it is the one that their sign-in gives them.
+  const username = object.get('username');
+  if (object.dirty('username') && !usernamesOf(original ?? object).includes(username))
+    throw refusal('That is no username.');
+}
+
+/**
+ * The names that an account's sign-in gives it: the digest of each id that a provider vouched
+ * for, as the app names its players. An account that is there keeps the ids it was made with.
+ */
+function usernamesOf(account) {
+  const authData = account.get('authData') ?? {};
+  const ids = Object.keys(idFields).map((provider) => authData[provider]?.id);
+  return ids.filter((id) => typeof id === 'string').map((id) => md5Hex(id));
 }
 
 export function defineAccounts(country) {
@@ -94,6 +111,11 @@ export function defineAccounts(country) {
     if (!request.master) checkPlayersChange(request);
     // The app reports a new user's country only at its next start.
     if (!request.original) request.object.set('countryCode', country.toUpperCase());
+  });
+  // A deleted player's sessions go with them, so that no service takes them any more.
+  Parse.Cloud.afterDelete(Parse.User, async ({ object }) => {
+    const sessions = await new Parse.Query(Parse.Session).equalTo('user', object).findAll(master);
+    await Parse.Object.destroyAll(sessions, master);
   });
 
   Parse.Cloud.define(

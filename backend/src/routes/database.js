@@ -8,10 +8,11 @@ import {
   grantingRule,
   largestPlayerNode,
   longestText,
-  readable,
+  mayWriteAt,
   readableAt,
   writeNeeds,
 } from './databaseRules.js';
+import { answerOf, sendAnswer, visibleBelow } from './databaseAnswers.js';
 import { treeStore } from './databaseStore.js';
 import {
   Refusal,
@@ -21,9 +22,7 @@ import {
   longestPath,
   normalised,
   rowPath,
-  treeWith,
   valueAt,
-  withValue,
 } from './databaseTree.js';
 
 /** "/a/b.json" and "/a/b/.json" both name ["a", "b"]. */
@@ -42,69 +41,6 @@ function pathOf(requestPath) {
   return segments;
 }
 
-/** How the database orders values: null, false, true, numbers, texts, objects. */
-function rank(value) {
-  if (value === null || value === undefined) return [0];
-  if (typeof value === 'boolean') return [1, Number(value)];
-  if (typeof value === 'number') return [2, value];
-  if (typeof value === 'string') return [3, value];
-  return [4];
-}
-
-function compareRanks(a, b) {
-  for (let i = 0; i < Math.max(a.length, b.length); i++) {
-    if (a[i] === undefined || b[i] === undefined) return a[i] === undefined ? -1 : 1;
-    if (a[i] !== b[i]) return a[i] < b[i] ? -1 : 1;
-  }
-  return 0;
-}
-
-/** Keys that read as integers come first, by value; then the rest by text. */
-const keyRank = (key) => (/^-?\d{1,10}$/.test(key) ? [0, Number(key)] : [1, key]);
-
-function parseParameter(query, name) {
-  if (query[name] === undefined) return undefined;
-  try {
-    return JSON.parse(String(query[name]));
-  } catch {
-    throw new Refusal(400, `${name} must be JSON`);
-  }
-}
-
-/** Applies orderBy with startAt, endAt, limitToFirst and limitToLast. */
-function filtered(node, query) {
-  const orderBy = parseParameter(query, 'orderBy');
-  if (orderBy === undefined) return node;
-  if (typeof orderBy !== 'string') throw new Refusal(400, 'orderBy must be a text');
-  if (!isObject(node)) return node;
-  const rankOf =
-    orderBy === '$key'
-      ? ([key]) => keyRank(key)
-      : ([, child]) => rank(valueAt(child, orderBy.split('/')));
-  const bound = (name) => {
-    const value = parseParameter(query, name);
-    if (value === undefined) return undefined;
-    return orderBy === '$key' ? keyRank(String(value)) : rank(value);
-  };
-  const [start, end] = [bound('startAt'), bound('endAt')];
-  let entries = Object.entries(node)
-    .map((entry) => ({ entry, rank: rankOf(entry) }))
-    .sort((a, b) => compareRanks(a.rank, b.rank) || (a.entry[0] < b.entry[0] ? -1 : 1))
-    .filter(({ rank: r }) => !start || compareRanks(r, start) >= 0)
-    .filter(({ rank: r }) => !end || compareRanks(r, end) <= 0)
-    .map(({ entry }) => entry);
-  const first = parseParameter(query, 'limitToFirst');
-  const last = parseParameter(query, 'limitToLast');
-  if (Number.isInteger(first) && first > 0) entries = entries.slice(0, first);
-  if (Number.isInteger(last) && last > 0) entries = entries.slice(-last);
-  return Object.fromEntries(entries);
-}
-
-function shallow(node) {
-  if (!isObject(node)) return node;
-  return Object.fromEntries(Object.entries(node).map(([k, v]) => [k, isObject(v) ? true : v]));
-}
-
 const digest = (text) => createHash('sha256').update(String(text)).digest();
 
 /** The longest body of a player's request. */
@@ -112,7 +48,7 @@ const longestPlayerBody = 2 * largestPlayerNode;
 
 /** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
 function checkedUpdates(updates) {
-  return updates.map(([path, value]) => {
+  return mapInSlices(updates, ([path, value]) => {
     checkPath(path);
     return [path, normalised(value, path)];
   });
@@ -131,17 +67,43 @@ function checkTexts(value) {
  * row's place: in the field that it writes, or in every field when it writes the place whole; and
  * a place that it leaves larger than the row allows, unless smaller than it was.
  */
-function checkValue({ rule, place }, path, { stored, incoming }, auth) {
+function checkValue({ rule, place }, path, { stored, incoming }, auth, sizes) {
   const only = path.length > place.length ? path[place.length] : undefined;
   const problem = rule.check?.({ auth, incoming, only });
   if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
   if (!rule.largest) return;
   const size = (value) => Buffer.byteLength(JSON.stringify(value));
-  const after = size(incoming);
-  if (after > rule.largest && after >= size(stored)) {
+  // Every update of one place sees the same place, whose size is measured once.
+  const at = rowPath(place);
+  if (!sizes.has(at)) sizes.set(at, size(incoming));
+  const after = sizes.get(at);
+  if (!sizes.has(`${at}/`)) sizes.set(`${at}/`, after > rule.largest ? size(stored) : 0);
+  if (after > rule.largest && after >= sizes.get(`${at}/`)) {
     const most = `at most ${rule.largest} bytes`;
     throw new Refusal(413, `Invalid data; ${rowPath(place)} may hold ${most}.`);
   }
+}
+
+const turn = () => new Promise((resolve) => setImmediate(resolve));
+
+/** How long a request's work goes on before it lets the other requests go on. */
+const sliceMilliseconds = 2;
+
+/**
+ * The items, each through `step`, in slices of a few milliseconds with turns of the other
+ * requests between them: a request of many updates keeps nobody waiting for all of them.
+ */
+async function mapInSlices(items, step) {
+  const results = new Array(items.length);
+  let since = performance.now();
+  for (let index = 0; index < items.length; index++) {
+    results[index] = step(items[index], index);
+    if (index % 64 === 63 && performance.now() - since > sliceMilliseconds) {
+      await turn();
+      since = performance.now();
+    }
+  }
+  return results;
 }
 
 const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])).values()];
@@ -178,12 +140,15 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
   /**
    * Makes a player's updates when the rules grant each and what they leave passes the checks.
    * The places that the rules read are locked, and so is the like count of a song whose marks
-   * change, which the server sets to their number.
+   * change, which the server sets to their number. What the paths alone decide is decided before
+   * anything is read; each step then costs in proportion to what the request carries.
    */
-  const playerWrite = (auth, updates) => {
-    const needs = updates.map(([path]) => writeNeeds(path));
+  const playerWrite = async (auth, updates) => {
+    const needs = await mapInSlices(updates, ([path]) => writeNeeds(path));
     if (needs.some(({ places }) => places.length === 0)) refuse(auth);
-    updates.forEach(([, value]) => checkTexts(value));
+    await mapInSlices(updates, ([, value]) => checkTexts(value));
+    const allowed = await mapInSlices(updates, ([path]) => mayWriteAt(path, auth));
+    if (!allowed.every(Boolean)) refuse(auth);
     const places = unique(needs.flatMap(({ places }) => places));
     const present = unique(needs.flatMap(({ present }) => present));
     const counted = unique(needs.flatMap(({ counted }) => counted));
@@ -191,42 +156,63 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
     return store.change(
       locks.map((path) => ({ path, exclusive: true })),
       async (transaction) => {
-        let tree = null;
-        for (const place of places) tree = withValue(tree, place, await transaction.read(place));
-        for (const node of present) {
-          // Only being there counts, so one leaf below stands for the whole node.
-          if (valueAt(tree, node) === null && (await transaction.hasObject(node))) {
-            tree = withValue(tree, [...node, ''], true);
-          }
-        }
-        const after = updates.reduce((next, [path, value]) => withValue(next, path, value), tree);
-        const decide = (likes) => {
+        const tree = await transaction.readTree(places);
+        // Only being there counts, so one leaf below stands for the whole node.
+        const unknown = present.filter((node) => valueAt(tree.value, node) === null);
+        for (const node of await transaction.presentOf(unknown)) tree.set([...node, ''], true);
+        const after = tree.changed();
+        await mapInSlices(updates, ([path, value]) => after.set(path, value));
+        const decide = async (likes) => {
           const context = { auth, now: clock.now(), likes };
-          const granted = updates.map(([path]) => grantingRule(tree, after, path, context));
+          const granted = await mapInSlices(updates, ([path]) =>
+            grantingRule(tree.value, after.value, path, context),
+          );
           if (granted.some((grant) => !grant)) refuse(auth);
-          granted.forEach((grant, index) => {
-            const [stored, incoming] = [valueAt(tree, grant.place), valueAt(after, grant.place)];
-            checkValue(grant, updates[index][0], { stored, incoming }, auth);
+          const sizes = new Map();
+          await mapInSlices(granted, (grant, index) => {
+            const stored = valueAt(tree.value, grant.place);
+            const incoming = valueAt(after.value, grant.place);
+            checkValue(grant, updates[index][0], { stored, incoming }, auth, sizes);
           });
         };
         if (counted.length === 0) {
-          decide();
+          await decide();
           return transaction.write(updates);
         }
         await transaction.write(updates);
-        const likes = new Map();
-        for (const song of counted) {
-          likes.set(rowPath(song), await transaction.countChildren([...song, 'userLike'], true));
-        }
-        decide(likes);
-        const counts = counted.map((song) => [[...song, 'likeCount'], likes.get(rowPath(song))]);
+        const likes = await transaction.countChildrenOf(
+          counted.map((song) => [...song, 'userLike']),
+          true,
+        );
+        const likesOf = new Map(
+          counted.map((song) => [rowPath(song), likes.get(rowPath([...song, 'userLike']))]),
+        );
+        await decide(likesOf);
+        const counts = counted.map((song) => [[...song, 'likeCount'], likesOf.get(rowPath(song))]);
         await transaction.write(counts);
       },
     );
   };
-  const write = (auth, updates) => {
-    const checked = checkedUpdates(updates);
-    return auth.isOperator ? operatorWrite(checked) : playerWrite(auth, checked);
+  // A player's writes are made one after another, in the order that they came: however many a
+  // player sends at once, the database works on one of them, beside everybody else's.
+  const writesInTurn = new Map();
+  const inTurn = async (uid, work) => {
+    const before = writesInTurn.get(uid);
+    const mine = (async () => {
+      await before?.catch(() => {});
+      return work();
+    })();
+    writesInTurn.set(uid, mine);
+    try {
+      return await mine;
+    } finally {
+      if (writesInTurn.get(uid) === mine) writesInTurn.delete(uid);
+    }
+  };
+  const write = async (auth, updates) => {
+    if (auth.isOperator) return operatorWrite(await checkedUpdates(updates));
+    if (auth.uid === undefined) return playerWrite(auth, await checkedUpdates(updates));
+    return inTurn(auth.uid, async () => playerWrite(auth, await checkedUpdates(updates)));
   };
 
   const router = express.Router();
@@ -254,12 +240,8 @@ export function databaseRoutes(pool, { secret, idTokens, clock }) {
       if (method === 'GET' && request.method === 'GET') {
         const context = { auth, now: clock.now() };
         if (!auth.isOperator && !readableAt(path, context)) refuse(auth);
-        const node = await store.read(path);
-        const visible = auth.isOperator ? node : readable(treeWith(path, node), path, context);
-        if (visible === undefined) refuse(auth);
-        let answer = filtered(visible ?? null, request.query);
-        if (request.query.shallow === 'true') answer = shallow(answer);
-        return response.json(answer);
+        const visible = auth.isOperator ? undefined : visibleBelow(path, context);
+        return await sendAnswer(response, await answerOf(store, path, request.query, visible));
       }
       if (method === 'PUT' && request.method === 'PUT') {
         const value = normalised(body(), path);

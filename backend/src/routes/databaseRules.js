@@ -13,6 +13,8 @@
 //   the row's place and whatever its `needs` names (a node of which only being there counts),
 //   `likes`, the number of like marks of the song of the path once the request is made, and the
 //   server's `now`.
+// - A row of a player's own place names in `owner` the variable that holds the player's id; a
+//   write there by anybody else is refused from its path alone.
 // - What a player writes is then checked: a row's `check` tells what is wrong with the fields of
 //   the `incoming` value at its place that the write sets (`only` one of them, when it writes
 //   below the place), and `largest` bounds its size.
@@ -84,8 +86,12 @@ const fields =
   ({ incoming, auth, only }) => {
     if (incoming === null) return undefined;
     if (!isObject(incoming)) return 'an object';
-    for (const [key, value] of Object.entries(incoming)) {
-      if (only !== undefined && key !== only) continue;
+    const set =
+      only === undefined
+        ? Object.entries(incoming)
+        : [[only, Object.hasOwn(incoming, only) ? incoming[only] : undefined]];
+    for (const [key, value] of set) {
+      if (value === undefined) continue;
       const test = tests[key] ?? freely(key);
       if (test && !test(value, auth)) return key;
     }
@@ -132,17 +138,25 @@ export const rules = [
   // A player's public profile is read by whoever sees their songs or scores; the address is theirs.
   {
     path: 'Users/$uid',
+    owner: 'uid',
     read: anybody,
     write: owner('uid'),
     check: profile,
     largest: largestPlayerNode,
   },
   { path: 'Users/$uid/email', read: owner('uid') },
-  { path: '_users/$uid', read: owner('uid'), write: owner('uid'), largest: largestPlayerNode },
+  {
+    path: '_users/$uid',
+    owner: 'uid',
+    read: owner('uid'),
+    write: owner('uid'),
+    largest: largestPlayerNode,
+  },
   // A like, an unlike and a play, each by the signed-in player. The server keeps a song's like
   // count at the number of its marks; a player's count that moves one step is taken as said.
   {
     path: 'ShareSong/$song/userLike/$uid',
+    owner: 'uid',
     write: all(owner('uid'), songExists, markOrUnmark),
     needs: ['ShareSong/$song'],
     counts: 'likes',
@@ -160,8 +174,8 @@ export const rules = [
   },
   // Best scores, challenge runs and the plays of the top hits.
   { path: 'Records', read: player },
-  { path: 'Records/$song/$uid', write: owner('uid'), check: scores },
-  { path: 'DailyChallengeResult/$start/$uid', write: owner('uid'), check: scores },
+  { path: 'Records/$song/$uid', owner: 'uid', write: owner('uid'), check: scores },
+  { path: 'DailyChallengeResult/$start/$uid', owner: 'uid', write: owner('uid'), check: scores },
   { path: 'TopHitSongs/$song/lastTime', write: all(player, aTimeNow) },
   { path: 'TopHitSongs/$song/$play', write: all(player, topHitPlay) },
   // Which database account a Google or Facebook account is: each player names only their own.
@@ -189,6 +203,15 @@ function writeRules(path) {
     const vars = rule.write && matchStart(rule.segments, path);
     return vars ? [{ rule, vars, place: path.slice(0, rule.segments.length) }] : [];
   });
+}
+
+/**
+ * Whether a row may grant `auth` the write at the path, as far as the path tells: a row of the
+ * player's own place names the player there. The rest waits for what the database holds.
+ */
+export function mayWriteAt(path, auth) {
+  if (auth.uid === undefined) return false;
+  return writeRules(path).some(({ rule, vars }) => !rule.owner || vars[rule.owner] === auth.uid);
 }
 
 /**

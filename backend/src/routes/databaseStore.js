@@ -7,7 +7,7 @@
 // statement sees one moment of the tree.
 
 import { inTransaction } from '../sql.js';
-import { forEachLeaf, nodeOf, rowPath } from './databaseTree.js';
+import { isObject, nodeOf, rowPath } from './databaseTree.js';
 
 /**
  * The rows at the node and below: the node itself, then every path that continues it by a "/".
@@ -64,11 +64,105 @@ export function treeStore(pool, { longestPath }) {
     return (await query).rows;
   };
 
+  /**
+   * Runs one statement through a cursor in a transaction of its own and yields its rows a batch
+   * at a time, so that one statement sees one moment of the tree however long the reader takes.
+   * Stopping early ends the statement.
+   */
+  async function* batchesOf(statement) {
+    await ready;
+    const client = await pool.connect();
+    let broken;
+    try {
+      await client.query('BEGIN READ ONLY');
+      await client.query(`DECLARE answer NO SCROLL CURSOR FOR ${statement(client)}`);
+      for (;;) {
+        const { rows } = await client.query(`FETCH ${batchRows} FROM answer`);
+        if (rows.length) yield rows;
+        if (rows.length < batchRows) return;
+      }
+    } catch (error) {
+      broken = error;
+      throw error;
+    } finally {
+      await client.query('ROLLBACK').catch((error) => (broken ??= error));
+      client.release(broken);
+    }
+  }
+
   return {
     /** The node at the path, as one statement sees it. */
     async read(path) {
       await ready;
       return nodeOf(await rowsAt(pool, path), path);
+    },
+
+    /** Whether the node at the path has more than `most` leaves, counted no further. */
+    async hasMoreLeaves(path, most) {
+      await ready;
+      const node = path.length ? `WHERE ${within('path', '$1')}` : '';
+      const { rows } = await pool.query(
+        `SELECT count(*)::integer AS count FROM
+           (SELECT 1 FROM realtime_nodes ${node} LIMIT ${Number(most) + 1}) AS leaves`,
+        path.length ? [rowPath(path)] : [],
+      );
+      return rows[0].count > most;
+    },
+
+    /** The leaf at the path itself, or undefined. */
+    async leafAt(path) {
+      await ready;
+      const { rows } = await pool.query('SELECT value FROM realtime_nodes WHERE path = $1', [
+        rowPath(path),
+      ]);
+      return rows.length ? rows[0].value : undefined;
+    },
+
+    /**
+     * The rows of the node at the path, each a `path` and a leaf `value`, in the order of the
+     * node's answer: depth first, and in each object the keys in the order that `answerOrder`
+     * tells. A batch at a time, as one statement sees them.
+     */
+    rowsInOrder(path) {
+      return batchesOf((client) => {
+        const node = client.escapeLiteral(rowPath(path));
+        const where = path.length ? `WHERE ${within('path', node)}` : '';
+        const below = path.length ? `substr(path, char_length(${node}) + 2)` : 'path';
+        return `SELECT path, value FROM realtime_nodes ${where}
+                ORDER BY ${answerOrder(`string_to_array(${below}, '/')`)}`;
+      });
+    },
+
+    /**
+     * The children of the node at the path, each a `key` with the `value` of a leaf or, for an
+     * object, none, in the order of `answerOrder`; a batch at a time, and no more than `most`.
+     * The index is walked from child to child, a step each, without reading what lies below them.
+     */
+    childrenInOrder(path, most) {
+      return batchesOf((client) => {
+        const prefix = client.escapeLiteral(path.length ? `${rowPath(path)}/` : '');
+        const end = path.length ? `(${client.escapeLiteral(rowPath(path))} || '0')` : null;
+        const inNode = (column) =>
+          `${column} >= ${prefix} COLLATE "C"` + (end ? ` AND ${column} < ${end} COLLATE "C"` : '');
+        // The key of a row, and whether the row is the child itself: a leaf.
+        const rest = `substr(step.path, char_length(${prefix}) + 1)`;
+        // After a leaf comes the next row; after an object, the first row past all that it holds.
+        const next = `CASE WHEN strpos(child.rest, '/') = 0 THEN child.path || chr(1)
+                      ELSE ${prefix} || child.key || '0' END`;
+        return `WITH RECURSIVE child(path, value, rest, key) AS (
+            SELECT step.path, step.value, ${rest}, split_part(${rest}, '/', 1)
+            FROM (SELECT path, value FROM realtime_nodes WHERE ${inNode('path')} AND path <> ''
+                  ORDER BY path LIMIT 1) AS step
+          UNION ALL
+            SELECT step.path, step.value, ${rest}, split_part(${rest}, '/', 1)
+            FROM child, LATERAL (
+              SELECT path, value FROM realtime_nodes
+              WHERE path >= (${next}) COLLATE "C" AND ${inNode('path')}
+              ORDER BY path LIMIT 1) AS step)
+          SELECT key, CASE WHEN strpos(rest, '/') = 0 THEN value END AS value
+          FROM (SELECT * FROM child LIMIT ${Number(most)}) AS child
+          ORDER BY ${answerOrder('ARRAY[key]')}`;
+      });
     },
 
     /**
@@ -96,6 +190,40 @@ export function treeStore(pool, { longestPath }) {
   function transaction(client) {
     return {
       read: async (path) => nodeOf(await rowsAt(client, path), path),
+      /** The nodes at the paths, in one tree, read by one statement. */
+      async readTree(paths) {
+        const tree = new Tree();
+        if (paths.length === 0) return tree;
+        const { rows } = await client.query(
+          `SELECT node.path, node.value FROM unnest($1::text[]) AS place(path)
+           JOIN realtime_nodes AS node ON ${within('node.path', 'place.path')}`,
+          [paths.map(rowPath)],
+        );
+        for (const row of rows) tree.set(row.path === '' ? [] : row.path.split('/'), row.value);
+        return tree;
+      },
+      /** Which of the paths have an object: something below them. */
+      async presentOf(paths) {
+        if (paths.length === 0) return [];
+        const { rows } = await client.query(
+          `SELECT turn FROM unnest($1::text[]) WITH ORDINALITY AS node(path, turn)
+           WHERE EXISTS (SELECT 1 FROM realtime_nodes WHERE path >= node.path || '/' COLLATE "C"
+                         AND path < node.path || '0' COLLATE "C")`,
+          [paths.map(rowPath)],
+        );
+        return rows.map(({ turn }) => paths[Number(turn) - 1]);
+      },
+      /** For each path, how many of its children are the leaf `value`, by the path's row path. */
+      async countChildrenOf(paths, value) {
+        const { rows } = await client.query(
+          `SELECT node.path, (SELECT count(*)::integer FROM realtime_nodes
+             WHERE path > node.path || '/' COLLATE "C" AND path < node.path || '0' COLLATE "C"
+               AND strpos(substr(path, char_length(node.path) + 2), '/') = 0 AND value = $2)
+           FROM unnest($1::text[]) AS node(path)`,
+          [paths.map(rowPath), JSON.stringify(value)],
+        );
+        return new Map(rows.map((row) => [row.path, row.count]));
+      },
       /** Whether an object is at the path: whether anything is below it. */
       async hasObject(path) {
         const { rows } = await client.query(
@@ -151,6 +279,23 @@ export function treeStore(pool, { longestPath }) {
   }
 }
 
+/** How many rows a reader takes at a time: a few milliseconds of work. */
+const batchRows = 2000;
+
+/**
+ * The order of the keys of an answer's objects, as the answers have always listed them: keys
+ * that read as indices of a list (whole numbers from 0 to 2^32 − 2, without a leading zero)
+ * first, by their value; then the rest, shorter keys first, then by their bytes. `keys` is a
+ * text[] of the keys of a row from its node down; a row sorts by each of them in turn.
+ */
+const answerOrder = (keys) => `(
+  SELECT string_agg(
+    CASE WHEN part !~ '^(0|[1-9][0-9]{0,9})$' THEN '1'
+         WHEN char_length(part) < 10 OR part::bigint < 4294967295 THEN '0' ELSE '1' END
+      || lpad(octet_length(part)::text, 4, '0') || part,
+    chr(1) ORDER BY turn)
+  FROM unnest(${keys}) WITH ORDINALITY AS parts(part, turn)) COLLATE "C"`;
+
 /** Up to how many nodes a write clears each by a statement of its own. */
 const fewNodes = 8;
 
@@ -172,7 +317,7 @@ function lockModes(places) {
       want(rowPath(path), exclusive);
     }
     if (modes.size <= mostLocks) return modes;
-    const deepest = Math.max(...paths.map(({ path }) => path.length));
+    const deepest = paths.reduce((most, { path }) => Math.max(most, path.length), 0);
     paths = paths.map(({ path, exclusive }) => ({
       path: path.length === deepest ? path.slice(0, -1) : path,
       exclusive: exclusive || path.length === deepest,
@@ -182,26 +327,79 @@ function lockModes(places) {
 
 /**
  * What the updates clear (each path with what lies below it, and every leaf above it, which an
- * object replaces) and the leaves that they leave.
+ * object replaces) and the leaves that they leave: a later update replaces what an earlier one
+ * left at, below or above its path.
  */
 function planned(updates) {
   const nodes = new Set();
   const above = new Set();
-  const leaves = new Map();
+  const left = new Tree();
   for (const [path, value] of updates) {
-    const at = rowPath(path);
-    const ancestors = path.map((_, depth) => rowPath(path.slice(0, depth)));
-    // A later update replaces what an earlier one left at, below or above its path.
-    if (at === '') leaves.clear();
-    else if (above.has(at) || nodes.has(at) || ancestors.some((node) => nodes.has(node))) {
-      for (const leaf of leaves.keys()) {
-        const replaced = leaf === at || leaf.startsWith(`${at}/`) || ancestors.includes(leaf);
-        if (replaced) leaves.delete(leaf);
-      }
-    }
-    nodes.add(at);
-    ancestors.forEach((node) => above.add(node));
-    forEachLeaf(value, at, (leaf, leafValue) => leaves.set(leaf, leafValue));
+    nodes.add(rowPath(path));
+    path.forEach((_, depth) => above.add(rowPath(path.slice(0, depth))));
+    left.set(path, value);
   }
+  const leaves = new Map();
+  const visit = (node, at) => {
+    if (!isObject(node)) return leaves.set(at, node);
+    for (const key in node) visit(node[key], at === '' ? key : `${at}/${key}`);
+  };
+  if (left.value !== null) visit(left.value, '');
   return { nodes: [...nodes], above: [...above], leaves };
+}
+
+/**
+ * A tree that changes in place, without a copy of all that it holds for each change: `set` puts
+ * a value at a path, replacing what was there and any leaf above it, and prunes the objects that
+ * it leaves empty. A value that it is given is copied only where a later change goes into it,
+ * and so is the tree that `changed` starts from.
+ */
+export class Tree {
+  value = null;
+  #own = new WeakSet();
+
+  /** A tree that starts as this one is, and changes on its own. */
+  changed() {
+    const copy = new Tree();
+    copy.value = this.value;
+    return copy;
+  }
+
+  #owned(node) {
+    if (isObject(node) && this.#own.has(node)) return node;
+    // Objects without a prototype, which take any key as their own.
+    const copy = Object.create(null);
+    if (isObject(node)) for (const key in node) copy[key] = node[key];
+    this.#own.add(copy);
+    return copy;
+  }
+
+  set(path, value) {
+    const empty = value === null || value === undefined;
+    if (path.length === 0) {
+      this.value = empty ? null : value;
+      return;
+    }
+    if (empty && !isObject(this.value)) return;
+    const parents = [(this.value = this.#owned(this.value))];
+    for (const key of path.slice(0, -1)) {
+      const parent = parents.at(-1);
+      if (empty && !isObject(parent[key])) return;
+      parents.push((parent[key] = this.#owned(parent[key])));
+    }
+    if (!empty) {
+      parents.at(-1)[path.at(-1)] = value;
+      return;
+    }
+    delete parents.at(-1)[path.at(-1)];
+    for (let depth = parents.length - 1; depth >= 0 && isEmpty(parents[depth]); depth--) {
+      if (depth === 0) this.value = null;
+      else delete parents[depth - 1][path[depth - 1]];
+    }
+  }
+}
+
+function isEmpty(node) {
+  for (const key in node) if (Object.hasOwn(node, key)) return false;
+  return true;
 }

@@ -156,6 +156,25 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
   };
   const passwords = new PasswordThrottle(clock);
 
+  /** Whom the provider's token of an assertion names, and by which provider. */
+  const assertionOf = (postBody) => {
+    const fields = new URLSearchParams(text(postBody) ?? '');
+    const providerId = fields.get('providerId');
+    const provider = Object.hasOwn(providers, providerId) ? providers[providerId] : undefined;
+    const person = provider?.accessTokens.find(fields.get('access_token') ?? '');
+    return { providerId, provider, person };
+  };
+  /** Whether an assertion names a person who has an account, which it then signs in. */
+  const isKnownPerson = async ({ postBody }) => {
+    const { providerId, person } = assertionOf(postBody);
+    if (!person) return false;
+    const links = await query(
+      'SELECT 1 FROM identity_links WHERE provider_id = $1 AND federated_id = $2',
+      [providerId, person.id],
+    );
+    return links.length > 0;
+  };
+
   const issue = async (localId, kind, lifetime) => {
     const secret = newSecret();
     await query('INSERT INTO identity_tokens VALUES ($1, $2, $3, $4)', [
@@ -262,13 +281,10 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
     },
 
     async verifyAssertion({ postBody }) {
-      const fields = new URLSearchParams(text(postBody) ?? '');
-      const providerId = fields.get('providerId');
-      const provider = Object.hasOwn(providers, providerId) ? providers[providerId] : undefined;
-      const person = provider?.accessTokens.find(fields.get('access_token') ?? '');
+      const { providerId, provider, person } = assertionOf(postBody);
       if (!person) throw new Refusal('INVALID_IDP_RESPONSE');
       const photoUrl = pictureOrNothing(provider.photoOf?.(person));
-      const account = await transaction(async (client) => {
+      const linkedAccount = async (client) => {
         const { rows } = await client.query(
           'SELECT a.* FROM identity_links l JOIN identity_accounts a USING (local_id) ' +
             'WHERE l.provider_id = $1 AND l.federated_id = $2',
@@ -289,6 +305,12 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
           photoUrl,
         ]);
         return made[0];
+      };
+      // Of two first sign-ins of one person at once, the later finds the account of the other.
+      const isLinkedMeanwhile = (error) => error.code === '23505';
+      const account = await transaction(linkedAccount).catch((error) => {
+        if (!isLinkedMeanwhile(error)) throw error;
+        return transaction(linkedAccount);
       });
       return signedIn(account, {
         providerId,
@@ -372,8 +394,14 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
   const readBody = express.json({ type: () => true, limit: '32kb' });
   const body = ({ body: given }) => (typeof given === 'object' && given !== null ? given : {});
 
-  const limitNewAccounts = (request, response, next) => {
-    if (request.params.operation !== 'signupNewUser') return next();
+  /**
+   * Every operation that may make an account counts against `newAccounts`: a sign-up, and an
+   * assertion of a person whom no account knows yet. A known person's assertion signs in.
+   */
+  const limitNewAccounts = async (request, response, next) => {
+    const { operation } = request.params;
+    if (operation === 'verifyAssertion' && (await isKnownPerson(body(request)))) return next();
+    if (!['signupNewUser', 'verifyAssertion'].includes(operation)) return next();
     response.locals.refuseTooManyAccounts = () =>
       refuse(response, new Refusal('TOO_MANY_ATTEMPTS_TRY_LATER', 429));
     newAccounts(request, response, next);
@@ -383,8 +411,8 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
   identity.post(
     '/identitytoolkit/v3/relyingparty/:operation',
     requireApiKey,
-    limitNewAccounts,
     readBody,
+    (request, response, next) => limitNewAccounts(request, response, next).catch(next),
     answer((request) => {
       const { operation: name } = request.params;
       const operation = Object.hasOwn(operations, name) && operations[name];

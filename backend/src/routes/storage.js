@@ -50,13 +50,15 @@ const isGuestPicture = ([folder, owner, file, ...deeper]) =>
   /^[0-9a-f]{32}\.png$/.test(file ?? '') &&
   deeper.length === 0;
 
-/** The user whose session the request bears, if it is a live one. */
+/** The user whose session the request bears, if it is a live one of a user who is still there. */
 async function sessionUser(request) {
   const token = request.get('X-Parse-Session-Token');
   if (!token) return undefined;
-  const session = await new Parse.Query(Parse.Session).equalTo('sessionToken', token).first(master);
-  const isLive = session && !(session.get('expiresAt') < new Date());
-  return isLive ? session.get('user') : undefined;
+  const sessions = new Parse.Query(Parse.Session).equalTo('sessionToken', token).include('user');
+  const session = await sessions.first(master);
+  const user = session?.get('user');
+  const isLive = user?.createdAt !== undefined && !(session.get('expiresAt') < new Date());
+  return isLive ? user : undefined;
 }
 
 /**

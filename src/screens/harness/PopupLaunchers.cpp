@@ -196,7 +196,9 @@ void challengeInvitation(Harness& harness) {
 }
 
 void saveRecording(Harness& harness) {
-    auto& popup = harness.view().add<SaveRecordPopup>(harness.services().ui);
+    Services& services = harness.services();
+    auto& popup = harness.view().add<SaveRecordPopup>(
+        services.ui, services.platform.folders.documents / "records");
     popup.saveRecord.connect(popup, [&harness](const std::string& name) { harness.print(name); });
     popup.show();
 }

@@ -36,9 +36,10 @@ PlayWithNotes::PlayWithNotes(Services& services, Profile profile)
     else
         m_profile = std::make_unique<PhoneProfile>();
 
+    // A scene that has been left hears nothing, and the notes that it leaves must still end.
     ZBFluidSynth& synth = services.sound.synth;
-    m_guideNotes.noteOn.connect(*this, [&synth](const SongNote& note) { synth.playNoteOn(note); });
-    m_guideNotes.noteOff.connect(*this,
+    m_guideNotes.noteOn.connect(synth, [&synth](const SongNote& note) { synth.playNoteOn(note); });
+    m_guideNotes.noteOff.connect(synth,
                                  [&synth](const SongNote& note) { synth.playNoteOff(note); });
 }
 
@@ -153,7 +154,13 @@ void PlayWithNotes::openMenu() {
 
 void PlayWithNotes::closeMenu() {
     touches().setMultitouch(true);
-    if (m_notesRhythm)
+    startGuide();
+}
+
+void PlayWithNotes::startGuide() {
+    // A list that closes as the scene leaves (an instrument's, chosen then) would have the song
+    // play on behind the next scene; it goes on when the scene is back.
+    if (m_notesRhythm && inFocus)
         m_notesRhythm->start();
 }
 
@@ -225,7 +232,7 @@ bool PlayWithNotes::startSong(const SongRecord& part) {
         m_board->updateScale({*part.chordType, *part.scaleType});
     createGuide(std::move(*song));
     changeTrackChannel();
-    m_notesRhythm->start();
+    startGuide();
     return true;
 }
 

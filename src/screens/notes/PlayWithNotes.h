@@ -52,6 +52,8 @@ private:
     void zoom();
     void freePlay();
     void dropGuide();
+    /// Starts the guide, or lets it go on, while the scene is on screen.
+    void startGuide();
     void createGuide(LoadedSong song);
     /// Gives the channels the programs of the song, or else the sound of free play.
     void changeTrackChannel();

@@ -33,9 +33,22 @@ std::string suggestedName(const DateTime& time) {
            std::to_string(time.second);
 }
 
+/// The times of a day make the same name now and then (1:26:03 and 12:06:03), and saving under the
+/// name of a recording replaces it, so a number tells the new one apart.
+std::string freeName(const std::string& name, const Path& folder) {
+    const auto isTaken = [&folder](const std::string& candidate) {
+        const Path path = folder / checkFileExtension(candidate);
+        return isFile(path) || isFolder(path);
+    };
+    std::string candidate = name;
+    for (int number = 2; isTaken(candidate); ++number)
+        candidate = name + " " + std::to_string(number);
+    return candidate;
+}
+
 } // namespace
 
-SaveRecordPopup::SaveRecordPopup(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
+SaveRecordPopup::SaveRecordPopup(Ui& ui, const Path& folder) : Popup(ui, {.removeOnHide = true}) {
     content().add<PopupBg>({.width = frameSize.width * mdp,
                             .height = frameSize.height * mdp,
                             .image = "quit_dialog_bkg.png",
@@ -49,7 +62,7 @@ SaveRecordPopup::SaveRecordPopup(Ui& ui) : Popup(ui, {.removeOnHide = true}) {
                          .anchorX = 0,
                          .anchorY = 0,
                          .maxWidth = 2 * innerRight * mdp});
-    addNameField();
+    addNameField(folder);
     addButtons();
     setContent();
 }
@@ -60,10 +73,11 @@ std::optional<std::string> SaveRecordPopup::checkFilename(const std::string& tex
     return !typed.empty() && isSafePathComponent(name) ? std::optional(name) : std::nullopt;
 }
 
-void SaveRecordPopup::addNameField() {
+void SaveRecordPopup::addNameField(const Path& folder) {
+    const std::string proposed = freeName(suggestedName(ui().platform.calendar.local()), folder);
     m_nameField = &content().add<InputField>({.width = 2 * innerRight * mdp,
                                               .height = fieldHeight * mdp,
-                                              .text = suggestedName(ui().platform.calendar.local()),
+                                              .text = proposed,
                                               .fontSize = 16 * mdp,
                                               .textColor = palette::body,
                                               .hasBackground = false});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Files.h"
 #include "ui/popup/Popup.h"
 
 namespace virelle {
@@ -10,7 +11,9 @@ class InputField;
 /// Asks for the name of a recording. Only its two buttons close it, and then it is gone.
 class SaveRecordPopup : public Popup {
 public:
-    explicit SaveRecordPopup(Ui& ui);
+    /// The name that it proposes is that of no file in `folder`, where the recording is to go; a
+    /// name that the player types may be one.
+    SaveRecordPopup(Ui& ui, const Path& folder);
 
     /// With the file's name, which ends in ".mid".
     Signal<const std::string&> saveRecord;
@@ -22,7 +25,7 @@ public:
     static std::optional<std::string> checkFilename(const std::string& text);
 
 private:
-    void addNameField();
+    void addNameField(const Path& folder);
     void addButtons();
     ActionZoomButton& addButton(const std::string& label, double textRight);
     void save();

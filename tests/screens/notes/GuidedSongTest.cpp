@@ -1,7 +1,10 @@
 #include "core/Core.h"
+#include "core/SceneNames.h"
+#include "core/settings/ApplicationSettings.h"
 #include "core/songs/SongFiles.h"
 #include "engine/Runtime.h"
 #include "engine/graphics/Snapshot.h"
+#include "engine/scene/SceneAdapter.h"
 #include "music/SongLoader.h"
 #include "screens/Services.h"
 #include "screens/notes/NotesFixture.h"
@@ -212,6 +215,26 @@ TEST_F(GuidedSongTest, AnotherInstrumentStartsItsOwnPart) {
     tap("sound_icon_cello.png");
     EXPECT_NE(tuneOf(song), violinPart);
     EXPECT_EQ(followGuide(*this), tuneOf(song));
+}
+
+// The choice of an instrument comes once its list has closed, and the mode may have begun to leave
+// by then, as the menu's way home lets it. The part that the choice starts ends with the mode.
+TEST_F(GuidedSongTest, APartThatStartsAsTheModeLeavesEndsWithIt) {
+    start(notesMode(ScreenInfo::phone(), {.playSong = catalogueSong("twinkle_twinkle.rmid")}));
+    playLitNote();
+    tap("sound_icon_violin.png");
+    tap("sound_icon_viola.png", 0ms);
+    scenes().openScene(sceneNames::selectMode, {.effect = SceneEffect::Fade, .time = 500ms});
+    wait(3s);
+    ASSERT_EQ(look().scene, sceneNames::selectMode);
+    ASSERT_EQ(services().core.settings.instrument, Instrument::Viola);
+    std::map<std::pair<int, int>, int> sounding;
+    for (const LogEvent& event : log()) {
+        if (event.type == "noteOn" || event.type == "noteOff")
+            sounding[{*event.channel, *event.key}] += event.type == "noteOn" ? 1 : -1;
+    }
+    std::erase_if(sounding, [](const auto& note) { return note.second <= 0; });
+    EXPECT_THAT(sounding, testing::IsEmpty());
 }
 
 TEST_F(GuidedSongTest, TheResultLeadsOnOrJustCloses) {

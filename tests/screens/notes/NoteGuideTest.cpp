@@ -188,6 +188,28 @@ TEST_F(NoteGuideTest, ThePlayClockLeavesPausesOut) {
     EXPECT_EQ(due, (Strings{"short", "long"}));
 }
 
+// The guide's notes are the scene's, and a scene that goes, even as the guide has just begun, must
+// take the ends of its notes with it.
+TEST(SoundingNotesTest, WhatSoundsWhenTheyGoEnds) {
+    Runtime runtime{{}};
+    const Scope synthesizer;
+    Strings heard;
+    {
+        SoundingNotes sound;
+        sound.noteOff.connect(synthesizer, [&](const SongNote& note) {
+            heard.push_back(std::to_string(note.channel) + ":" + std::to_string(note.pitch));
+        });
+        sound.play({.pitch = 43, .channel = 3}, 20s);
+        sound.strike({.pitch = 69});
+        sound.play({.pitch = 50, .channel = 3}, 10ms);
+        runtime.advance(50ms);
+        EXPECT_EQ(heard, Strings{"3:50"});
+    }
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("3:50", "3:43", "0:69"));
+    runtime.advance(30s);
+    EXPECT_EQ(heard.size(), 3);
+}
+
 } // namespace
 
 } // namespace virelle::test

@@ -28,6 +28,14 @@ protected:
     std::function<void(std::size_t)> noteIndex() {
         return [this](std::size_t index) { events.push_back(std::to_string(index)); };
     }
+    Path recordings() const { return platform.folders.documents / "records"; }
+    Handle<SaveRecordPopup> openSaveRecordPopup() {
+        auto& popup = stage().add<SaveRecordPopup>(ui, recordings());
+        popup.saveRecord.connect(*this,
+                                 [this](const std::string& name) { events.push_back(name); });
+        popup.show();
+        return popup;
+    }
 };
 
 TEST_F(DialogTest, AnswersWithThePressedButtonOnceItHasClosed) {
@@ -125,9 +133,7 @@ TEST_F(DialogTest, TheIndicatorCanComeBackWhileItHides) {
 }
 
 TEST_F(DialogTest, ARecordingIsSavedUnderItsSuggestedName) {
-    const Handle popup = stage().add<SaveRecordPopup>(ui);
-    popup->saveRecord.connect(*this, [this](const std::string& name) { events.push_back(name); });
-    popup->show();
+    const Handle popup = openSaveRecordPopup();
     EXPECT_TRUE(ui.showPopup.handleBackKey());
     press("SAVE");
     runFrames(300ms);
@@ -135,10 +141,42 @@ TEST_F(DialogTest, ARecordingIsSavedUnderItsSuggestedName) {
     EXPECT_FALSE(popup);
 }
 
+// At 1:26:03 and at 12:06:03 of a day the name is the same, and saving under it replaced the take.
+TEST_F(DialogTest, TheSuggestedNameIsThatOfNoRecording) {
+    openSaveRecordPopup();
+    press("SAVE");
+    runFrames(300ms);
+    ASSERT_THAT(events, ElementsAre(testing::EndsWith(".mid")));
+    const std::string base = events.front().substr(0, events.front().size() - 4);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{base + " 2.mid"}, base + ".mid"},
+        {{base + ".mid"}, base + " 2.mid"},
+        {{base + ".mid", base + " 2.mid", base + " 3.mid"}, base + " 4.mid"},
+        // Another file in the way is as good as a recording.
+        {{base + ".mid", "folder:" + base + " 2.mid"}, base + " 3.mid"},
+    };
+    for (const auto& [existing, expected] : cases) {
+        std::filesystem::remove_all(recordings());
+        std::filesystem::create_directories(recordings());
+        for (const std::string& name : existing) {
+            if (name.starts_with("folder:"))
+                std::filesystem::create_directory(recordings() / name.substr(7));
+            else
+                ASSERT_FALSE(writeFileAtomically(recordings() / name, "MThd"));
+        }
+        events.clear();
+        openSaveRecordPopup();
+        press("SAVE");
+        runFrames(300ms);
+        EXPECT_THAT(events, ElementsAre(expected)) << existing.size() << " in the way";
+    }
+}
+
 TEST_F(DialogTest, TheSuggestedNameGivesWayToATypedOneWhenItIsSelected) {
-    const Handle popup = stage().add<SaveRecordPopup>(ui);
-    popup->saveRecord.connect(*this, [this](const std::string& name) { events.push_back(name); });
-    popup->show();
+    // A typed name replaces the recording of that name.
+    std::filesystem::create_directories(recordings());
+    ASSERT_FALSE(writeFileAtomically(recordings() / "My first take.mid", "MThd"));
+    openSaveRecordPopup();
     runFrames(300ms);
     const auto texts = drawnTexts();
     const auto suggested = std::ranges::find_if(

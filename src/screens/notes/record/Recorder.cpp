@@ -35,7 +35,7 @@ void Recorder::startRecord() {
 void Recorder::askToSave() {
     if (!m_take)
         return;
-    m_popup = m_popupLayer.add<SaveRecordPopup>(m_services.ui);
+    m_popup = m_popupLayer.add<SaveRecordPopup>(m_services.ui, folder());
     m_popup->saveRecord.connect(*this, [this](const std::string& name) { saveRecord(name); });
     m_popup->deleteRecord.connect(*this, [this] { stopRecord(); });
     m_popup->show();
@@ -61,10 +61,13 @@ void Recorder::saveRecord(const std::string& filename) {
 std::error_code Recorder::write(std::string filename) const {
     std::ranges::replace_if(
         filename, [](char c) { return c == '/' || c == '\\'; }, '_');
-    const Path folder = m_services.platform.folders.documents / "records";
     // Without the folder the write fails, and says why.
-    createFolder(folder);
-    return writeFileAtomically(folder / filename, writeMidi(m_take.value().score()));
+    createFolder(folder());
+    return writeFileAtomically(folder() / filename, writeMidi(m_take.value().score()));
+}
+
+Path Recorder::folder() const {
+    return m_services.platform.folders.documents / "records";
 }
 
 void Recorder::reportFailure(std::error_code error) {

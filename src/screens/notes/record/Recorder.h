@@ -2,6 +2,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/base/Signal.h"
+#include "engine/io/Files.h"
 #include "screens/notes/record/Take.h"
 
 #include <optional>
@@ -36,6 +37,8 @@ public:
 private:
     void saveRecord(const std::string& filename);
     std::error_code write(std::string filename) const;
+    /// Where the recordings lie.
+    Path folder() const;
     void reportFailure(std::error_code error);
     void logEventRecordSong() const;
 
