@@ -117,7 +117,18 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
     }
     // A class that no player writes refuses them alike, whatever the row holds.
     const int refusal = parse("POST", "classes/AppVersion", R"({"versionCode":99})").status;
-    EXPECT_EQ(parse("POST", "classes/AppVersion", R"({"versionCode":{"__op":5}})").status, refusal);
+    for (const std::string operation : {R"({"__op":5})", R"({"__op":"Unknown"})"}) {
+        EXPECT_EQ(parse("POST", "classes/AppVersion", R"({"changeLogs":)" + operation + "}").status,
+                  refusal)
+            << operation;
+    }
+    // A sign-in of a provider that is none, whatever its name.
+    const auto signIn = [&](const std::string& provider) {
+        Json fields = backend.signInFields("Ann");
+        fields["authData"][provider] = Json::object();
+        return backend.requestAs("", "POST", "users", fields).status;
+    };
+    EXPECT_EQ(signIn("hasOwnProperty"), signIn("nope"));
     const std::string batch = R"({"requests":[)" + batchedChange + "]}";
     EXPECT_EQ(parse("POST", "batch", batch).status, 200) << "the app's own batch";
     EXPECT_LT(parse("POST", "PARSE/BATCH", batch).status, 500) << "the same in capitals";
