@@ -132,6 +132,7 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
     const std::string batch = R"({"requests":[)" + batchedChange + "]}";
     EXPECT_EQ(parse("POST", "batch", batch).status, 200) << "the app's own batch";
     EXPECT_LT(parse("POST", "PARSE/BATCH", batch).status, 500) << "the same in capitals";
+    EXPECT_LT(parse("POST", "batch/", batch).status, 500) << "the same with a trailing slash";
 }
 
 // A key of the realtime database is plain data, whatever its name, in the address as in a value.
