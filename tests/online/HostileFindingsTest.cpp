@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <regex>
+#include <thread>
 
 namespace virelle::test {
 namespace {
@@ -149,6 +150,28 @@ TEST_F(HostileFindingsTest, TheNamesOfAnObjectsOwnPropertiesArePlainKeys) {
         EXPECT_EQ(backend.database("DELETE", own + key, {}, bo.idToken).status, 200);
         EXPECT_EQ(backend.database("GET", "Records/" + key, {}, bo.idToken).status, 200);
     }
+}
+
+// A body too long for a route that is not there is refused as it arrives, and the server goes on.
+TEST(HostileFindingsServerTest, ABodyTooLongForNoRouteEndsNothing) {
+    ::testing::internal::CaptureStderr();
+    {
+        // Its log is the test's, from the start.
+        LocalBackend backend(date);
+        const std::string origin = backend.deployment().country.locationUrl + "/";
+        const std::string chunk = std::string("1000\r\n") + std::string(0x1000, 'x') + "\r\n";
+        std::string chunks;
+        for (int i = 0; i < 300; ++i)
+            chunks += chunk;
+        const std::string request =
+            "POST /nowhere HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks +
+            "0\r\n\r\n";
+        EXPECT_THAT(twoOnOneConnection(origin, request, ""), ::testing::StartsWith("HTTP/1.1 413"));
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(backend.fetch({.url = origin + "config"}).status, 200);
+    }
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::Not(::testing::HasSubstr("the server ended")));
 }
 
 // An answer that leaves some of its request's body unread ends the connection, whatever its status;
