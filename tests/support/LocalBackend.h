@@ -62,6 +62,8 @@ public:
     /// What the app sends to sign in a Facebook player of that name, with a fresh access token
     /// of the Facebook stand-in in its `authData`.
     Json signInFields(const std::string& name);
+    /// An access token of the Facebook stand-in for the player of that name.
+    std::string facebookTokenOf(const std::string& name);
     /// Calls a cloud function with the master key and gives its `result`.
     Json call(const std::string& function, const Json& parameters);
     /// Calls a cloud function as the player whose session it is.
@@ -118,7 +120,6 @@ private:
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
     /// Changes the identity service's tokens of the account, straight in its table.
     void changeTokens(const std::string& localId, const std::string& statement);
-    std::string facebookTokenOf(const std::string& name);
     std::string m_masterKey;
     std::string m_databaseSecret;
 
