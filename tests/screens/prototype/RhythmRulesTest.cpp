@@ -109,13 +109,14 @@ protected:
     }
 
     Runtime runtimeForTest{{}};
+    // Before the notes, which end what still sounds as they go, and so are heard to the last.
+    std::vector<std::string> heard;
     SoundingNotes sound;
     PlayClockTimers noteOffs;
     StepMusic music{{.sound = sound,
                      .noteOffs = noteOffs,
                      .playTime = [] { return now(); },
                      .longGap = 1000ms}};
-    std::vector<std::string> heard;
 };
 
 TEST_F(StepMusicTest, TheRatioFollowsAFasterPlayerButNeverASlowerOne) {
