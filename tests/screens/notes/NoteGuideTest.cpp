@@ -54,6 +54,8 @@ protected:
 
     Runtime m_runtime{{}};
     LoadedSong song;
+    // Before the notes, which end what still sounds as they go, and so are heard to the last.
+    Strings m_heard;
     SoundingNotes sound;
     std::vector<double> progress;
     int completions = 0;
@@ -65,7 +67,6 @@ private:
     }
 
     std::optional<NotesRhythm3> m_guide;
-    Strings m_heard;
 };
 
 TEST_F(NoteGuideTest, WaitsForTheHighestPlayableNoteOnItsHighestString) {
