@@ -130,7 +130,7 @@ function refuseValuesOfNoForm() {
   RestWrite.prototype.execute = function () {
     if (!isReadable(this.data)) return Promise.reject(noForm());
     if (!operationsFit(this.data, typeOf(this.className))) {
-      const message = 'That operation does not change a field of that type.';
+      const message = 'That operation is none that the server knows, or not one for that field.';
       return Promise.reject(new Parse.Error(Parse.Error.INCORRECT_TYPE, message));
     }
     return write.call(this);
@@ -142,6 +142,24 @@ function refuseValuesOfNoForm() {
       return Promise.reject(new Parse.Error(Parse.Error.INVALID_QUERY, message));
     }
     return query.apply(this, options);
+  };
+}
+
+/**
+ * A sign-in names its provider by a key of `authData`, and the server looks the key up among its
+ * adapters as a property, so a name of an object's own, as "hasOwnProperty", would be taken for
+ * one. Only the providers that have an adapter are read.
+ */
+function refuseUnknownProviders(auth) {
+  const write = RestWrite.prototype.execute;
+  RestWrite.prototype.execute = function () {
+    const { authData } = this.data ?? {};
+    const isKnown = (provider) => Object.hasOwn(auth, provider);
+    if (authData !== null && typeof authData === 'object' && !Object.keys(authData).every(isKnown)) {
+      const message = 'Sign in with Google or Facebook.';
+      return Promise.reject(new Parse.Error(Parse.Error.UNSUPPORTED_SERVICE, message));
+    }
+    return write.call(this);
   };
 }
 
@@ -200,11 +218,26 @@ export function refusedParseRoutes() {
     [request.body?.requests].flat().some(isSignUp)
       ? parseRefusal(response, 400, Parse.Error.OPERATION_FORBIDDEN, 'Sign up on its own.')
       : next();
+  // The server routes a batch's requests from its own address, which it takes to end in "/batch",
+  // and reads each one's method as a text: in any other form, it would fail as if at fault itself.
+  const isMethod = (method) => method === undefined || /^(GET|POST|PUT|DELETE)$/i.test(method);
+  const batchOfItsForm = (request, response, next) => {
+    if (!request.originalUrl.endsWith('/parse/batch')) {
+      const message = 'A batch is sent to /parse/batch, without a query.';
+      return parseRefusal(response, 400, Parse.Error.INVALID_JSON, message);
+    }
+    const requests = request.body?.requests;
+    if (Array.isArray(requests) && !requests.every((inner) => isMethod(inner?.method))) {
+      const message = 'A request of a batch has the method GET, POST, PUT or DELETE.';
+      return parseRefusal(response, 400, Parse.Error.INVALID_JSON, message);
+    }
+    next();
+  };
   return express
     .Router()
     .all(['/requestPasswordReset', '/verificationEmailRequest', '/apps/*rest'], noMail)
     .all(['/files', '/files/*rest'], noFiles)
-    .post('/batch', readParseBody, noBatchedSignUps);
+    .post('/batch', readParseBody, batchOfItsForm, noBatchedSignUps);
 }
 
 /** Whether a sign-up names an account that is there already, which it then signs in. */
@@ -243,6 +276,7 @@ export async function startParseServer({ origin, keys, database, cloud, auth, li
     databaseOptions: { host: database.socketFolder },
   });
   refuseValuesThatTheDatabaseCannotTake(databaseAdapter);
+  refuseUnknownProviders(auth);
   const server = new ParseServer({
     appId: keys.applicationId,
     restAPIKey: keys.restKey,

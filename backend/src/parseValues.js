@@ -31,14 +31,16 @@ const operationTargets = {
 };
 
 /**
- * Whether each operation of a write's `data` ({field: {__op, ...}}) changes a field of a type
- * that it takes. `typeOf` gives the declared type of a field; a field that has none is the
- * schema's to refuse.
+ * Whether each operation of a write's `data` ({field: {__op, ...}}) is one that the server knows
+ * and changes a field of a type that it takes. `typeOf` gives the declared type of a field; a
+ * field that has none is the schema's to refuse.
  */
 export function operationsFit(data, typeOf) {
   return Object.entries(isObject(data) ? data : {}).every(([field, value]) => {
-    const targets = isObject(value) ? ownEntry(operationTargets, value.__op) : undefined;
-    const type = targets && typeOf(field);
+    if (!isObject(value) || value.__op === undefined || value.__op === 'Delete') return true;
+    const targets = ownEntry(operationTargets, value.__op);
+    if (targets === undefined) return false;
+    const type = typeOf(field);
     return type === undefined || targets.includes(type);
   });
 }

@@ -158,6 +158,9 @@ export async function startServer({
   app.use('/identity', identity);
   app.use('/token', tokens);
   app.use(configRoutes(), countryRoutes(country), clockRoutes(clock, keys.masterKey));
+  // An address that no route has is answered at once: the framework's own answer would wait for
+  // the whole body first, and by then a body past its bound has had its answer.
+  app.use((request, response) => response.status(404).json({ error: 'Not found' }));
   app.use((error, request, response, next) => {
     // A route that has answered may still hand on its error, as Parse's do with their refusals,
     // and so may the routes that a request whose body was refused went on to.

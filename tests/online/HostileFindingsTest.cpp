@@ -152,7 +152,7 @@ TEST_F(HostileFindingsTest, TheNamesOfAnObjectsOwnPropertiesArePlainKeys) {
     }
 }
 
-// A body too long for a route that is not there is refused as it arrives, and the server goes on.
+// An address that no route has is answered at once, however long its body, and the server goes on.
 TEST(HostileFindingsServerTest, ABodyTooLongForNoRouteEndsNothing) {
     ::testing::internal::CaptureStderr();
     {
@@ -166,7 +166,8 @@ TEST(HostileFindingsServerTest, ABodyTooLongForNoRouteEndsNothing) {
         const std::string request =
             "POST /nowhere HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks +
             "0\r\n\r\n";
-        EXPECT_THAT(twoOnOneConnection(origin, request, ""), ::testing::StartsWith("HTTP/1.1 413"));
+        // No route waits for the body of an address that it doesn't have.
+        EXPECT_THAT(twoOnOneConnection(origin, request, ""), ::testing::StartsWith("HTTP/1.1 404"));
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(backend.fetch({.url = origin + "config"}).status, 200);
     }
