@@ -37,8 +37,8 @@ class JsonNesting {
 /**
  * A request that measures its body as the connection delivers it. Once the body passes its bound,
  * nothing more of it is handed on and `onExcess` is told why; what still arrives is dropped, up to
- * as much again as the bound, which lets a client that sends on read its answer. Past that, the
- * connection is torn down.
+ * as much again as the bound or the length that the request states, if that is more, which lets a
+ * client that sends on read its answer. Past that, the connection is torn down.
  */
 export class MeasuredRequest extends http.IncomingMessage {
   #bytes = Infinity;
@@ -97,7 +97,10 @@ export class MeasuredRequest extends http.IncomingMessage {
 
   #drop(chunk) {
     this.#dropped += chunk?.length ?? 0;
-    if (this.#dropped > this.#bytes) this.socket?.destroy();
+    const stated = Number(this.headers['content-length']);
+    if (this.#dropped > Math.max(this.#bytes, Number.isSafeInteger(stated) ? stated : 0)) {
+      this.socket?.destroy();
+    }
     return true;
   }
 }
