@@ -1,23 +1,15 @@
-#include "hostile/Wire.h"
+#include "support/Wire.h"
 
 #include "hostile/Requests.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
-#include <regex>
-
 namespace virelle::test {
 namespace {
 
 using namespace std::chrono_literals;
 using Fault = LoopbackServer::Fault;
-
-int portOf(const std::string& url) {
-    std::smatch port;
-    std::regex_search(url, port, std::regex(":(\\d+)/"));
-    return std::stoi(port[1]);
-}
 
 // What the hostile client takes for a failure: a 500, a connection closed without an answer, and
 // no answer in time. An answer in chunks, or one that the connection ends, is whole.

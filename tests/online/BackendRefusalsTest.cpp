@@ -1,13 +1,10 @@
 #include "engine/io/Encoding.h"
 #include "engine/net/Url.h"
 #include "support/LocalBackend.h"
+#include "support/Wire.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -24,91 +21,10 @@ using ::testing::Lt;
 using ::testing::Not;
 using ::testing::StartsWith;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr EpochMilliseconds date{1'790'000'000'000};
 constexpr std::int64_t mebibyte = 1024 * 1024;
 constexpr char song[] = "ode_to_joy.rmid";
-
-/// What a connection that sends exactly the bytes it is given heard back.
-struct RawReply {
-    std::string text;
-    /// The server closed the connection within the time.
-    bool isClosed = false;
-    /// Of the body: as much as the server took before it closed.
-    std::int64_t bytesSent = 0;
-    Clock::duration took{};
-
-    /// The status of the first line, or 0 when no answer came.
-    int status() const {
-        std::smatch match;
-        const bool isAnswer = std::regex_search(text, match, std::regex("^HTTP/1\\.1 (\\d{3})"));
-        return isAnswer ? std::stoi(match[1]) : 0;
-    }
-};
-
-/// A connection to the backend that sends what an attacker would: any path, any body, as slowly or
-/// as endlessly as it likes. The `Network` of the app would tidy up the one and bound the other.
-class RawConnection {
-public:
-    explicit RawConnection(const std::string& anyUrl) {
-        std::smatch port;
-        std::regex_search(anyUrl, port, std::regex(":(\\d+)/"));
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(std::uint16_t(std::stoi(port[1]))),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        m_socket = socket(AF_INET, SOCK_STREAM, 0);
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("the backend does not answer");
-    }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-    ~RawConnection() { close(m_socket); }
-
-    /// Sends the head, then the body again and again until the server closes the connection or
-    /// the time is over; with an empty body, waits for the answer.
-    RawReply send(const std::string& head, const std::string& body = {},
-                  Clock::duration patience = 5s) {
-        RawReply reply;
-        const auto start = Clock::now();
-        std::string pending = head;
-        bool isHeadSent = false;
-        for (char buffer[65536]; Clock::now() - start < patience;) {
-            if (pending.empty() && !body.empty()) {
-                pending = body;
-                isHeadSent = true;
-            }
-            pollfd watched{m_socket, short(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0};
-            poll(&watched, 1, 50);
-            if (watched.revents & POLLIN) {
-                const ssize_t received = recv(m_socket, buffer, sizeof buffer, 0);
-                if (received <= 0) {
-                    reply.isClosed = true;
-                    break;
-                }
-                reply.text.append(buffer, std::size_t(received));
-            } else if (watched.revents & POLLOUT) {
-                const ssize_t sent =
-                    ::send(m_socket, pending.data(), pending.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-                if (sent < 0 && errno != EAGAIN) {
-                    reply.isClosed = true;
-                    break;
-                }
-                pending.erase(0, std::size_t(std::max<ssize_t>(sent, 0)));
-                if (isHeadSent)
-                    reply.bytesSent += std::max<ssize_t>(sent, 0);
-            } else if (watched.revents & (POLLHUP | POLLERR)) {
-                reply.isClosed = true;
-                break;
-            }
-        }
-        reply.took = Clock::now() - start;
-        return reply;
-    }
-
-private:
-    int m_socket = -1;
-};
 
 /// The head of a request that asks to close the connection after it.
 std::string head(const std::string& method, const std::string& path,
@@ -173,9 +89,9 @@ TEST_F(BackendRefusalsTest, AStoragePathIsPlainNamesWhateverTheMethod) {
         const std::string body = method == "PUT" ? "MThd Ann's" : "";
         const NameValuePairs headers = {{"X-Parse-Session-Token", ann.session},
                                         {"Content-Length", std::to_string(body.size())}};
-        return RawConnection(backend.deployment().storage.url)
-            .send(head(method, storage + path, headers) + body)
-            .status();
+        return Wire(portOf(backend.deployment().storage.url))
+            .exchange(head(method, storage + path, headers) + body, 5s)
+            .status;
     };
 
     const std::string longName(256, 'a');
@@ -557,7 +473,8 @@ TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
                                   {"Content-Length", std::to_string(body.size())}};
         if (!session.empty())
             headers.emplace_back("X-Parse-Session-Token", session);
-        return RawConnection(deployment.backend.url).send(head(method, path, headers) + body);
+        return Wire(portOf(deployment.backend.url))
+            .exchange(head(method, path, headers) + body, 5s);
     };
 
     // Each sign-up is of a new player, whom no earlier row may have made.
@@ -578,9 +495,9 @@ TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
         {"/parse/Classes/_User", 429}, {"/parse/classes/%5FUser", 429},
     };
     for (const auto& [path, status] : signUps) {
-        const RawReply reply = send("POST", path, toJsonText(newPlayer()));
-        EXPECT_EQ(reply.status(), status) << path << "\n" << reply.text;
-        EXPECT_THAT(reply.text, Not(HasSubstr("sessionToken"))) << path;
+        const Answer reply = send("POST", path, toJsonText(newPlayer()));
+        EXPECT_EQ(reply.status, status) << path << "\n" << reply.body;
+        EXPECT_THAT(reply.body, Not(HasSubstr("sessionToken"))) << path;
     }
     const std::string batchedPaths[] = {"/parse/users", "/parse//users", "/parse/x/../users",
                                         "/parse/classes/%5FUser", "/parse/USERS"};
@@ -588,9 +505,9 @@ TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
         const Json batch{
             {"requests", {{{"method", "POST"}, {"path", inner}, {"body", newPlayer()}}}}};
         for (const std::string outer : {"/parse/batch", "/parse//batch", "/parse/Batch/"}) {
-            const RawReply reply = send("POST", outer, toJsonText(batch));
-            EXPECT_EQ(reply.status(), 400) << outer << " with " << inner << "\n" << reply.text;
-            EXPECT_THAT(reply.text, Not(HasSubstr("sessionToken")));
+            const Answer reply = send("POST", outer, toJsonText(batch));
+            EXPECT_EQ(reply.status, 400) << outer << " with " << inner << "\n" << reply.body;
+            EXPECT_THAT(reply.body, Not(HasSubstr("sessionToken")));
         }
     }
 
@@ -602,13 +519,13 @@ TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
         "/parse/%72equestPasswordReset", "/parse//verificationEmailRequest",
     };
     for (const std::string& path : refusedRoutes) {
-        const RawReply reply = send("POST", path, mail, ann.session);
-        EXPECT_EQ(reply.status(), 400) << path << "\n" << reply.text;
-        EXPECT_THAT(reply.text, HasSubstr("\"error\"")) << path;
+        const Answer reply = send("POST", path, mail, ann.session);
+        EXPECT_EQ(reply.status, 400) << path << "\n" << reply.body;
+        EXPECT_THAT(reply.body, HasSubstr("\"error\"")) << path;
     }
-    const RawReply deep = send("POST", "/Parse/functions/checkServerAlive", nested(100));
-    EXPECT_EQ(deep.status(), 400) << "the body's bound is that of the one form";
-    EXPECT_THAT(deep.text, HasSubstr("nested"));
+    const Answer deep = send("POST", "/Parse/functions/checkServerAlive", nested(100));
+    EXPECT_EQ(deep.status, 400) << "the body's bound is that of the one form";
+    EXPECT_THAT(deep.body, HasSubstr("nested"));
 
     // The forms that the app sends, and other spellings of them, reach their routes.
     const std::string database = pathOf(deployment.database.url);
@@ -629,7 +546,7 @@ TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
     };
     for (const auto& [method, path, status] : reached) {
         const std::string body = method == "POST" ? "{}" : "";
-        EXPECT_EQ(send(method, path, body).status(), status) << method << " " << path;
+        EXPECT_EQ(send(method, path, body).status, status) << method << " " << path;
     }
     EXPECT_EQ(backend.request("GET", "classes/_User", {})["results"].size(), 1u);
 }
@@ -651,21 +568,21 @@ TEST(BackendAccountsTest, FirstSignInsOfOnePersonAtOnceMakeOneAccount) {
                                          {{"Content-Type", "application/json"},
                                           {"Content-Length", std::to_string(body.size())}}) +
                                     body;
-        std::vector<std::unique_ptr<RawConnection>> connections;
+        std::vector<std::unique_ptr<Wire>> connections;
         for (int i = 0; i < 6; ++i)
-            connections.push_back(std::make_unique<RawConnection>(identity.url));
-        std::vector<RawReply> replies(connections.size());
+            connections.push_back(std::make_unique<Wire>(portOf(identity.url)));
+        std::vector<Answer> replies(connections.size());
         {
             std::vector<std::jthread> senders;
             for (std::size_t i = 0; i < connections.size(); ++i)
                 senders.emplace_back(
-                    [&, i] { replies[i] = connections[i]->send(request, {}, 10s); });
+                    [&, i] { replies[i] = connections[i]->exchange(request, 10s); });
         }
         std::set<std::string> accounts;
-        for (const RawReply& reply : replies) {
-            EXPECT_EQ(reply.status(), 200) << name << "\n" << reply.text;
+        for (const Answer& reply : replies) {
+            EXPECT_EQ(reply.status, 200) << name << "\n" << reply.body;
             std::smatch localId;
-            if (std::regex_search(reply.text, localId, std::regex(R"re("localId":"([^"]+)")re")))
+            if (std::regex_search(reply.body, localId, std::regex(R"re("localId":"([^"]+)")re")))
                 accounts.insert(localId[1]);
         }
         EXPECT_EQ(accounts.size(), 1u) << name;
@@ -711,6 +628,7 @@ TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts
 TEST(BackendBodiesTest, ABodyIsBoundedAsItArrivesAndClosesItsConnection) {
     LocalBackend backend(date, "DE", {{"bodySeconds", 1}});
     const Deployment& deployment = backend.deployment();
+    const int port = portOf(deployment.storage.url);
     const std::string guestPicture =
         pathOf(deployment.storage.url) + "SharedPictures/guests/" + std::string(32, 'a') + ".png";
     const std::string chunk = std::string("10000\r\n") + std::string(0x10000, 'x') + "\r\n";
@@ -724,25 +642,24 @@ TEST(BackendBodiesTest, ABodyIsBoundedAsItArrivesAndClosesItsConnection) {
     };
     for (const auto& [path, limit] : routes) {
         SCOPED_TRACE(path);
-        const RawReply endless =
-            RawConnection(deployment.storage.url)
-                .send(head("PUT", path, {{"Transfer-Encoding", "chunked"}}), chunk, 10s);
-        EXPECT_EQ(endless.status(), 413) << endless.text;
+        const Answer endless = Wire(port).sendUntilClosed(
+            head("PUT", path, {{"Transfer-Encoding", "chunked"}}), 10s, chunk);
+        EXPECT_EQ(endless.status, 413) << endless.body;
         EXPECT_TRUE(endless.isClosed);
         EXPECT_LT(endless.took, 5s);
-        EXPECT_LT(endless.bytesSent, limit + 64 * mebibyte) << "what the connection buffers";
+        EXPECT_LT(std::int64_t(endless.sent), limit + 64 * mebibyte)
+            << "what the connection buffers";
 
         const std::string stated = std::to_string(limit + 1);
-        const RawReply toldTooLong = RawConnection(deployment.storage.url)
-                                         .send(head("PUT", path, {{"Content-Length", stated}}));
-        EXPECT_EQ(toldTooLong.status(), 413) << "before any of the body";
+        const Answer toldTooLong =
+            Wire(port).sendUntilClosed(head("PUT", path, {{"Content-Length", stated}}), 5s);
+        EXPECT_EQ(toldTooLong.status, 413) << "before any of the body";
         EXPECT_TRUE(toldTooLong.isClosed);
     }
 
-    const RawReply slow =
-        RawConnection(deployment.storage.url)
-            .send(head("PUT", guestPicture, {{"Content-Length", "100"}}) + "\x89PNG");
-    EXPECT_EQ(slow.status(), 408);
+    const Answer slow = Wire(port).sendUntilClosed(
+        head("PUT", guestPicture, {{"Content-Length", "100"}}) + "\x89PNG", 5s);
+    EXPECT_EQ(slow.status, 408);
     EXPECT_TRUE(slow.isClosed);
     EXPECT_LT(slow.took, 3s);
 }
@@ -780,12 +697,12 @@ TEST(BackendBodiesTest, ADatabaseBodyKeepsToTheBoundOfItsSender) {
             const NameValuePairs headers = {
                 isChunked ? std::pair{"Transfer-Encoding", "chunked"}
                           : std::pair{"Content-Length", std::to_string(row.json.size())}};
-            const RawReply reply =
-                RawConnection(backend.deployment().database.url)
-                    .send(head("PUT", path, headers) + (isChunked ? chunked : row.json));
-            EXPECT_EQ(reply.status(), row.status) << reply.text.substr(0, 300);
+            const Answer reply =
+                Wire(portOf(backend.deployment().database.url))
+                    .exchange(head("PUT", path, headers) + (isChunked ? chunked : row.json), 5s);
+            EXPECT_EQ(reply.status, row.status) << reply.body.substr(0, 300);
             if (row.status == 413 && row.auth != backend.databaseSecret()) {
-                EXPECT_THAT(reply.text, HasSubstr("a player's write holds at most 262144 bytes"));
+                EXPECT_THAT(reply.body, HasSubstr("a player's write holds at most 262144 bytes"));
             }
         }
     }

@@ -1,13 +1,11 @@
 #include "engine/net/Url.h"
 #include "support/LocalBackend.h"
+#include "support/Wire.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <regex>
@@ -23,101 +21,13 @@ using Clock = std::chrono::steady_clock;
 constexpr EpochMilliseconds date{1'790'000'000'000};
 constexpr EpochMilliseconds day = 86'400'000;
 
-/// One answer as it came over the wire.
-struct Answer {
-    int status = 0;
-    /// The `Connection` header, in lower case.
-    std::string connection;
-    std::string body;
-};
-
-/// A connection to the backend that sends bytes as they stand, several requests at once if it
-/// likes, and reads the answers one by one.
-class Wire {
-public:
-    explicit Wire(const std::string& anyUrl) {
-        std::smatch port;
-        std::regex_search(anyUrl, port, std::regex(":(\\d+)/"));
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(std::uint16_t(std::stoi(port[1]))),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        m_socket = socket(AF_INET, SOCK_STREAM, 0);
-        if (connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("the backend does not answer");
-    }
-    Wire(const Wire&) = delete;
-    Wire& operator=(const Wire&) = delete;
-    ~Wire() { close(m_socket); }
-
-    void send(const std::string& bytes) {
-        for (std::size_t sent = 0; sent < bytes.size();) {
-            const ssize_t count =
-                ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0)
-                return;
-            sent += std::size_t(count);
-        }
-    }
-
-    /// The next answer, or none when the server closes the connection or the time is over.
-    std::optional<Answer> answer(Clock::duration patience = 5s) {
-        const auto deadline = Clock::now() + patience;
-        for (;;) {
-            if (std::optional<Answer> complete = takeAnswer())
-                return complete;
-            if (m_isClosed || Clock::now() > deadline)
-                return std::nullopt;
-            receive(50ms);
-        }
-    }
-
-    /// Whether the server closes the connection within the time, reading whatever still comes.
-    bool closes(Clock::duration patience = 3s) {
-        for (const auto deadline = Clock::now() + patience; !m_isClosed && Clock::now() < deadline;)
-            receive(50ms);
-        return m_isClosed;
-    }
-
-private:
-    void receive(std::chrono::milliseconds wait) {
-        pollfd watched{m_socket, POLLIN, 0};
-        if (poll(&watched, 1, int(wait.count())) <= 0)
-            return;
-        char buffer[65536];
-        const ssize_t received = recv(m_socket, buffer, sizeof buffer, 0);
-        if (received <= 0)
-            m_isClosed = true;
-        else
-            m_received.append(buffer, std::size_t(received));
-    }
-
-    /// Takes one whole answer off what has come, each of which states its length.
-    std::optional<Answer> takeAnswer() {
-        const std::size_t headEnd = m_received.find("\r\n\r\n");
-        if (headEnd == std::string::npos)
-            return std::nullopt;
-        const std::string head = m_received.substr(0, headEnd);
-        std::smatch match;
-        const auto header = [&](const std::string& name) {
-            const std::regex pattern("\r\n" + name + ": *([^\r]*)", std::regex::icase);
-            return std::regex_search(head, match, pattern) ? std::string(match[1]) : "";
-        };
-        const std::size_t length = std::stoul("0" + header("Content-Length"));
-        if (m_received.size() < headEnd + 4 + length)
-            return std::nullopt;
-        Answer answer{.connection = header("Connection"),
-                      .body = m_received.substr(headEnd + 4, length)};
-        std::ranges::transform(answer.connection, answer.connection.begin(), ::tolower);
-        if (std::regex_search(head, match, std::regex("^HTTP/1\\.1 (\\d{3})")))
-            answer.status = std::stoi(match[1]);
-        m_received.erase(0, headEnd + 4 + length);
-        return answer;
-    }
-
-    int m_socket = -1;
-    std::string m_received;
-    bool m_isClosed = false;
-};
+/// The `Connection` header of an answer, in lower case.
+std::string connectionOf(const Answer& answer) {
+    const auto connection = answer.headers.find("connection");
+    std::string value = connection == answer.headers.end() ? "" : connection->second;
+    std::ranges::transform(value, value.begin(), ::tolower);
+    return value;
+}
 
 /// The path of an address, as its origin's server sees it: "/storage/".
 std::string pathOf(const std::string& url) {
@@ -179,15 +89,16 @@ TEST_F(BackendUptimeTest, ARequestBehindARefusalOnItsConnectionIsNeitherHandledN
     };
     for (const auto& [method, path, body] : behind) {
         SCOPED_TRACE(method + " " + path);
-        Wire wire(backend.deployment().backend.url);
-        wire.send(request("POST", parseUrl("functions/checkServerAlive"), tooDeep) +
-                  request(method, parseUrl(path), body, ann.session));
-        const std::optional<Answer> refusal = wire.answer();
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->status, 400);
-        EXPECT_EQ(refusal->connection, "close");
-        EXPECT_THAT(refusal->body, HasSubstr("nested too deeply"));
-        EXPECT_FALSE(wire.answer()) << "the connection ends with the refusal";
+        Wire wire(portOf(backend.deployment().backend.url));
+        const Answer refusal =
+            wire.exchange(request("POST", parseUrl("functions/checkServerAlive"), tooDeep) +
+                              request(method, parseUrl(path), body, ann.session),
+                          5s);
+        ASSERT_NE(refusal.status, 0) << "an answer";
+        EXPECT_EQ(refusal.status, 400);
+        EXPECT_EQ(connectionOf(refusal), "close");
+        EXPECT_THAT(refusal.body, HasSubstr("nested too deeply"));
+        EXPECT_EQ(wire.exchange({}, 5s).status, 0) << "the connection ends with the refusal";
         EXPECT_TRUE(wire.closes());
         ASSERT_TRUE(answers());
     }
@@ -231,17 +142,16 @@ TEST_F(BackendUptimeTest, AnAnswerSaysWhetherItsConnectionGoesOn) {
     };
     for (const auto& [name, sent, status, goesOn] : cases) {
         SCOPED_TRACE(name);
-        Wire wire(storage);
-        wire.send(sent);
-        const std::optional<Answer> first = wire.answer();
-        ASSERT_TRUE(first);
-        EXPECT_EQ(first->status, status) << first->body;
-        EXPECT_EQ(first->connection, goesOn ? "keep-alive" : "close");
+        Wire wire(portOf(storage));
+        const Answer first = wire.exchange(sent, 5s);
+        ASSERT_NE(first.status, 0) << "an answer";
+        EXPECT_EQ(first.status, status) << first.body;
+        EXPECT_EQ(connectionOf(first), goesOn ? "keep-alive" : "close");
         if (goesOn) {
-            wire.send(request("POST", parseUrl("functions/checkServerAlive"), "{}"));
-            const std::optional<Answer> next = wire.answer();
-            ASSERT_TRUE(next) << "the connection goes on";
-            EXPECT_EQ(next->status, 200);
+            const Answer next =
+                wire.exchange(request("POST", parseUrl("functions/checkServerAlive"), "{}"), 5s);
+            ASSERT_NE(next.status, 0) << "the connection goes on";
+            EXPECT_EQ(next.status, 200);
         } else {
             EXPECT_TRUE(wire.closes());
         }

@@ -1,12 +1,9 @@
 #include "engine/net/Url.h"
 #include "support/LocalBackend.h"
+#include "support/Wire.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <regex>
 #include <thread>
@@ -17,33 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr EpochMilliseconds date{1'790'000'000'000};
-
-/// What came back for two requests sent one after the other on one connection: all that arrived
-/// until the connection closed, or for a second after the last.
-std::string twoOnOneConnection(const std::string& anyUrl, const std::string& first,
-                               const std::string& second) {
-    std::smatch port;
-    std::regex_search(anyUrl, port, std::regex(":(\\d+)/"));
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(std::uint16_t(std::stoi(port[1]))),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    std::string heard;
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        for (const std::string& request : {first, second}) {
-            ::send(connection, request.data(), request.size(), MSG_NOSIGNAL);
-            char buffer[65536];
-            for (pollfd watched{connection, POLLIN, 0}; poll(&watched, 1, 1000) > 0;) {
-                const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
-                if (received <= 0)
-                    break;
-                heard.append(buffer, std::size_t(received));
-            }
-        }
-    }
-    close(connection);
-    return heard;
-}
 
 // Requests that the hostile client found to end the process, or to answer 500, each with the
 // refusal that it is due.
@@ -167,7 +137,7 @@ TEST(HostileFindingsServerTest, ABodyTooLongForNoRouteEndsNothing) {
             "POST /nowhere HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks +
             "0\r\n\r\n";
         // No route waits for the body of an address that it doesn't have.
-        EXPECT_THAT(twoOnOneConnection(origin, request, ""), ::testing::StartsWith("HTTP/1.1 404"));
+        EXPECT_EQ(Wire(portOf(origin)).exchange(request, 5s).status, 404);
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(backend.fetch({.url = origin + "config"}).status, 200);
     }
@@ -185,16 +155,12 @@ TEST_F(HostileFindingsTest, AnAnswerThatClosesItsConnectionSaysSo) {
         "GET /json/ HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
         "PUT /clock HTTP/1.1\r\nHost: x\r\nContent-Length: 8\r\n\r\n{\"now\":1",
     };
-    for (const std::string& first : unread) {
-        const std::string heard =
-            twoOnOneConnection(origin, first, "GET /config HTTP/1.1\r\nHost: x\r\n\r\n");
-        const bool saysClose =
-            std::regex_search(heard, std::regex("\r\nConnection: close\r\n", std::regex::icase));
-        const std::regex statusLine("HTTP/1\\.1 \\d{3}");
-        const auto answers = std::distance(
-            std::sregex_iterator(heard.begin(), heard.end(), statusLine), std::sregex_iterator());
-        EXPECT_TRUE(saysClose || answers == 2) << first.substr(0, first.find('\r')) << ":\n"
-                                               << heard;
+    for (const std::string& request : unread) {
+        Wire wire(portOf(origin));
+        const Answer first = wire.exchange(request, 5s);
+        const Answer next = wire.exchange("GET /config HTTP/1.1\r\nHost: x\r\n\r\n", 5s);
+        EXPECT_TRUE(first.saysClose() || next.status != 0)
+            << request.substr(0, request.find('\r')) << ": " << first.status << " " << first.body;
     }
 }
 

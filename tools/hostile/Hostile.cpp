@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -163,10 +162,7 @@ Hostile::Hostile(std::uint64_t seed)
                                                {"guestPicturesPerHour", 1'000'000'000},
                                                {"accountsPerHour", accountsPerHour},
                                                {"bodySeconds", 10}}) {
-    std::smatch port;
-    const std::string url = m_backend.deployment().backend.url;
-    std::regex_search(url, port, std::regex(":(\\d+)/"));
-    m_port = std::stoi(port[1]);
+    m_port = portOf(m_backend.deployment().backend.url);
     m_scene.applicationId = m_backend.deployment().backend.applicationId;
     m_scene.restKey = m_backend.deployment().backend.restKey;
     m_scene.identityKey = m_backend.deployment().identity.apiKey;

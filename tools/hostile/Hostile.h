@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hostile/Requests.h"
-#include "hostile/Wire.h"
 #include "support/LocalBackend.h"
+#include "support/Wire.h"
 
 #include <functional>
 #include <memory>

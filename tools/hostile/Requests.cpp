@@ -1,6 +1,6 @@
 #include "hostile/Requests.h"
 
-#include "hostile/Wire.h"
+#include "support/Wire.h"
 
 #include <algorithm>
 #include <regex>

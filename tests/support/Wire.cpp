@@ -1,4 +1,4 @@
-#include "hostile/Wire.h"
+#include "support/Wire.h"
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
+#include <regex>
+#include <string_view>
 
 namespace virelle::test {
 
@@ -141,19 +142,38 @@ bool Wire::takeAnswer(Answer& whole, bool isClosed, bool isHead) {
 }
 
 Answer Wire::exchange(const std::string& request, std::chrono::milliseconds patience, bool isHead) {
+    return talk(request, {}, patience, isHead, false);
+}
+
+Answer Wire::sendUntilClosed(const std::string& request, std::chrono::milliseconds patience,
+                             const std::string& endlessBody) {
+    return talk(request, endlessBody, patience, false, true);
+}
+
+Answer Wire::talk(const std::string& request, const std::string& endlessBody,
+                  std::chrono::milliseconds patience, bool isHead, bool isUntilClosed) {
     Answer answer;
+    bool isTaken = false;
+    bool isTimedOut = false;
     const auto start = Clock::now();
-    std::size_t sent = m_isClosed ? request.size() : 0;
+    bool isSending = true;
+    std::size_t sent = 0;
     while (!m_isClosed) {
-        if (takeAnswer(answer, false, isHead))
+        if (!isUntilClosed && (isTaken = takeAnswer(answer, false, isHead)))
             break;
         const auto left = patience - (Clock::now() - start);
         if (left <= 0ms) {
-            answer.isTimedOut = true;
+            isTimedOut = true;
             break;
         }
-        const bool isSending = sent < request.size();
-        pollfd watched{m_socket, short(POLLIN | (isSending ? POLLOUT : 0)), 0};
+        // The rest of the request, then the endless body from where it stands.
+        std::string_view pending;
+        if (isSending && sent < request.size())
+            pending = std::string_view(request).substr(sent);
+        else if (isSending && !endlessBody.empty())
+            pending =
+                std::string_view(endlessBody).substr((sent - request.size()) % endlessBody.size());
+        pollfd watched{m_socket, short(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0};
         poll(&watched, 1,
              int(std::min<std::int64_t>(
                  50, std::chrono::ceil<std::chrono::milliseconds>(left).count())));
@@ -166,22 +186,29 @@ Answer Wire::exchange(const std::string& request, std::chrono::milliseconds pati
             }
             m_isClosed = true;
         } else if (watched.revents & POLLOUT) {
-            const ssize_t written = ::send(m_socket, request.data() + sent,
-                                           std::min<std::size_t>(request.size() - sent, 65536),
-                                           MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t written =
+                ::send(m_socket, pending.data(), std::min<std::size_t>(pending.size(), 65536),
+                       MSG_NOSIGNAL | MSG_DONTWAIT);
             if (written > 0)
                 sent += std::size_t(written);
             else if (errno != EAGAIN && errno != EINTR)
-                sent = request.size(); // The server no longer reads: what it said may follow.
+                isSending = false; // The server no longer reads: what it said may follow.
         } else if (watched.revents & (POLLHUP | POLLERR)) {
             m_isClosed = true;
         }
     }
-    if (m_isClosed && answer.status == 0 && !answer.isTimedOut)
-        takeAnswer(answer, true, isHead);
+    if (!isTaken)
+        isTaken = takeAnswer(answer, m_isClosed, isHead);
+    answer.isTimedOut = isTimedOut && !isTaken;
     answer.isClosed = m_isClosed;
     answer.took = Clock::now() - start;
+    answer.sent = sent;
     return answer;
+}
+
+int portOf(const std::string& url) {
+    std::smatch port;
+    return std::regex_search(url, port, std::regex(":(\\d+)/")) ? std::stoi(port[1]) : 0;
 }
 
 std::string requestHead(const std::string& method, const std::string& target,
