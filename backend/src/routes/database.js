@@ -16,6 +16,7 @@ import {
 } from './databaseRules.js';
 import { answerOf, sendAnswer, visibleBelow } from './databaseAnswers.js';
 import { treeStore } from './databaseStore.js';
+import { mapInSlices } from './slices.js';
 import {
   Refusal,
   checkKey,
@@ -107,28 +108,6 @@ function checkValue({ rule, vars, place }, path, { stored, incoming }, auth, siz
     const most = `at most ${rule.largest} bytes`;
     throw new Refusal(413, `Invalid data; ${rowPath(place)} may hold ${most}.`);
   }
-}
-
-const turn = () => new Promise((resolve) => setImmediate(resolve));
-
-/** How long a request's work goes on before it lets the other requests go on. */
-const sliceMilliseconds = 2;
-
-/**
- * The items, each through `step`, in slices of a few milliseconds with turns of the other
- * requests between them: a request of many updates keeps nobody waiting for all of them.
- */
-async function mapInSlices(items, step) {
-  const results = new Array(items.length);
-  let since = performance.now();
-  for (let index = 0; index < items.length; index++) {
-    results[index] = step(items[index], index);
-    if (index % 64 === 63 && performance.now() - since > sliceMilliseconds) {
-      await turn();
-      since = performance.now();
-    }
-  }
-  return results;
 }
 
 const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])).values()];
@@ -239,10 +218,14 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
       if (writesInTurn.get(uid) === mine) writesInTurn.delete(uid);
     }
   };
-  const write = async (auth, updates) => {
-    if (auth.isOperator) return operatorWrite(await checkedUpdates(updates));
-    if (auth.uid === undefined) return playerWrite(auth, await checkedUpdates(updates));
-    return inTurn(auth.uid, async () => playerWrite(auth, await checkedUpdates(updates)));
+  /** Makes the updates, and gives them as the tree holds them. */
+  const write = (auth, updates) => {
+    const make = async () => {
+      const checked = await checkedUpdates(updates);
+      await (auth.isOperator ? operatorWrite(checked) : playerWrite(auth, checked));
+      return checked;
+    };
+    return auth.isOperator || auth.uid === undefined ? make() : inTurn(auth.uid, make);
   };
 
   const router = express.Router();
@@ -261,8 +244,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
         return await sendAnswer(response, await answerOf(store, path, request.query, visible));
       }
       if (method === 'PUT' && request.method === 'PUT') {
-        const value = normalised(body(), path);
-        await write(auth, [[path, value]]);
+        const [[, value]] = await write(auth, [[path, body()]]);
         return response.json(value);
       }
       if (method === 'PATCH' && request.method === 'POST') {

@@ -9,6 +9,7 @@
 import { inTransaction } from '../sql.js';
 import { asHolder, prepareHoldings } from './databaseHoldings.js';
 import { isObject, nodeOf, rowPath } from './databaseTree.js';
+import { Slices, mapInSlices } from './slices.js';
 
 /**
  * The rows at the node and below: the node itself, then every path that continues it by a "/".
@@ -225,7 +226,9 @@ export function treeStore(pool, { longestPath }) {
            JOIN realtime_nodes AS node ON ${within('node.path', 'place.path')}`,
           [paths.map(rowPath)],
         );
-        for (const row of rows) tree.set(row.path === '' ? [] : row.path.split('/'), row.value);
+        await mapInSlices(rows, (row) =>
+          tree.set(row.path === '' ? [] : row.path.split('/'), row.value),
+        );
         return tree;
       },
       /** Which of the paths have an object: something below them. */
@@ -275,7 +278,7 @@ export function treeStore(pool, { longestPath }) {
        * replaces what an earlier one wrote at or below its path.
        */
       async write(updates) {
-        const { nodes, above, leaves } = planned(updates);
+        const { nodes, above, leaves } = await planned(updates);
         if (nodes.includes('')) {
           await client.query('DELETE FROM realtime_nodes');
         } else if (nodes.length <= fewNodes) {
@@ -297,7 +300,7 @@ export function treeStore(pool, { longestPath }) {
           await client.query(
             `INSERT INTO realtime_nodes (path, value)
              SELECT key, value::jsonb FROM json_each($1::json)`,
-            [JSON.stringify(Object.fromEntries(leaves))],
+            [await jsonOfLeaves(leaves)],
           );
         }
       },
@@ -356,22 +359,35 @@ function lockModes(places) {
  * object replaces) and the leaves that they leave: a later update replaces what an earlier one
  * left at, below or above its path.
  */
-function planned(updates) {
+async function planned(updates) {
   const nodes = new Set();
   const above = new Set();
   const left = new Tree();
-  for (const [path, value] of updates) {
+  await mapInSlices(updates, ([path, value]) => {
     nodes.add(rowPath(path));
     path.forEach((_, depth) => above.add(rowPath(path.slice(0, depth))));
     left.set(path, value);
-  }
+  });
   const leaves = new Map();
-  const visit = (node, at) => {
-    if (!isObject(node)) return leaves.set(at, node);
-    for (const key in node) visit(node[key], at === '' ? key : `${at}/${key}`);
-  };
-  if (left.value !== null) visit(left.value, '');
+  const slices = new Slices();
+  // Depth first, each node with its path, as many as it takes.
+  const pending = left.value === null ? [] : [[left.value, '']];
+  while (pending.length) {
+    const [node, at] = pending.pop();
+    if (!isObject(node)) leaves.set(at, node);
+    else for (const key in node) pending.push([node[key], at === '' ? key : `${at}/${key}`]);
+    const pause = slices.step();
+    if (pause) await pause;
+  }
   return { nodes: [...nodes], above: [...above], leaves };
+}
+
+/** The leaves as one JSON object of paths and values, written in slices. */
+async function jsonOfLeaves(leaves) {
+  const members = await mapInSlices([...leaves], ([path, value]) =>
+    `${JSON.stringify(path)}:${JSON.stringify(value)}`,
+  );
+  return `{${members.join(',')}}`;
 }
 
 /**
