@@ -270,7 +270,7 @@ export function limitParseSignUps(newAccounts) {
  * Starts the Parse server on the database. `cloud` defines the cloud functions; `auth` holds the
  * adapters of the sign-in providers.
  */
-export async function startParseServer({ origin, keys, database, cloud, auth, limits }) {
+export async function startParseServer({ origin, keys, database, cloud, auth }) {
   const databaseAdapter = new PostgresStorageAdapter({
     uri: database.uri,
     databaseOptions: { host: database.socketFolder },
@@ -294,17 +294,6 @@ export async function startParseServer({ origin, keys, database, cloud, auth, li
     allowClientClassCreation: false,
     // What the app stores is small: a bigger request is an attack on the database.
     maxUploadSize: '1mb',
-    // Each address may send so many requests a minute, the master key's aside.
-    rateLimit: [
-      {
-        requestPath: '/*path',
-        requestTimeWindow: 60 * 1000,
-        requestCount: limits.parseRequestsPerMinute,
-        // Every client comes from loopback, which the limit would otherwise take for cloud code.
-        includeInternalRequests: true,
-        errorResponseMessage: 'Too many requests: try again later.',
-      },
-    ],
     loggerAdapter: { log() {} },
   });
   const lastResorts = process.listeners('uncaughtException');

@@ -12,6 +12,7 @@ import { accountsLimit } from './accountsLimit.js';
 import { inOneForm, refuseNoAddress } from './addresses.js';
 import { boundBodies, MeasuredRequest } from './bodies.js';
 import { Clock } from './Clock.js';
+import { doorPrefix, identityEncodings, parseDoor } from './door/door.js';
 import { answerFailure, containing } from './containment.js';
 import { Provider } from './Provider.js';
 import { authAdapters, defineAccounts } from './cloud/accounts.js';
@@ -80,6 +81,42 @@ function requestLimit(limits, masterKey) {
 }
 
 /**
+ * Limits the requests of each address to the Parse routes, the master key's aside: a batch counts
+ * as itself and each of its requests, as it would sent one by one. A door's refusal counts too.
+ */
+function parseRequestLimit(limits, masterKey) {
+  const limiter = rateLimit({
+    windowMs: 60 * 1000,
+    limit: limits.parseRequestsPerMinute,
+    skip: (request) => isKey(request.get('X-Parse-Master-Key'), masterKey),
+    standardHeaders: 'draft-7',
+    legacyHeaders: false,
+    handler: (request, response) =>
+      response.status(429).json({ code: 155, error: 'Too many requests: try again later.' }),
+  });
+  const batched = (request, response, next) => {
+    const requests = request.body?.requests;
+    const isBatch = request.method === 'POST' && /^\/parse\/batch\/?$/i.test(request.originalUrl);
+    let left = isBatch && Array.isArray(requests) ? requests.length : 0;
+    const countNext = (error) => {
+      if (error || left-- === 0) return next(error);
+      limiter(request, response, countNext);
+    };
+    countNext();
+  };
+  return { single: limiter, batched };
+}
+
+/** CONNECT asks for a tunnel, which no route of the server is: it is answered, not dropped. */
+function refuseTunnels(request, socket) {
+  const body = JSON.stringify({ error: `${doorPrefix}no route of this server is a tunnel` });
+  socket.end(
+    'HTTP/1.1 400 Bad Request\r\nContent-Type: application/json; charset=utf-8\r\n' +
+      `Content-Length: ${Buffer.byteLength(body)}\r\nConnection: close\r\n\r\n${body}`,
+  );
+}
+
+/**
  * Starts the server with the `keys` of the run. `isRestart` says that it starts again, on the
  * run's port; `onDateSet` hears each setting of the server's date.
  */
@@ -102,6 +139,7 @@ export async function startServer({
       inOneForm(boundBodies(app, (request) => bodyBoundOf(request, keys), limits.bodySeconds)),
     ),
   );
+  server.on('connect', refuseTunnels);
   const portFile = path.join(data, 'port');
   // Clients know the port of a server that starts again, so it listens there once it is whole.
   const port = isRestart
@@ -123,10 +161,14 @@ export async function startServer({
     challenges.define();
   };
   const auth = authAdapters({ google, facebook });
-  const parse = await startParseServer({ origin, keys, database, cloud, auth, limits });
+  const parse = await startParseServer({ origin, keys, database, cloud, auth });
 
   const turnTheDay = (request, response, next) => challenges.turnIfDue().then(() => next(), next);
   const newAccounts = accountsLimit(clock, limits.accountsPerHour);
+  // Only what the app sends reaches the Parse routes.
+  const parseLimit = parseRequestLimit(limits, keys.masterKey);
+  const door = parseDoor({ masterKey: keys.masterKey });
+  app.use('/parse', parseLimit.single, door, parseLimit.batched);
   app.post(['/parse/users', '/parse/classes/_User'], limitParseSignUps(newAccounts));
   app.use('/parse', refusedParseRoutes(), turnTheDay, parse.app);
   // Parse has a limit of its own; every route after it has this one.
@@ -155,8 +197,8 @@ export async function startServer({
     clock,
     newAccounts,
   });
-  app.use('/identity', identity);
-  app.use('/token', tokens);
+  app.use('/identity', identityEncodings, identity);
+  app.use('/token', identityEncodings, tokens);
   app.use(configRoutes(), countryRoutes(country), clockRoutes(clock, keys.masterKey));
   // An address that no route has is answered at once: the framework's own answer would wait for
   // the whole body first, and by then a body past its bound has had its answer.

@@ -7,6 +7,7 @@ import { promisify } from 'node:util';
 
 import express from 'express';
 
+import { confirmationDoor, identityDoor, tokenDoor } from '../door/door.js';
 import { isPictureAddress } from '../pictureAddress.js';
 import { inTransaction } from '../sql.js';
 import { requireKey } from './requireKey.js';
@@ -412,6 +413,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
     '/identitytoolkit/v3/relyingparty/:operation',
     requireApiKey,
     readBody,
+    identityDoor,
     (request, response, next) => limitNewAccounts(request, response, next).catch(next),
     answer((request) => {
       const { operation: name } = request.params;
@@ -425,6 +427,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
     '/confirm',
     requireKey(masterKey),
     readBody,
+    confirmationDoor,
     answer(async (request) => {
       const { email } = body(request);
       checkFields({ email });
@@ -442,6 +445,7 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
   tokens.post(
     '/v1/token',
     requireApiKey,
+    tokenDoor,
     answer(async ({ query: { grant_type: grant, refresh_token: refreshToken } }) => {
       const isRefresh = grant === 'refresh_token' && typeof refreshToken === 'string';
       const localId = isRefresh && (await renewRefreshToken(refreshToken));
