@@ -57,7 +57,7 @@ const signUp = {
 /** Today's and the last challenge, which anybody reads as a class. */
 const challengeQuery = {
   fields: { songId: text, startTime: number },
-  parameters: ['where', 'order', 'keys', 'limit', 'skip', 'count'],
+  parameters: ['where', 'order', 'keys', 'limit', 'skip'],
 };
 
 /** The cloud functions and the fields of their parameters. */

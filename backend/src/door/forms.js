@@ -127,7 +127,6 @@ const queryParameters = {
     fieldList(fields, false)(value) ? undefined : 'keys names fields of the class',
   limit: (value) => (wholeNumber.test(value) ? undefined : 'limit is a whole number'),
   skip: (value) => (wholeNumber.test(value) ? undefined : 'skip is a whole number'),
-  count: (value) => (value === '0' || value === '1' ? undefined : 'count is 0 or 1'),
 };
 
 /** What is wrong with a read's query (URLSearchParams) for the form's `query`, or nothing. */
