@@ -379,7 +379,15 @@ TEST_F(BackendDoorTest, EveryFieldOfEveryIdentityOperationHasTheKindThatTheAppSe
         Json extra = fields;
         extra["hasOwnProperty"] = 1;
         EXPECT_TRUE(isDoorRefusal(identity(operation, extra).body)) << operation;
+        if (operation != "deleteAccount") {
+            const HttpResponse reply = identity(operation, fields);
+            EXPECT_FALSE(isDoorRefusal(reply.body)) << operation << " as the app sends it";
+        }
     }
+    const LocalBackend::IdentityAccount doomed = backend->addIdentityAccount();
+    EXPECT_EQ(identity("deleteAccount", {{"idToken", doomed.idToken}, {"localId", doomed.localId}})
+                  .status,
+              200);
     EXPECT_TRUE(isDoorRefusal(identity("getAccountInfo", Json::array()).body));
     EXPECT_TRUE(isDoorRefusal(identity("hasOwnProperty", Json::object()).body));
     EXPECT_TRUE(isDoorRefusal(
@@ -490,6 +498,7 @@ TEST_F(BackendDoorTest, EachFormOfTheAppPassesTheDoor) {
              R"({"method":"POST","path":"/parse/functions/checkServerAlive","body":{}}]})"},
         {"GET", "sessions/me", ""},
         {"GET", "sessions", ""},
+        {"GET", "classes/_Session", ""},
         {"POST", "users", toJsonText(backend->signInFields("Ann"))},
     };
     for (const auto& [method, path, body] : requests) {

@@ -166,14 +166,9 @@ const password = { kind: text, refusal: 'WEAK_PASSWORD' };
 const displayName = { kind: text, refusal: 'INVALID_DISPLAY_NAME' };
 const photoUrl = { kind: text, refusal: 'INVALID_PHOTO_URL' };
 export const identityOperations = {
-  signupNewUser: { email, password, displayName, returnSecureToken: flag },
+  signupNewUser: { email, password, returnSecureToken: flag },
   verifyPassword: { email, password, returnSecureToken: flag },
-  verifyAssertion: {
-    postBody: text,
-    requestUri: text,
-    returnSecureToken: flag,
-    returnIdpCredential: flag,
-  },
+  verifyAssertion: { postBody: text, requestUri: text, returnSecureToken: flag },
   getAccountInfo: { idToken: text },
   setAccountInfo: {
     idToken: text,

@@ -48,7 +48,7 @@ export function kindProblem(value, kind, name) {
 
 /** What is wrong with `value` as an object of those fields, each of its kind, or nothing. */
 export function fieldsProblem(value, fields, name) {
-  if (!isObject(value)) return `${name} is an object`;
+  if (!isObject(value)) return `${name || 'the body'} is an object`;
   for (const [field, item] of Object.entries(value)) {
     const path = name ? `${name}.${field}` : field;
     if (!Object.hasOwn(fields, field)) return `${path} is no field of it`;
@@ -142,26 +142,35 @@ export function queryProblem(search, query) {
   return undefined;
 }
 
-const objectId = /^[A-Za-z0-9]{1,32}$/;
+/** A row's id, as the server makes them, read without regard to case as the path is. */
+const objectId = /^[a-z0-9]{1,32}$/;
 
 /**
  * The form of the table that a request's method and path are, or nothing. Names match without
  * regard to case, as the routes do, and a last slash is none; a path's `:id` is a row's id.
  */
 export function formOf(forms, method, path) {
-  const names = path.replace(/(.)\/$/, '$1').split('/');
+  const names = path.replace(/(.)\/$/, '$1').toLowerCase().split('/');
   return forms.find((form) => {
     if (form.method !== method) return false;
-    const pattern = form.path.split('/');
+    const pattern = patternOf(form);
     return (
       pattern.length === names.length &&
       pattern.every((part, index) =>
-        part === ':id'
-          ? objectId.test(names[index])
-          : part.toLowerCase() === names[index].toLowerCase(),
+        part === ':id' ? objectId.test(names[index]) : part === names[index],
       )
     );
   });
+}
+
+/** The names of a form's path, in small letters, made once for each form. */
+const patterns = new WeakMap();
+function patternOf(form) {
+  if (!patterns.has(form)) {
+    const parts = form.path.split('/');
+    patterns.set(form, parts.map((part) => (part === ':id' ? part : part.toLowerCase())));
+  }
+  return patterns.get(form);
 }
 
 /**
