@@ -149,7 +149,13 @@ export const parseForms = [
  * Routes of Parse that only the operator has: without the master key, they answer 403, as the
  * server would. Mail and files are answered by the backend's own refusals, which follow the door.
  */
-export const operatorPaths = ['/parse/schemas', '/parse/hooks', '/parse/config', '/parse/purge'];
+export const operatorPaths = [
+  '/parse/schemas',
+  '/parse/hooks',
+  '/parse/config',
+  '/parse/purge',
+  '/parse/serverInfo',
+];
 export const answeredAfterTheDoor = [
   '/parse/files',
   '/parse/requestPasswordReset',

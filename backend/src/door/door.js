@@ -56,9 +56,13 @@ const readJson = (limit) =>
   express.json({ type: () => true, limit, strict: false, inflate: false });
 const readParseJson = readJson('1mb');
 
-const startsWithAny = (path, prefixes) => {
+/** Whether the path is one of those or lies below one, its names read without regard to case. */
+const isWithin = (path, prefixes) => {
   const lower = path.toLowerCase();
-  return prefixes.some((prefix) => lower === prefix || lower.startsWith(`${prefix}/`));
+  return prefixes.some((prefix) => {
+    const route = prefix.toLowerCase();
+    return lower === route || lower.startsWith(`${route}/`);
+  });
 };
 
 /**
@@ -81,10 +85,10 @@ export function parseDoor({ masterKey }) {
       return parseRefusal(response, 400, Parse.Error.INVALID_JSON, `${header} is no header of it`);
     }
     const [path, query = ''] = request.originalUrl.split('?');
-    if (startsWithAny(path, operatorPaths) || path.toLowerCase() === '/parse/serverinfo') {
+    if (isWithin(path, operatorPaths)) {
       return parseRefusal(response, 403, Parse.Error.OPERATION_FORBIDDEN, "that is the operator's");
     }
-    if (startsWithAny(path, answeredAfterTheDoor)) return next();
+    if (isWithin(path, answeredAfterTheDoor)) return next();
     readParseJson(request, response, (error) => {
       if (error) return parseRefusal(response, 400, Parse.Error.INVALID_JSON, 'the body is JSON');
       const search = new URLSearchParams(query);
@@ -105,7 +109,7 @@ export function parseDoor({ masterKey }) {
 const identityRefusal = (response, status, message) =>
   response.headersSent || response.status(status).json({ error: { code: status, message } });
 
-/** For the identity service and its tokens: a body of the app's encoding and type alone. */
+/** For the identity service and its tokens: a body of the app's encoding and charset alone. */
 export function identityEncodings(request, response, next) {
   const encoding = encodingProblem(request);
   if (encoding) return identityRefusal(response, 415, doorPrefix + encoding);
