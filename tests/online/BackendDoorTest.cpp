@@ -505,6 +505,24 @@ TEST_F(BackendDoorTest, EachFormOfTheAppPassesTheDoor) {
         const HttpResponse reply = parse(method, path, body);
         EXPECT_EQ(reply.status / 100, 2) << method << " " << path << " " << reply.body;
     }
+    // Mail and files, which the backend refuses itself, keep their own answers past the door.
+    const struct {
+        std::string method, path;
+        int status;
+    } ownAnswers[] = {
+        {"POST", "requestPasswordReset", 400},
+        {"POST", "REQUESTPASSWORDRESET", 400},
+        {"POST", "verificationEmailRequest", 400},
+        {"POST", "files/a.txt", 400},
+        {"GET", "Files/a.txt", 404},
+    };
+    for (const auto& [method, path, status] : ownAnswers) {
+        const HttpResponse reply =
+            parse(method, path, method == "POST" ? R"({"email":"a@b.c"})" : "");
+        EXPECT_EQ(reply.status, status) << method << " " << path << " " << reply.body;
+        EXPECT_TRUE(isJsonError(reply.body)) << reply.body;
+        EXPECT_FALSE(isDoorRefusal(reply.body)) << method << " " << path << " " << reply.body;
+    }
     // A sign-up through Google's code reaches the server, which finds the code no good.
     Json google = backend->signInFields("Di");
     google["authData"] = {{"google", {{"id", "1"}, {"code", "x"}}}};
