@@ -12,7 +12,6 @@ import { accountsLimit } from './accountsLimit.js';
 import { inOneForm, refuseNoAddress } from './addresses.js';
 import { boundBodies, MeasuredRequest } from './bodies.js';
 import { Clock } from './Clock.js';
-import { doorPrefix, identityEncodings, parseDoor } from './door/door.js';
 import { answerFailure, containing } from './containment.js';
 import { Provider } from './Provider.js';
 import { authAdapters, defineAccounts } from './cloud/accounts.js';
@@ -21,6 +20,7 @@ import { defineRecords } from './cloud/records.js';
 import { defineReleases } from './cloud/releases.js';
 import { defineSharedSongs } from './cloud/sharedSongs.js';
 import { defineTranslations } from './cloud/translations.js';
+import { doorPrefix, identityEncodings, parseDoor } from './door/door.js';
 import { limitParseSignUps, refusedParseRoutes, startParseServer } from './parseServer.js';
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
@@ -91,6 +91,7 @@ function parseRequestLimit(limits, masterKey) {
     skip: (request) => isKey(request.get('X-Parse-Master-Key'), masterKey),
     standardHeaders: 'draft-7',
     legacyHeaders: false,
+    // Parse's error of a request over a limit.
     handler: (request, response) =>
       response.status(429).json({ code: 155, error: 'Too many requests: try again later.' }),
   });
@@ -171,7 +172,7 @@ export async function startServer({
   app.use('/parse', parseLimit.single, door, parseLimit.batched);
   app.post(['/parse/users', '/parse/classes/_User'], limitParseSignUps(newAccounts));
   app.use('/parse', refusedParseRoutes(), turnTheDay, parse.app);
-  // Parse has a limit of its own; every route after it has this one.
+  // The Parse routes have a limit of their own; every route after them has this one.
   app.use(requestLimit(limits, keys.masterKey));
   app.use('/storage', storageRoutes(storage, { masterKey: keys.masterKey, clock, limits }));
   app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
