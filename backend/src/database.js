@@ -15,6 +15,7 @@ const isRoot = process.getuid() === 0;
 const nobody = 65534;
 /** A cluster that ends this soon after it started is started again only after a pause. */
 const shortestRun = 10_000;
+const pauseBeforeRestart = 1_000;
 /** The pauses between attempts to start a cluster again, longer after each failure. */
 const firstPause = 250;
 const longestPause = 10_000;
@@ -129,7 +130,7 @@ export async function startDatabase(folder, { log = () => {} } = {}) {
     ended.then(([status, signal]) => {
       if (isStopping) return;
       log(`the database ended (${signal ?? `status ${status}`}); it starts again`);
-      const pause = Date.now() - startedAt < shortestRun ? firstPause * 4 : 0;
+      const pause = Date.now() - startedAt < shortestRun ? pauseBeforeRestart : 0;
       runAgain(child.pid, pause);
     });
   };
