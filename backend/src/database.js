@@ -44,7 +44,9 @@ function launch(name, args) {
     env: { PATH: process.env.PATH, LC_ALL: 'C' },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
-  return { child, log: child.stderr.setEncoding('utf8'), ended: once(child, 'close') };
+  // It has exited as soon as it has, and ended once its children have let go of its output too.
+  const exited = once(child, 'exit');
+  return { child, log: child.stderr.setEncoding('utf8'), exited, ended: once(child, 'close') };
 }
 
 async function createCluster(folder) {
@@ -79,19 +81,24 @@ function hasMembers(group) {
 }
 
 /**
- * Clears what a postmaster that was killed leaves behind. Its children outlive it for a moment and
- * hold its shared memory, which keeps a new one from starting, so they are ended; its group is
- * not taken by another process while any of them lives. Its lock files name it, and they are
- * removed only while they do, since the cluster takes a lock of a process that runs for another
- * postmaster's.
+ * Ends what is left of a postmaster that has ended: its children outlive it for a moment, and hold
+ * its shared memory, which keeps a new one from starting. They share its process group, whose
+ * number no other process takes while any of them lives.
  */
-async function clearAfter(postmaster, lockFiles) {
+async function endChildrenOf(postmaster) {
   try {
     process.kill(-postmaster, 'SIGKILL');
   } catch {
     // None is left.
   }
   for (let waited = 0; hasMembers(postmaster) && waited < 5000; waited += 50) await sleep(50);
+}
+
+/**
+ * Removes the lock files that a killed postmaster leaves behind, while they name it: the cluster
+ * would take a lock whose number another process has since been given for another postmaster's.
+ */
+function removeLocksOf(postmaster, lockFiles) {
   for (const file of lockFiles) {
     const named = Number(readFirstLine(file));
     if (named === postmaster) fs.rmSync(file, { force: true });
@@ -126,8 +133,8 @@ export async function startDatabase(folder, { log = () => {} } = {}) {
     server = launch('postgres', args);
     const startedAt = Date.now();
     await untilReady(server);
-    const { child, ended } = server;
-    ended.then(([status, signal]) => {
+    const { child, exited } = server;
+    exited.then(([status, signal]) => {
       if (isStopping) return;
       log(`the database ended (${signal ?? `status ${status}`}); it starts again`);
       const pause = Date.now() - startedAt < shortestRun ? pauseBeforeRestart : 0;
@@ -135,11 +142,12 @@ export async function startDatabase(folder, { log = () => {} } = {}) {
     });
   };
   const runAgain = async (postmaster, pause) => {
+    const ending = endChildrenOf(postmaster);
     await sleep(pause);
+    await ending;
     for (let wait = firstPause; !isStopping; wait = Math.min(2 * wait, longestPause)) {
       try {
-        await clearAfter(postmaster, lockFiles);
-        if (isStopping) return;
+        removeLocksOf(postmaster, lockFiles);
         await run();
         log('the database is back');
         return;
@@ -147,6 +155,7 @@ export async function startDatabase(folder, { log = () => {} } = {}) {
         log(`${error.message}; it is tried again in ${wait} ms`);
         postmaster = server.child.pid;
         await sleep(wait);
+        await endChildrenOf(postmaster);
       }
     }
   };
