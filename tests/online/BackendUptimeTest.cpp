@@ -290,9 +290,11 @@ std::string headerOf(const HttpResponse& response, const std::string& name) {
 }
 
 TEST(BackendHealingTest, WhileItsDatabaseStartsAgainEachServiceAsksForPatienceThenAllIsThere) {
+    // The day turns while the database is away, as the first request of a day turns it.
+    const EpochMilliseconds midnight = (date / day + 1) * day;
     ::testing::internal::CaptureStderr();
     {
-        LocalBackend backend(date);
+        LocalBackend backend(midnight - 60'000);
         const LocalBackend::Player ann = backend.addPlayer("Ann");
         const LocalBackend::IdentityAccount guest = backend.addIdentityAccount();
         ASSERT_EQ(
@@ -355,6 +357,7 @@ TEST(BackendHealingTest, WhileItsDatabaseStartsAgainEachServiceAsksForPatienceTh
         for (const auto& each : cases)
             requests.push_back(each.request);
 
+        backend.setDate(midnight + 1000);
         const int postmaster = backend.databaseProcess();
         ASSERT_GT(postmaster, 0);
         ASSERT_EQ(kill(postmaster, SIGKILL), 0);
@@ -384,6 +387,8 @@ TEST(BackendHealingTest, WhileItsDatabaseStartsAgainEachServiceAsksForPatienceTh
                                  {{"uid", ann.uid}})["user"]["displayName"],
                   "Ann");
         EXPECT_EQ(backend.databaseValue("Users/" + guest.localId + "/name"), "Guest");
+        EXPECT_EQ(backend.callAs(ann.session, "getChallengeSong", {})["startedTime"], midnight)
+            << "the day has turned";
     }
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, HasSubstr("the database ended (SIGKILL)"));
