@@ -66,7 +66,10 @@ function untilReady({ log, ended }) {
       resolve();
     };
     log.on('data', listen);
-    ended.then(() => reject(new Error(`cannot start the database: ${said.trim()}`)), reject);
+    ended.then(([status, signal]) => {
+      const why = said.trim() ? `: ${said.trim()}` : '';
+      reject(new Error(`cannot start the database (${signal ?? `status ${status}`})${why}`));
+    }, reject);
   });
 }
 
