@@ -424,7 +424,7 @@ TEST(BackendRestartTest, ARestartOnTheSameDataKeepsItsKeysInAFileOfTheOperatorsA
     backend.restart();
     EXPECT_EQ(readFile(backend.deploymentFile()), deployment);
 
-    // Without the file, the next start makes new keys, and the old ones open nothing.
+    // Without the file, the next start makes new keys, for the operator alone again.
     const std::string oldApplicationId = backend.deployment().backend.applicationId;
     std::filesystem::remove(keysFile);
     backend.restart();
