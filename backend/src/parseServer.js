@@ -3,6 +3,7 @@ import { createRequire } from 'node:module';
 import { addressInOneForm } from './addresses.js';
 import { schema } from './cloud/schema.js';
 import { isQuery, isReadable, operationsFit } from './parseValues.js';
+import { databaseWatch } from './unavailable.js';
 
 // The server's own log quotes request bodies, and those carry sign-in tokens, so it has none. It
 // opens its log as it loads, before any option is read.
@@ -271,9 +272,11 @@ export function limitParseSignUps(newAccounts) {
  * adapters of the sign-in providers.
  */
 export async function startParseServer({ origin, keys, database, cloud, auth }) {
+  // The pool drops a connection that the database let go, and makes new ones as it is asked.
+  const watch = { error: (error) => databaseWatch.failed(error), connect: databaseWatch.reached };
   const databaseAdapter = new PostgresStorageAdapter({
     uri: database.uri,
-    databaseOptions: { host: database.socketFolder },
+    databaseOptions: { host: database.socketFolder, initOptions: watch },
   });
   refuseValuesThatTheDatabaseCannotTake(databaseAdapter);
   refuseUnknownProviders(auth);

@@ -34,6 +34,12 @@ import { bearerOf, isKey } from './routes/requireKey.js';
 import { largestBody, storageRoutes } from './routes/storage.js';
 import { publishSongs } from './songs.js';
 import { connect } from './sql.js';
+import {
+  answerParseUnavailable,
+  answerUnavailable,
+  databaseWatch,
+  isUnavailable,
+} from './unavailable.js';
 
 const kibibytes = 1024;
 const mebibytes = 1024 * kibibytes;
@@ -118,14 +124,15 @@ function refuseTunnels(request, socket) {
 }
 
 /**
- * Starts the server with the `keys` of the run. `isRestart` says that it starts again, on the
- * run's port; `onDateSet` hears each setting of the server's date.
+ * Starts the server with the `keys` of the run. Its date is `dateOffset` ms from the machine's.
+ * `isRestart` says that it starts again, on the run's port; `onDateSet` hears each setting of the
+ * server's date.
  */
 export async function startServer({
   data,
   resources,
   country,
-  now,
+  dateOffset = 0,
   database,
   limits,
   keys,
@@ -148,7 +155,7 @@ export async function startServer({
     : await listen(server, portFile);
   const origin = `http://127.0.0.1:${port}`;
   const storage = path.join(data, 'storage');
-  const clock = new Clock(now === undefined ? Date.now() : Number(now), onDateSet);
+  const clock = new Clock(Date.now() + dateOffset, onDateSet);
   const google = new Provider('Google', 21);
   const facebook = new Provider('Facebook', 16);
   const challenges = new Challenges(clock, publishSongs(resources, storage));
@@ -171,7 +178,7 @@ export async function startServer({
   const door = parseDoor({ masterKey: keys.masterKey });
   app.use('/parse', parseLimit.single, door, parseLimit.batched);
   app.post(['/parse/users', '/parse/classes/_User'], limitParseSignUps(newAccounts));
-  app.use('/parse', refusedParseRoutes(), turnTheDay, parse.app);
+  app.use('/parse', answerParseUnavailable, refusedParseRoutes(), turnTheDay, parse.app);
   // The Parse routes have a limit of their own; every route after them has this one.
   app.use(requestLimit(limits, keys.masterKey));
   app.use('/storage', storageRoutes(storage, { masterKey: keys.masterKey, clock, limits }));
@@ -210,6 +217,9 @@ export async function startServer({
     if (response.headersSent) return answerFailure(request, response);
     const isStatus = Number.isInteger(error?.status) && error.status >= 400 && error.status < 600;
     const status = isStatus ? error.status : 500;
+    databaseWatch.failed(error);
+    // While the database is away, the backend starts it again: the client asks again soon.
+    if (status >= 500 && isUnavailable(error)) return answerUnavailable(request, response);
     if (status >= 500) console.error(`backend: ${request.path}: ${error?.stack ?? error}`);
     response.sendStatus(status);
   });

@@ -2,13 +2,17 @@
 
 import { createRequire } from 'node:module';
 
+import { databaseWatch } from './unavailable.js';
+
 const require = createRequire(import.meta.url);
 const pg = require('pg');
 
 /** A pool of connections to the cluster, which listens only on its socket folder. */
 export function connect(database) {
   const pool = new pg.Pool({ host: database.socketFolder, user: 'virelle', database: 'postgres' });
-  pool.on('error', (error) => console.error(`backend: database: ${error.message}`));
+  // A connection that the database lets go while it waits in the pool is dropped from it.
+  pool.on('error', (error) => databaseWatch.failed(error));
+  pool.on('connect', databaseWatch.reached);
   return pool;
 }
 

@@ -86,6 +86,39 @@ int LocalBackend::serverProcess() const {
     return 0;
 }
 
+int LocalBackend::databaseProcess() const {
+    // The cluster names its postmaster in the first line of its lock file.
+    std::istringstream lock(readFile(dataFolder() / "database/postmaster.pid").value_or(""));
+    int process = 0;
+    lock >> process;
+    return process;
+}
+
+bool LocalBackend::isWholeWithin(std::chrono::milliseconds time) {
+    const auto until = std::chrono::steady_clock::now() + time;
+    const auto isWhole = [this] {
+        return requestAs("", "GET", "classes/ChallengeSong", nullptr).isSuccess() &&
+               database("GET", "Versions", {}, "").isSuccess() &&
+               identity("signupNewUser", Json::object()).isSuccess();
+    };
+    for (; std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(100ms)) {
+        if (isWhole())
+            return true;
+    }
+    return false;
+}
+
+EpochMilliseconds LocalBackend::serverDate() {
+    const Json account = parseJson(identity("signupNewUser", Json::object()).body).value_or(Json());
+    const Json info =
+        parseJson(identity("getAccountInfo", {{"idToken", account.value("idToken", "")}}).body)
+            .value_or(Json());
+    const Json users = info.value("users", Json::array());
+    if (users.empty())
+        throw std::runtime_error("the identity service gave no account");
+    return std::stoll(users[0].value("createdAt", "0"));
+}
+
 void LocalBackend::launch() {
     start(m_startDate);
     if (m_deploymentFile.empty()) {
@@ -231,23 +264,24 @@ HttpResponse LocalBackend::upload(const std::string& session, const std::string&
     return fetch(request);
 }
 
-LocalBackend::IdentityAccount LocalBackend::addIdentityAccount(const std::string& facebookName) {
+HttpResponse LocalBackend::identity(const std::string& operation, const Json& body) {
     const Deployment::Identity& identity = m_deployment.identity;
-    const auto call = [&](const std::string& operation, const Json& body) {
-        return fetch(
-            {.method = "POST",
-             .url = withQuery(joinUrl(identity.url, "identitytoolkit/v3/relyingparty/" + operation),
-                              {{"key", identity.apiKey}}),
-             .headers = {{"Content-Type", "application/json"}},
-             .body = toJsonText(body)});
-    };
+    return fetch(
+        {.method = "POST",
+         .url = withQuery(joinUrl(identity.url, "identitytoolkit/v3/relyingparty/" + operation),
+                          {{"key", identity.apiKey}}),
+         .headers = {{"Content-Type", "application/json"}},
+         .body = toJsonText(body)});
+}
+
+LocalBackend::IdentityAccount LocalBackend::addIdentityAccount(const std::string& facebookName) {
     const HttpResponse response =
         facebookName.empty()
-            ? call("signupNewUser", Json::object())
-            : call("verifyAssertion",
-                   {{"postBody", encodeQuery({{"access_token", facebookTokenOf(facebookName)},
-                                              {"providerId", "facebook.com"}})},
-                    {"returnSecureToken", true}});
+            ? identity("signupNewUser", Json::object())
+            : identity("verifyAssertion",
+                       {{"postBody", encodeQuery({{"access_token", facebookTokenOf(facebookName)},
+                                                  {"providerId", "facebook.com"}})},
+                        {"returnSecureToken", true}});
     const Json account = Json::parse(response.body);
     return {.localId = account.at("localId"),
             .idToken = account.at("idToken"),

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 
@@ -111,6 +112,13 @@ public:
     void restart();
     /// The process of the server itself, which the backend starts again when it ends; 0 if none.
     int serverProcess() const;
+    /// The database's own (its postmaster), which the backend starts again too; 0 if none.
+    int databaseProcess() const;
+    /// Whether the Parse server, the realtime database and the identity service all answer from
+    /// the database within that time, as they do once it and the server are up.
+    bool isWholeWithin(std::chrono::milliseconds time);
+    /// The server's date, as the identity service stamps an account that it makes.
+    EpochMilliseconds serverDate();
 
 private:
     /// Starts the backend and reads its deployment and keys.
@@ -118,6 +126,7 @@ private:
     void start(EpochMilliseconds now);
     void stop();
     HttpResponse postForm(const std::string& url, const NameValuePairs& fields);
+    HttpResponse identity(const std::string& operation, const Json& body);
     /// Changes the identity service's tokens of the account, straight in its table.
     void changeTokens(const std::string& localId, const std::string& statement);
     std::string m_masterKey;

@@ -35,11 +35,15 @@ export class Challenges {
   /** Asked before every request, so the day also turns when the server was off at midnight. */
   turnIfDue() {
     const today = Math.floor(this.#clock.now() / day);
-    if (today !== this.#today && this.#songIds.length > 0) {
-      this.#today = today;
-      this.#turn = this.#turn.then(() => this.#turnTo(today));
-    }
-    return this.#turn;
+    if (today === this.#today || this.#songIds.length === 0) return this.#turn;
+    this.#today = today;
+    const turning = this.#turn.then(() => this.#turnTo(today));
+    // A turn that fails, as while the database is away, fails its request, and the next one
+    // tries again.
+    this.#turn = turning.catch(() => {
+      if (this.#today === today) this.#today = undefined;
+    });
+    return turning;
   }
 
   async #turnTo(today) {
