@@ -462,6 +462,53 @@ TEST_F(BackendRefusalsTest, ADeletedPlayerHasNoSessionLeftInAnyService) {
     EXPECT_EQ(backend.database("PUT", name, "Dee", dee.idToken).status, 401);
 }
 
+TEST_F(BackendRefusalsTest, ASignInThatRacesTheDeletionOfItsUserLeavesNoSessionOfNobody) {
+    const Deployment::Backend& keys = backend.deployment().backend;
+    const auto toParse = [&](const std::string& method, const std::string& path, const Json& body,
+                             const std::string& key) {
+        const bool isMaster = !key.empty();
+        return HttpRequest{.method = method,
+                           .url = keys.url + path,
+                           .headers = {{"X-Parse-Application-Id", keys.applicationId},
+                                       {isMaster ? "X-Parse-Master-Key" : "X-Parse-REST-API-Key",
+                                        isMaster ? key : keys.restKey},
+                                       {"Content-Type", "application/json"}},
+                           .body = toJsonText(body)};
+    };
+    const auto isThere = [&](const std::string& uid) {
+        return backend.request("GET", "classes/_User/" + uid, Json()).contains("objectId");
+    };
+    // A sign-in meets the deletion only now and then, so that it takes a few trials.
+    for (int trial = 0; trial < 8; ++trial) {
+        const std::string name = "Dee" + std::to_string(trial);
+        const LocalBackend::Player dee = backend.addPlayer(name);
+        std::vector<HttpRequest> requests(6,
+                                          toParse("POST", "users", backend.signInFields(name), {}));
+        requests.insert(requests.begin() + 2,
+                        toParse("DELETE", "users/" + dee.uid, Json::object(), backend.masterKey()));
+        std::vector<std::string> sessions{dee.session};
+        for (const HttpResponse& reply : backend.fetchAll(requests)) {
+            const Json answer = parseJson(reply.body).value_or(Json());
+            if (answer.contains("sessionToken"))
+                sessions.push_back(answer["sessionToken"]);
+        }
+
+        for (const std::string& session : sessions) {
+            const HttpResponse me = parse("GET", "sessions/me", "", session);
+            const Json answer = parseJson(me.body).value_or(Json());
+            if (me.status == 200) {
+                EXPECT_TRUE(isThere(answer["user"].value("objectId", "")))
+                    << "trial " << trial << ": the session of a user who is gone\n"
+                    << me.body;
+            } else {
+                EXPECT_EQ(answer.value("code", 0), 209) << me.body;
+            }
+        }
+        for (const Json& session : backend.request("GET", "classes/_Session", {})["results"])
+            EXPECT_TRUE(isThere(session["user"].value("objectId", ""))) << "trial " << trial;
+    }
+}
+
 TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
     LocalBackend backend(date, "DE", {{"accountsPerHour", 1}});
     const LocalBackend::Player ann = backend.addPlayer("Ann");
