@@ -638,6 +638,41 @@ TEST(BackendAccountsTest, FirstSignInsOfOnePersonAtOnceMakeOneAccount) {
     }
 }
 
+TEST(BackendAccountsTest, AnIdentitySignInThatRacesTheDeletionOfItsAccountFailsPlainly) {
+    LocalBackend backend(date, "DE", {{"accountsPerHour", 1000}});
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const auto operation = [&](const std::string& name, const Json& body) {
+        return HttpRequest{.method = "POST",
+                           .url = identity.url + "identitytoolkit/v3/relyingparty/" + name +
+                                  "?key=" + identity.apiKey,
+                           .headers = {{"Content-Type", "application/json"}},
+                           .body = toJsonText(body)};
+    };
+    // A password takes a while to check, and the deletion comes meanwhile.
+    for (int trial = 0; trial < 4; ++trial) {
+        const Json password{{"email", "dee" + std::to_string(trial) + "@example.org"},
+                            {"password", "secret12"}};
+        const HttpResponse made = backend.fetch(operation("signupNewUser", password));
+        ASSERT_EQ(made.status, 200) << made.body;
+        std::vector<HttpRequest> requests(6, operation("verifyPassword", password));
+        requests.insert(
+            requests.begin() + 2,
+            operation("deleteAccount", {{"idToken", Json::parse(made.body)["idToken"]}}));
+        for (const HttpResponse& reply : backend.fetchAll(requests)) {
+            EXPECT_THAT(reply.status, testing::AnyOf(200, 400)) << reply.body;
+            const Json answer = parseJson(reply.body).value_or(Json());
+            if (!answer.contains("idToken"))
+                continue;
+            EXPECT_EQ(backend
+                          .database("PUT", "Users/" + answer.value("localId", "") + "/n", 1,
+                                    answer["idToken"])
+                          .status,
+                      401)
+                << "the token of an account that is gone";
+        }
+    }
+}
+
 TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts) {
     constexpr EpochMilliseconds hour = 3'600'000;
     LocalBackend backend(date, "DE", {{"accountsPerHour", 3}});
