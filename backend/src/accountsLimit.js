@@ -1,6 +1,4 @@
-import { rateLimit } from 'express-rate-limit';
-
-import { ClockStore } from './ClockStore.js';
+import { makingLimit } from './makingLimit.js';
 
 const hour = 60 * 60 * 1000;
 
@@ -9,18 +7,14 @@ const hour = 60 * 60 * 1000;
  * Parse's sign-up together, on the server's clock. A route that uses it puts into its response's
  * `locals` how it answers a request past the limit (`refuseTooManyAccounts`), and may say which of
  * its answers made an account (`madeAccount`, by default every one that is no error): the others
- * do not count.
+ * give their place back. A sign-up counts from when it comes, whether or not its client waits for
+ * the answer.
  */
 export function accountsLimit(clock, accountsPerHour) {
-  return rateLimit({
+  return makingLimit(clock, {
     windowMs: hour,
     limit: accountsPerHour,
-    store: new ClockStore(clock),
-    standardHeaders: 'draft-7',
-    legacyHeaders: false,
-    skipFailedRequests: true,
-    requestWasSuccessful: (request, response) =>
-      response.locals.madeAccount?.() ?? response.statusCode < 400,
-    handler: (request, response) => response.locals.refuseTooManyAccounts(),
+    made: (response) => response.locals.madeAccount?.() ?? response.statusCode < 400,
+    refuse: (request, response) => response.locals.refuseTooManyAccounts(),
   });
 }

@@ -19,6 +19,7 @@ require('parse-server/lib/logger').setLogger({ warn() {}, error: console.error }
 const RestWrite = require('parse-server/lib/RestWrite');
 const { _UnsafeRestQuery: RestQuery } = require('parse-server/lib/RestQuery');
 refuseSessionsFromClients();
+refuseSessionsOfDeletedUsers();
 refuseRequestsThatDoNotFit();
 refuseValuesOfNoForm();
 
@@ -40,6 +41,37 @@ function refuseSessionsFromClients() {
   };
   SessionsRouter.prototype.handleUpdateToRevocableSession = async () => {
     throw refusal();
+  };
+}
+
+/**
+ * A user that the operator deletes takes their sessions along; a session whose user is gone all the
+ * same is refused wherever a session is taken, as one that was never made (error 209). Such a
+ * session comes from a sign-in that found the user just before the deletion and made the session
+ * just after it: that sign-in fails, and leaves no session behind. A session made before the
+ * deletion is there when the deletion takes the user's sessions along.
+ */
+function refuseSessionsOfDeletedUsers() {
+  const Auth = require('parse-server/lib/Auth');
+  const authForSessionToken = Auth.getAuthForSessionToken;
+  Auth.getAuthForSessionToken = async (options) => {
+    const auth = await authForSessionToken(options);
+    // The session's user is read along with it; a user who is gone leaves only their id.
+    if (auth.user?.createdAt !== undefined) return auth;
+    const cache = options.cacheController ?? options.config?.cacheController;
+    await cache?.user.del(options.sessionToken);
+    throw new Parse.Error(Parse.Error.INVALID_SESSION_TOKEN, 'Invalid session token');
+  };
+  const createSessionToken = RestWrite.prototype.createSessionToken;
+  RestWrite.prototype.createSessionToken = async function () {
+    const made = await createSessionToken.call(this);
+    const sessionToken = this.response?.response?.sessionToken;
+    if (this.className !== '_User' || typeof sessionToken !== 'string') return made;
+    const { database } = this.config;
+    const users = await database.find('_User', { objectId: this.objectId() }, { limit: 1 });
+    if (users.length > 0) return made;
+    await database.destroy('_Session', { sessionToken }).catch(() => {});
+    throw new Parse.Error(Parse.Error.OBJECT_NOT_FOUND, 'That account has just been deleted.');
   };
 }
 

@@ -59,6 +59,14 @@ function bodyBoundOf({ url, isNoAddress }, keys) {
   return { bytes: 100 * kibibytes };
 }
 
+/**
+ * A client's address is the one that it connected from for as long as its requests are handled:
+ * the socket forgets it once the client hangs up, and the limits of each address count by it.
+ */
+function keepAddress(socket) {
+  Object.defineProperty(socket, 'remoteAddress', { value: socket.remoteAddress });
+}
+
 const listenOn = (server, port) => once(server.listen(port, '127.0.0.1'), 'listening');
 
 /** Takes the port of the last run when it is free, since stored photo addresses name it. */
@@ -147,6 +155,7 @@ export async function startServer({
       inOneForm(boundBodies(app, (request) => bodyBoundOf(request, keys), limits.bodySeconds)),
     ),
   );
+  server.on('connection', keepAddress);
   server.on('connect', refuseTunnels);
   const portFile = path.join(data, 'port');
   // Clients know the port of a server that starts again, so it listens there once it is whole.

@@ -29,6 +29,8 @@ TEST_P(BriefRun, BreaksNothing) {
 
 // Phone and tablet, offline and with a failing backend.
 INSTANTIATE_TEST_SUITE_P(Seed, BriefRun, testing::Values(1, 2, 3, 4));
+// The way out at the end meets the fun mode's first lesson, which ignores the back key.
+INSTANTIATE_TEST_SUITE_P(Lesson, BriefRun, testing::Values(20181));
 
 struct HarnessSeed {
     int seed;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <set>
@@ -460,6 +462,53 @@ TEST_F(BackendRefusalsTest, ADeletedPlayerHasNoSessionLeftInAnyService) {
     EXPECT_EQ(backend.database("PUT", name, "Dee", dee.idToken).status, 401);
 }
 
+TEST_F(BackendRefusalsTest, ASignInThatRacesTheDeletionOfItsUserLeavesNoSessionOfNobody) {
+    const Deployment::Backend& keys = backend.deployment().backend;
+    const auto toParse = [&](const std::string& method, const std::string& path, const Json& body,
+                             const std::string& key) {
+        const bool isMaster = !key.empty();
+        return HttpRequest{.method = method,
+                           .url = keys.url + path,
+                           .headers = {{"X-Parse-Application-Id", keys.applicationId},
+                                       {isMaster ? "X-Parse-Master-Key" : "X-Parse-REST-API-Key",
+                                        isMaster ? key : keys.restKey},
+                                       {"Content-Type", "application/json"}},
+                           .body = toJsonText(body)};
+    };
+    const auto isThere = [&](const std::string& uid) {
+        return backend.request("GET", "classes/_User/" + uid, Json()).contains("objectId");
+    };
+    // A sign-in meets the deletion only now and then, so that it takes a few trials.
+    for (int trial = 0; trial < 8; ++trial) {
+        const std::string name = "Dee" + std::to_string(trial);
+        const LocalBackend::Player dee = backend.addPlayer(name);
+        std::vector<HttpRequest> requests(6,
+                                          toParse("POST", "users", backend.signInFields(name), {}));
+        requests.insert(requests.begin() + 2,
+                        toParse("DELETE", "users/" + dee.uid, Json::object(), backend.masterKey()));
+        std::vector<std::string> sessions{dee.session};
+        for (const HttpResponse& reply : backend.fetchAll(requests)) {
+            const Json answer = parseJson(reply.body).value_or(Json());
+            if (answer.contains("sessionToken"))
+                sessions.push_back(answer["sessionToken"]);
+        }
+
+        for (const std::string& session : sessions) {
+            const HttpResponse me = parse("GET", "sessions/me", "", session);
+            const Json answer = parseJson(me.body).value_or(Json());
+            if (me.status == 200) {
+                EXPECT_TRUE(isThere(answer["user"].value("objectId", "")))
+                    << "trial " << trial << ": the session of a user who is gone\n"
+                    << me.body;
+            } else {
+                EXPECT_EQ(answer.value("code", 0), 209) << me.body;
+            }
+        }
+        for (const Json& session : backend.request("GET", "classes/_Session", {})["results"])
+            EXPECT_TRUE(isThere(session["user"].value("objectId", ""))) << "trial " << trial;
+    }
+}
+
 TEST(BackendAddressesTest, EveryAddressReachesItsRouteInOneFormBeforeAnyGuard) {
     LocalBackend backend(date, "DE", {{"accountsPerHour", 1}});
     const LocalBackend::Player ann = backend.addPlayer("Ann");
@@ -589,6 +638,41 @@ TEST(BackendAccountsTest, FirstSignInsOfOnePersonAtOnceMakeOneAccount) {
     }
 }
 
+TEST(BackendAccountsTest, AnIdentitySignInThatRacesTheDeletionOfItsAccountFailsPlainly) {
+    LocalBackend backend(date, "DE", {{"accountsPerHour", 1000}});
+    const Deployment::Identity& identity = backend.deployment().identity;
+    const auto operation = [&](const std::string& name, const Json& body) {
+        return HttpRequest{.method = "POST",
+                           .url = identity.url + "identitytoolkit/v3/relyingparty/" + name +
+                                  "?key=" + identity.apiKey,
+                           .headers = {{"Content-Type", "application/json"}},
+                           .body = toJsonText(body)};
+    };
+    // A password takes a while to check, and the deletion comes meanwhile.
+    for (int trial = 0; trial < 4; ++trial) {
+        const Json password{{"email", "dee" + std::to_string(trial) + "@example.org"},
+                            {"password", "secret12"}};
+        const HttpResponse made = backend.fetch(operation("signupNewUser", password));
+        ASSERT_EQ(made.status, 200) << made.body;
+        std::vector<HttpRequest> requests(6, operation("verifyPassword", password));
+        requests.insert(
+            requests.begin() + 2,
+            operation("deleteAccount", {{"idToken", Json::parse(made.body)["idToken"]}}));
+        for (const HttpResponse& reply : backend.fetchAll(requests)) {
+            EXPECT_THAT(reply.status, testing::AnyOf(200, 400)) << reply.body;
+            const Json answer = parseJson(reply.body).value_or(Json());
+            if (!answer.contains("idToken"))
+                continue;
+            EXPECT_EQ(backend
+                          .database("PUT", "Users/" + answer.value("localId", "") + "/n", 1,
+                                    answer["idToken"])
+                          .status,
+                      401)
+                << "the token of an account that is gone";
+        }
+    }
+}
+
 TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts) {
     constexpr EpochMilliseconds hour = 3'600'000;
     LocalBackend backend(date, "DE", {{"accountsPerHour", 3}});
@@ -623,6 +707,121 @@ TEST(BackendAccountsTest, ParseSignUpsShareTheIdentityServicesLimitOfNewAccounts
 
     backend.setDate(date + hour + 60'000);
     EXPECT_EQ(backend.signUp("Cy").status, 201);
+}
+
+TEST(BackendAccountsTest, WhatARequestMakesCountsThoughItsClientHangsUpOnceItIsSent) {
+    constexpr EpochMilliseconds hour = 3'600'000;
+    constexpr int limit = 3;
+    LocalBackend backend(date, "DE",
+                         {{"accountsPerHour", limit},
+                          {"guestPicturesPerHour", limit},
+                          {"requestsPerMinute", 1'000'000},
+                          {"parseRequestsPerMinute", 1'000'000}});
+    const Deployment& deployment = backend.deployment();
+    const Deployment::Identity& identity = deployment.identity;
+    const auto identityOperation = [&](const std::string& operation) {
+        return identity.url + "identitytoolkit/v3/relyingparty/" + operation +
+               "?key=" + identity.apiKey;
+    };
+    const auto raw = [](const std::string& method, const std::string& url, const std::string& body,
+                        NameValuePairs headers) {
+        headers.emplace_back("Content-Length", std::to_string(body.size()));
+        return head(method, pathOf(url), headers) + body;
+    };
+    const NameValuePairs json = {{"Content-Type", "application/json"}};
+    const NameValuePairs parseHeaders = {
+        {"X-Parse-Application-Id", deployment.backend.applicationId},
+        {"X-Parse-REST-API-Key", deployment.backend.restKey},
+        {"Content-Type", "application/json"}};
+
+    const auto email = [](int i) { return "p" + std::to_string(i) + "@example.org"; };
+    const auto passwordBody = [&](int i) {
+        return toJsonText({{"email", email(i)}, {"password", "secret12"}});
+    };
+    const auto signsIn = [&](int i) {
+        return backend
+                   .fetch({.method = "POST",
+                           .url = identityOperation("verifyPassword"),
+                           .headers = json,
+                           .body = passwordBody(i)})
+                   .status == 200;
+    };
+    const auto users = [&] {
+        return int(backend.request("GET", "classes/_User", {})["results"].size());
+    };
+    const Path guests = backend.dataFolder() / "storage/SharedPictures/guests";
+    const auto guestPictures = [&] {
+        return exists(guests) ? int(std::distance(std::filesystem::directory_iterator(guests), {}))
+                              : 0;
+    };
+    const auto guestPath = [](int i) {
+        const std::string name = std::to_string(i);
+        return "SharedPictures/guests/" + std::string(32 - name.size(), '0') + name + ".png";
+    };
+
+    const struct {
+        std::string what;
+        /// The i-th request that makes something, as it goes on the wire.
+        std::function<std::string(int)> request;
+        /// What the operator counts of what such requests made, or of the `count` from `first` on.
+        std::function<int(int first, int count)> made;
+        /// The status of one more such request, made as the app makes it.
+        std::function<int(int)> next;
+        int refused;
+    } cases[] = {
+        {"an identity sign-up",
+         [&](int i) {
+             return raw("POST", identityOperation("signupNewUser"), passwordBody(i), json);
+         },
+         [&](int first, int count) {
+             int made = 0;
+             for (int i = first; i < first + count; ++i)
+                 made += signsIn(i);
+             return made;
+         },
+         [&](int i) {
+             return backend
+                 .fetch({.method = "POST",
+                         .url = identityOperation("signupNewUser"),
+                         .headers = json,
+                         .body = passwordBody(i)})
+                 .status;
+         },
+         429},
+        {"a Parse sign-up",
+         [&](int i) {
+             return raw("POST", deployment.backend.url + "users",
+                        toJsonText(backend.signInFields("Hang" + std::to_string(i))), parseHeaders);
+         },
+         [&](int, int) { return users(); },
+         [&](int i) { return backend.signUp("Hang" + std::to_string(i)).status; }, 429},
+        {"a guest's picture",
+         [&](int i) {
+             return raw("PUT", deployment.storage.url + guestPath(i), LocalBackend::picture(), {});
+         },
+         [&](int, int) { return guestPictures(); },
+         [&](int i) { return backend.upload("", guestPath(i), LocalBackend::picture()).status; },
+         429},
+    };
+    int next = 0;
+    EpochMilliseconds now = date;
+    for (const auto& [what, request, made, nextStatus, refused] : cases) {
+        SCOPED_TRACE(what);
+        constexpr int sent = 8;
+        const int first = next;
+        const int before = made(first, sent);
+        for (int i = 0; i < sent; ++i)
+            Wire(portOf(deployment.backend.url)).sendAndHangUp(request(next++));
+        // The server goes on with each request after its client has gone.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (made(first, sent) - before < limit && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(made(first, sent) - before, limit);
+        EXPECT_EQ(nextStatus(next++), refused) << "the limit is used up";
+        now += hour + 60'000;
+        backend.setDate(now);
+    }
 }
 
 TEST(BackendBodiesTest, ABodyIsBoundedAsItArrivesAndClosesItsConnection) {

@@ -120,6 +120,36 @@ TEST_F(IdentityClientTest, TheDatabaseBearsTheLiveIdTokenAndRenewsItWhenItHasRun
     EXPECT_FALSE(plugins.identitySession.isActive()) << "a refused renewal ends the session";
 }
 
+TEST_F(IdentityClientTest, OnlyTheRefusalOfItsRefreshTokenEndsTheSession) {
+    const struct {
+        LoopbackServer::Reply renewal;
+        bool ends;
+    } cases[] = {
+        {{.status = 400, .body = R"({"error": {"code": 400, "message": "INVALID_REFRESH_TOKEN"}})"},
+         true},
+        {{.status = 400, .body = R"({"error": {"code": 400, "message": "API_KEY_INVALID"}})"},
+         false},
+        {{.status = 429, .body = R"({"error": "too many requests: try again later"})"}, false},
+        {{.status = 403, .body = R"({"error": "unauthorized"})"}, false},
+        {{.status = 503}, false},
+        {{.fault = LoopbackServer::Fault::HangUp}, false},
+    };
+    for (const auto& [renewal, ends] : cases) {
+        SCOPED_TRACE(std::to_string(renewal.status) + " " + renewal.body);
+        rememberSignIn("refresh");
+        ASSERT_FALSE(quickLogin().isError);
+        server.on("/token/v1/token", renewal);
+        // The id token has run out, so the next read renews it first.
+        platform.now += 2 * 3'600'000;
+        online.firebase.database().getData(*DatabasePath::of({"ShareSong"}), *this, {});
+        settle();
+        EXPECT_EQ(plugins.identitySession.isActive(), !ends);
+        EXPECT_EQ(requestsTo("/database/ShareSong.json").back().query.find("auth="),
+                  std::string::npos)
+            << "without a renewal the read goes unsigned";
+    }
+}
+
 TEST_F(IdentityClientTest, AFileComesBackOnlyUnderOnePlainName) {
     const Path folder = platform.folders.documents;
     const Path source = platform.root / "source";

@@ -58,20 +58,23 @@ TEST(ParseClient, AdoptsAndSavesARemoteAddressOnlyWhenTheDeploymentNamesItAndItA
     EXPECT_THAT(other.requests(), IsEmpty());
 }
 
-TEST_F(ParseClientTest, ARefusedSessionSignsThePlayerOutAndKeepsTheirProgress) {
+TEST_F(ParseClientTest, OnlyARefusedSessionSignsThePlayerOutAndEitherWayTheirProgressStays) {
     const struct {
         LoopbackServer::Reply reply;
         bool isRefusal;
     } cases[] = {
         {{.status = 400, .body = R"({"code": 209, "error": "Invalid session token"})"}, true},
-        {{.status = 401}, true},
-        {{.status = 403, .body = R"({"error": "unauthorized"})"}, true},
+        // The app's keys, a rule or a limit refuse this one request; the session still holds.
+        {{.status = 403, .body = R"({"error": "unauthorized"})"}, false},
+        {{.status = 401}, false},
+        {{.status = 403, .body = R"({"code": 119, "error": "Permission denied"})"}, false},
+        {{.status = 429, .body = R"({"code": 155, "error": "Too many requests"})"}, false},
         {{.status = 400, .body = R"({"code": 141, "error": "Not now"})"}, false},
         {{.status = 500}, false},
         {{.fault = LoopbackServer::Fault::HangUp}, false},
     };
     for (const auto& [reply, isRefusal] : cases) {
-        SCOPED_TRACE(reply.status);
+        SCOPED_TRACE(std::to_string(reply.status) + " " + reply.body);
         signIn();
         user.userData.exp = 200;
         server.on("/parse/functions/updateUserExp", reply);

@@ -8,6 +8,7 @@
 #include "support/Browser.h"
 #include "support/LocalBackend.h"
 #include "support/ScreenTest.h"
+#include "support/Wire.h"
 
 #include <nlohmann/json.hpp>
 
@@ -157,13 +158,28 @@ TEST_F(StorageQuotaTest, TheParseRoutesAndTheOthersEachLimitTheRequestsOfAnAddre
         return std::pair(0, HttpResponse());
     };
 
+    // A request counts though its client hangs up once it is sent.
+    constexpr int hungUp = 5;
+    const Deployment::Backend& parse = backend.deployment().backend;
+    const auto path = [](const std::string& url) { return url.substr(url.find('/', 8)); };
+    const std::string parseHeaders = "X-Parse-Application-Id: " + parse.applicationId +
+                                     "\r\nX-Parse-REST-API-Key: " + parse.restKey +
+                                     "\r\nContent-Length: 0\r\n";
+    for (int i = 0; i < hungUp; ++i) {
+        Wire(portOf(config)).sendAndHangUp(requestHead("GET", path(config), ""));
+        Wire(portOf(parse.url))
+            .sendAndHangUp(
+                requestHead("POST", path(parse.url) + "functions/checkServerAlive", parseHeaders));
+    }
+    std::this_thread::sleep_for(500ms);
+
     const auto [ownSent, ownReply] = firstRefused([&] { return backend.fetch({.url = config}); });
-    EXPECT_EQ(ownSent, 21);
+    EXPECT_EQ(ownSent, 21 - hungUp);
     EXPECT_EQ(ownReply.status, 429);
     EXPECT_THAT(retryAfter(ownReply), Optional(AllOf(Ge(1), Le(60))));
     const auto [parseSent, parseReply] = firstRefused(
         [&] { return backend.requestAs("", "POST", "functions/checkServerAlive", {}); });
-    EXPECT_EQ(parseSent, 11);
+    EXPECT_EQ(parseSent, 11 - hungUp);
     EXPECT_EQ(parseReply.status, 429);
     EXPECT_THAT(retryAfter(parseReply), Optional(AllOf(Ge(1), Le(60))));
 

@@ -11,6 +11,7 @@
 #include "screens/harness/Launchers.h"
 #include "support/MidiSketch.h"
 #include "ui/Ui.h"
+#include "ui/button/Button.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,41 @@ void addPublisher(Deployment& deployment) {
                         .testers = page,
                         .termsOfService = page};
     deployment.otherApps = {{.name = "One", .storePage = page}, {.name = "Two"}};
+}
+
+/// The part of the object that is on screen.
+Bounds shownPartOf(const DisplayObject& object) {
+    const Size screen = runtime().contentSize();
+    return object.contentBounds().intersected({.right = screen.width, .bottom = screen.height});
+}
+
+/// Appends the buttons of the tree that show, bottom first.
+void collectButtons(const DisplayObject& object, std::vector<const Button*>& buttons) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    if (const auto* button = dynamic_cast<const Button*>(&object)) {
+        if (!shownPartOf(*button).isEmpty())
+            buttons.push_back(button);
+        return;
+    }
+    if (const auto* group = dynamic_cast<const Group*>(&object)) {
+        for (std::size_t index = 0; index < group->numChildren(); ++index)
+            collectButtons(group->child(index), buttons);
+    }
+}
+
+/// The buttons of the topmost popup, else of the overlay, else of the scene, topmost first.
+std::vector<const Button*> buttonsInFront(const Player& player) {
+    const DisplayObject* front = player.services().ui.showPopup.top();
+    if (!front && scenes().overlay())
+        front = &scenes().overlay()->view();
+    if (!front && scenes().currentScene())
+        front = &scenes().currentScene()->view();
+    std::vector<const Button*> buttons;
+    if (front)
+        collectButtons(*front, buttons);
+    std::ranges::reverse(buttons);
+    return buttons;
 }
 
 } // namespace
@@ -227,10 +263,14 @@ void Monkey::calmDown() {
 }
 
 /// From anywhere, the back key leads to the question whether to quit, or back to the harness that
-/// opened the screen. A lesson that ignores the key has to end by taps.
+/// opened the screen. A lesson that ignores the key ends by its buttons, as "Next" and then "OK,
+/// got it": each button that shows is pressed once, topmost first, and a button that a press brings
+/// is pressed in its turn. Once every one has been pressed, taps go anywhere.
 void Monkey::findWayOut() {
     constexpr int attempts = 80;
     constexpr int attemptsByKeyAlone = 6;
+    // Only compared, never followed: a button that has gone may have left its address to another.
+    std::set<const Button*> pressed;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         calmDown();
         notePlaces();
@@ -238,8 +278,17 @@ void Monkey::findWayOut() {
             return;
         if (currentPlace(m_player) == quitDialog)
             return stayAndOpenMenu();
-        if (attempt >= attemptsByKeyAlone)
-            m_hands.tapSomething();
+        if (attempt >= attemptsByKeyAlone) {
+            const auto buttons = buttonsInFront(m_player);
+            const auto fresh = std::ranges::find_if(
+                buttons, [&pressed](const Button* button) { return !pressed.contains(button); });
+            if (fresh != buttons.end()) {
+                pressed.insert(*fresh);
+                m_player.tap(shownPartOf(**fresh).center());
+            } else {
+                m_hands.tapSomething();
+            }
+        }
         m_player.back();
     }
     throw Watchdog::BrokenPromise(currentPlace(m_player) + " cannot be left");

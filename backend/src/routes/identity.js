@@ -382,6 +382,9 @@ export function identityRoutes(pool, { apiKey, masterKey, providers, clock, newA
       if (String(error.code).startsWith('22')) {
         return refuse(response, new Refusal('INVALID_ARGUMENT'));
       }
+      // The account went while the request was under way, as a sign-in that meets its deletion:
+      // its tokens have nothing to belong to.
+      if (error.code === '23503') return refuse(response, new Refusal('USER_NOT_FOUND'));
       if (!(error instanceof Refusal)) return next(error);
       refuse(response, error);
     }

@@ -2,10 +2,9 @@ import fs from 'node:fs/promises';
 import path from 'node:path';
 
 import express from 'express';
-import { rateLimit } from 'express-rate-limit';
 
 import { master } from '../cloud/support.js';
-import { ClockStore } from '../ClockStore.js';
+import { makingLimit } from '../makingLimit.js';
 import { isPng } from '../png.js';
 import { isSongFolderOf, namesOfEncoded } from '../storagePaths.js';
 import { isKey } from './requireKey.js';
@@ -186,18 +185,19 @@ const store = (totals) => async (request, response) => {
   response.sendStatus(201);
 };
 
-/** A few pictures an hour for each address of guests, counted on the server's clock. */
+/**
+ * A few pictures an hour for each address of guests, counted on the server's clock. Each picture
+ * counts from when it comes, whether or not its client waits for the answer; only one that is not
+ * stored gives its place back.
+ */
 const guestQuota = (clock, limits) =>
-  rateLimit({
+  makingLimit(clock, {
     windowMs: hour,
     limit: limits.guestPicturesPerHour,
-    store: new ClockStore(clock),
     skip: (request, response) => response.locals.owner !== 'guests',
-    // Only a picture that is stored counts.
-    skipFailedRequests: true,
-    standardHeaders: 'draft-7',
-    legacyHeaders: false,
-    message: { error: 'guests may store no more pictures from here for now' },
+    made: (response) => response.statusCode < 400,
+    refuse: (request, response) =>
+      response.status(429).json({ error: 'guests may store no more pictures from here for now' }),
   });
 
 /**

@@ -15,12 +15,13 @@ constexpr int failuresBeforeFallBack = 3;
 /// Parse's error for a session that has expired or been revoked, or that it never made.
 constexpr int invalidSessionToken = 209;
 
-/// Whether the backend refused the session that a request carried, rather than the request.
+/// Whether the backend refused the session that a request carried, rather than the request: only
+/// Parse's own error for the session says so. A refusal of the app's keys, a rule's refusal of one
+/// request, a limit or an absent backend fails that request alone, and the session stays.
 bool refusesSession(const HttpResponse& response) {
     if (response.isError || response.status < 400)
         return false;
-    return response.status == 401 || response.status == 403 ||
-           JsonView(parseJson(response.body))["code"].integer() == invalidSessionToken;
+    return JsonView(parseJson(response.body))["code"].integer() == invalidSessionToken;
 }
 
 std::string rowPath(const std::string& className, const std::string& objectId) {

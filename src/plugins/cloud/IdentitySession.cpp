@@ -14,6 +14,15 @@ namespace {
 /// A token is renewed this long before its stated end, so that it does not expire on the way.
 constexpr EpochMilliseconds renewalMargin = 60'000;
 
+/// Whether the token service refused the refresh token itself, which ends the session. A refusal
+/// of the app's key or a limit fails this renewal alone, and a later one tries again.
+bool refusesRefreshToken(const HttpResponse& response) {
+    if (response.isError || response.status < 400 || response.status >= 500)
+        return false;
+    const auto reply = parseJson(response.body);
+    return JsonView(reply)["error"]["message"].text() == "INVALID_REFRESH_TOKEN";
+}
+
 } // namespace
 
 std::optional<IdentitySession::Tokens> IdentitySession::Tokens::fromReply(JsonView reply) {
@@ -74,11 +83,8 @@ void IdentitySession::renew() {
         const auto reply = parseJson(response.isSuccess() ? response.body : "");
         const auto renewed = Tokens::fromReply(JsonView(reply));
         // A renewal names the same account; anything else is no renewal of this session.
-        if (!renewed || renewed->localId != m_tokens.localId) {
-            const bool isRefused =
-                !response.isError && response.status >= 400 && response.status < 500;
-            return isRefused ? end() : answerWaiting(std::nullopt);
-        }
+        if (!renewed || renewed->localId != m_tokens.localId)
+            return refusesRefreshToken(response) ? end() : answerWaiting(std::nullopt);
         m_tokens = *renewed;
         m_expiresAt = m_platform.calendar.now() + renewed->expiresInSeconds * 1000;
         answerWaiting(m_tokens.idToken);

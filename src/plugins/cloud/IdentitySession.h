@@ -44,8 +44,9 @@ public:
     const std::string& localId() const { return m_tokens.localId; }
 
     /// The live id token, renewed first through the token service once it has expired. Nothing
-    /// without a session or when the renewal fails: a renewal that the token service refuses ends
-    /// the session, one that did not get through leaves it for a later try.
+    /// without a session or when the renewal fails: the token service's refusal of the refresh
+    /// token ends the session; any other failure, as a refusal of the app's key or a limit, leaves
+    /// it for a later try.
     void idToken(const Owner& owner, OnIdToken onIdToken);
     /// A service refused the id token before its time, as it does after a change of password:
     /// the next `idToken` renews it.
