@@ -3,7 +3,7 @@
 // from the other requests for longer than a batch takes.
 
 import { readableAt, rules } from './databaseRules.js';
-import { Refusal, isObject, rowPath, valueAt } from './databaseTree.js';
+import { Refusal, isObject, newNode, nodeOf, rowPath, valueAt } from './databaseTree.js';
 
 /** The most bytes of a read's answer, or of the node that a filtered read orders (README). */
 export const largestAnswer = 16 * 1024 * 1024;
@@ -212,19 +212,6 @@ function whole(value) {
   return { chunks: [text], bytes: Buffer.byteLength(text) };
 }
 
-/** The tree made of rows, each its keys below the node and a leaf, in the order of the answer. */
-function addToTree(tree, rows) {
-  for (const [keys, value] of rows) {
-    if (keys.length === 0) return value;
-    // Objects without a prototype, which take any key as their own.
-    tree ??= Object.create(null);
-    let parent = tree;
-    for (const key of keys.slice(0, -1)) parent = parent[key] ??= Object.create(null);
-    parent[keys.at(-1)] = value;
-  }
-  return tree;
-}
-
 /** The JSON of a value, a piece at a time. */
 async function jsonOf(value) {
   if (!isObject(value) || Object.keys(value).length === 0) return whole(value);
@@ -290,20 +277,101 @@ export async function answerOf(store, path, query, visible) {
     return answer.end();
   }
 
-  // A filtered read orders the whole node, which is built first, then filtered and written.
-  let node = null;
+  // A filtered read goes through the node's children as they come, and keeps only those that its
+  // bounds and its limit may answer, which it then orders.
+  const choice = new Choice(query, orderBy);
+  let leaf;
   let bytes = 0;
-  for await (const rows of store.rowsInOrder(path)) {
-    const kept = rows.map((row) => [keysOf(row), row.value]).filter(([keys]) => seen(keys));
-    for (const [keys, value] of kept) {
-      bytes += Buffer.byteLength(keys.at(-1) ?? '') + Buffer.byteLength(JSON.stringify(value)) + 4;
+  /** The rows of the child that is coming, all of which lie together. */
+  let child = { key: undefined, rows: [] };
+  const childDone = () => {
+    if (child.rows.length) choice.add(child.key, nodeOf(child.rows, [...path, child.key]));
+  };
+  for await (const rows of store.rowsByPath(path)) {
+    for (const row of rows) {
+      const keys = keysOf(row);
+      if (!seen(keys)) continue;
+      bytes += Buffer.byteLength(keys.at(-1) ?? '') + Buffer.byteLength(JSON.stringify(row.value));
+      bytes += 4;
+      if (keys.length === 0) {
+        leaf = row.value;
+        continue;
+      }
+      if (keys[0] !== child.key) {
+        childDone();
+        child = { key: keys[0], rows: [] };
+      }
+      child.rows.push(row);
     }
     if (bytes > largestAnswer) tooLarge();
-    node = addToTree(node, kept);
+    await choice.trim();
   }
-  let answer = await filtered(node, query, orderBy);
+  childDone();
+  let answer = await filtered(leaf ?? choice.node(), query, orderBy);
   if (isShallow) answer = shallow(answer);
   return jsonOf(answer);
+}
+
+/**
+ * The children that a filtered read may answer, chosen as they come: those within its bounds,
+ * and of those, when it has a limit, the first or last as many as it keeps, by the order that
+ * `filtered` gives them. What it keeps is never more than twice the limit, or a few thousand.
+ * A parameter that does not read is left for `filtered` to refuse.
+ */
+class Choice {
+  #kept = [];
+  #rankOf;
+  #inside = () => true;
+  #limit;
+  #isLast = false;
+
+  constructor(query, orderBy) {
+    this.#rankOf =
+      orderBy === '$key'
+        ? (key) => keyRank(key)
+        : (key, child) => rank(valueAt(child, orderBy.split('/')));
+    try {
+      const bound = (name) => {
+        const value = parseParameter(query, name);
+        if (value === undefined) return undefined;
+        return orderBy === '$key' ? keyRank(String(value)) : rank(value);
+      };
+      const [start, end] = [bound('startAt'), bound('endAt')];
+      this.#inside = (entryRank) =>
+        (!start || compareRanks(entryRank, start) >= 0) &&
+        (!end || compareRanks(entryRank, end) <= 0);
+      const [first, last] = ['limitToFirst', 'limitToLast'].map((name) => {
+        const value = parseParameter(query, name);
+        return Number.isInteger(value) && value > 0 ? value : undefined;
+      });
+      // With both, the first are kept, of which the last are answered.
+      this.#limit = first ?? last;
+      this.#isLast = first === undefined && last !== undefined;
+    } catch {
+      this.#inside = () => true;
+      this.#limit = undefined;
+    }
+  }
+
+  add(key, child) {
+    const entryRank = this.#rankOf(key, child);
+    if (this.#inside(entryRank)) this.#kept.push({ entry: [key, child], rank: entryRank });
+  }
+
+  /** Drops what the limit leaves out, once there is enough to drop. */
+  async trim() {
+    const limit = this.#limit;
+    if (limit === undefined || this.#kept.length <= Math.max(2 * limit, stepsAtATime)) return;
+    const order = (a, b) => compareRanks(a.rank, b.rank) || (a.entry[0] < b.entry[0] ? -1 : 1);
+    const sorted = await sortedInSteps(this.#kept, order);
+    this.#kept = this.#isLast ? sorted.slice(-limit) : sorted.slice(0, limit);
+  }
+
+  /** The node of the children kept, or null without any. */
+  node() {
+    if (this.#kept.length === 0) return null;
+    return newNode(this.#kept.map(({ entry }) => entry));
+  }
 }
 
 /** Sends the answer: a small one whole, a large one a piece at a time as the client takes it. */
