@@ -93,7 +93,7 @@ async function checkTexts(value, slices) {
     if (typeof node === 'string' && Buffer.byteLength(node) > longestText) {
       throw new Refusal(413, `Invalid data; a text may hold at most ${longestText} bytes.`);
     }
-    if (isObject(node)) pending.push(...Object.values(node));
+    if (isObject(node)) for (const key in node) pending.push(node[key]);
     const pause = slices.step();
     if (pause) await pause;
   }

@@ -3,7 +3,15 @@
 // from the other requests for longer than a batch takes.
 
 import { readableAt, rules } from './databaseRules.js';
-import { Refusal, isObject, newNode, nodeOf, rowPath, valueAt } from './databaseTree.js';
+import {
+  Refusal,
+  checkKey,
+  isObject,
+  newNode,
+  nodeOf,
+  rowPath,
+  valueAt,
+} from './databaseTree.js';
 
 /** The most bytes of a read's answer, or of the node that a filtered read orders (README). */
 export const largestAnswer = 16 * 1024 * 1024;
@@ -280,12 +288,42 @@ export async function answerOf(store, path, query, visible) {
   // A filtered read goes through the node's children as they come, and keeps only those that its
   // bounds and its limit may answer, which it then orders.
   const choice = new Choice(query, orderBy);
+  const segments = orderBy === '$key' ? [] : orderBy.split('/');
+  if (!visible && (orderBy === '$key' || isKeyPath(segments))) {
+    // The database tells each child's key and the value that orders it, and only the children
+    // kept are read whole.
+    if ((await store.bytesOf(path)) > largestAnswer) tooLarge();
+    const leaf = await store.leafAt(path);
+    if (leaf !== undefined) return jsonOf(isShallow ? shallow(leaf) : leaf);
+    const below = orderBy === '$key' ? ['$key'] : segments;
+    for await (const rows of store.childrenWith(path, below)) {
+      for (const { key, leaf: value, isObject: isNode } of rows) {
+        // Any object ranks as one, whatever it holds.
+        choice.add(key, isNode ? { [key]: true } : value);
+      }
+      await choice.trim();
+    }
+    await choice.trim(true);
+    const children = new Map();
+    for (const row of await store.rowsOfChildren(path, choice.keys())) {
+      const key = keysOf(row)[0];
+      if (!children.has(key)) children.set(key, []);
+      children.get(key).push(row);
+    }
+    const node = choice.node((key) => nodeOf(children.get(key) ?? [], [...path, key]));
+    let answer = await filtered(node, query, orderBy);
+    if (isShallow) answer = shallow(answer);
+    return jsonOf(answer);
+  }
+
   let leaf;
   let bytes = 0;
   /** The rows of the child that is coming, all of which lie together. */
   let child = { key: undefined, rows: [] };
   const childDone = () => {
-    if (child.rows.length) choice.add(child.key, nodeOf(child.rows, [...path, child.key]));
+    if (!child.rows.length) return;
+    const value = nodeOf(child.rows, [...path, child.key]);
+    choice.add(child.key, valueAt(value, segments), value);
   };
   for await (const rows of store.rowsByPath(path)) {
     for (const row of rows) {
@@ -312,6 +350,16 @@ export async function answerOf(store, path, query, visible) {
   return jsonOf(answer);
 }
 
+/** Whether the keys make a path that the tree may hold, below which a child's value lies. */
+function isKeyPath(keys) {
+  try {
+    keys.forEach(checkKey);
+    return keys.length > 0;
+  } catch {
+    return false;
+  }
+}
+
 /**
  * The children that a filtered read may answer, chosen as they come: those within its bounds,
  * and of those, when it has a limit, the first or last as many as it keeps, by the order that
@@ -326,10 +374,7 @@ class Choice {
   #isLast = false;
 
   constructor(query, orderBy) {
-    this.#rankOf =
-      orderBy === '$key'
-        ? (key) => keyRank(key)
-        : (key, child) => rank(valueAt(child, orderBy.split('/')));
+    this.#rankOf = orderBy === '$key' ? (key) => keyRank(key) : (key, value) => rank(value);
     try {
       const bound = (name) => {
         const value = parseParameter(query, name);
@@ -353,24 +398,31 @@ class Choice {
     }
   }
 
-  add(key, child) {
-    const entryRank = this.#rankOf(key, child);
+  /** A child by its key and the value that orders it, and the child itself if it is known. */
+  add(key, value, child) {
+    const entryRank = this.#rankOf(key, value);
     if (this.#inside(entryRank)) this.#kept.push({ entry: [key, child], rank: entryRank });
   }
 
-  /** Drops what the limit leaves out, once there is enough to drop. */
-  async trim() {
+  /** Drops what the limit leaves out, once there is enough to drop, or now when `isLast`. */
+  async trim(isLast = false) {
     const limit = this.#limit;
-    if (limit === undefined || this.#kept.length <= Math.max(2 * limit, stepsAtATime)) return;
+    if (limit === undefined || this.#kept.length <= limit) return;
+    if (!isLast && this.#kept.length <= Math.max(2 * limit, stepsAtATime)) return;
     const order = (a, b) => compareRanks(a.rank, b.rank) || (a.entry[0] < b.entry[0] ? -1 : 1);
     const sorted = await sortedInSteps(this.#kept, order);
     this.#kept = this.#isLast ? sorted.slice(-limit) : sorted.slice(0, limit);
   }
 
-  /** The node of the children kept, or null without any. */
-  node() {
+  /** The keys of the children kept. */
+  keys() {
+    return this.#kept.map(({ entry }) => entry[0]);
+  }
+
+  /** The node of the children kept, each as it is known or as `childOf(key)` gives it. */
+  node(childOf = undefined) {
     if (this.#kept.length === 0) return null;
-    return newNode(this.#kept.map(({ entry }) => entry));
+    return newNode(this.#kept.map(({ entry: [key, child] }) => [key, childOf?.(key) ?? child]));
   }
 }
 

@@ -180,6 +180,58 @@ export function treeStore(pool, { largeReads = pool, longestPath }) {
     },
 
     /**
+     * Of each child of the node at the path, in no order: its `key`, the leaf at the path `below`
+     * it (`leaf`, or null) and whether an object is there instead (`isObject`). A batch at a time,
+     * as one statement sees them, a row for each child however much it holds.
+     */
+    childrenWith(path, below) {
+      return batchesOf((client) => {
+        const node = client.escapeLiteral(rowPath(path));
+        const where = path.length ? `WHERE ${within('path', node)}` : '';
+        const start = path.length ? `char_length(${node}) + 2` : '1';
+        const at = client.escapeLiteral(rowPath(below));
+        return `SELECT key, (array_agg(value) FILTER (WHERE rest = ${at}))[1] AS leaf,
+                       bool_or(starts_with(rest, ${at} || '/')) AS "isObject"
+                FROM (SELECT key, substr(below, char_length(key) + 2) AS rest, value
+                      FROM (SELECT split_part(below, '/', 1) AS key, below, value
+                            FROM (SELECT substr(path, ${start}) AS below, value
+                                  FROM realtime_nodes ${where}) AS node
+                            WHERE below <> '') AS row) AS child
+                GROUP BY key`;
+      });
+    },
+
+    /** The rows of the children of the node at the path that the keys name, in order of path. */
+    async rowsOfChildren(path, keys) {
+      await ready;
+      const prefix = path.length ? `${rowPath(path)}/` : '';
+      const { rows } = await largeReads.query(
+        `SELECT node.path, node.value FROM unnest($1::text[]) AS child(path)
+         JOIN realtime_nodes AS node ON ${within('node.path', 'child.path')}
+         ORDER BY node.path`,
+        [keys.map((key) => prefix + key)],
+      );
+      return rows;
+    },
+
+    /**
+     * How many bytes the rows of the node at the path hold, as a filtered read counts them: each
+     * row's key and value, and a few more.
+     */
+    async bytesOf(path) {
+      await ready;
+      const node = path.length ? `WHERE ${within('path', '$1')}` : '';
+      const { rows } = await largeReads.query(
+        `SELECT coalesce(sum(CASE WHEN path = $1 THEN 0
+                                  ELSE octet_length(substring(path FROM '[^/]*$')) END
+                             + octet_length(value::text) + 4), 0)::bigint AS bytes
+         FROM realtime_nodes ${node}`,
+        [rowPath(path)],
+      );
+      return Number(rows[0].bytes);
+    },
+
+    /**
      * The children of the node at the path, each a `key` with the `value` of a leaf or, for an
      * object, none, in the order of `answerOrder`; a batch at a time, and no more than `most`.
      * The index is walked from child to child, a step each, without reading what lies below them.
