@@ -109,14 +109,19 @@ async function checkValue({ rule, vars, place }, path, { stored, incoming }, aut
   const problem = rule.check?.({ auth, vars, incoming, only });
   if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
   if (!rule.largest) return;
-  // Every update of one place sees the same place, whose size is measured once.
+  // Every update of one place sees the same place, whose sizes are measured once, each only as
+  // far as it decides: past the bound, and then past what the place held.
   const at = rowPath(place);
-  if (!sizes.has(at)) sizes.set(at, await jsonBytesInSlices(incoming, slices));
-  const after = sizes.get(at);
-  if (!sizes.has(`${at}/`)) {
-    sizes.set(`${at}/`, after > rule.largest ? await jsonBytesInSlices(stored, slices) : 0);
+  if (!sizes.has(at)) {
+    let after = await jsonBytesInSlices(incoming, slices, rule.largest);
+    const before = after > rule.largest ? await jsonBytesInSlices(stored, slices) : 0;
+    if (after > rule.largest && before >= after) {
+      after = await jsonBytesInSlices(incoming, slices, before);
+    }
+    sizes.set(at, { after, before });
   }
-  if (after > rule.largest && after >= sizes.get(`${at}/`)) {
+  const { after, before } = sizes.get(at);
+  if (after > rule.largest && after >= before) {
     const most = `at most ${rule.largest} bytes`;
     throw new Refusal(413, `Invalid data; ${rowPath(place)} may hold ${most}.`);
   }

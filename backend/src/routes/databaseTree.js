@@ -119,23 +119,34 @@ export async function normalised(value, path = [], slices = new Slices()) {
   }
 }
 
-/** How many bytes the JSON of a normalised value holds, counted in slices. */
-export async function jsonBytesInSlices(value, slices = new Slices()) {
+/**
+ * How many bytes the JSON of a normalised value holds, counted a member at a time, in slices; or,
+ * once that is past `most`, some number past it.
+ */
+export async function jsonBytesInSlices(value, slices = new Slices(), most = Infinity) {
   let bytes = 0;
-  const pending = [value];
-  while (pending.length) {
-    const node = pending.pop();
+  /** The objects under way, each with its keys and how many of them have been counted. */
+  const frames = [];
+  const count = (node) => {
     if (!isObject(node)) {
       bytes += Buffer.byteLength(JSON.stringify(node) ?? '');
-    } else {
-      const keys = Object.keys(node);
-      // The braces, and a comma between members.
-      bytes += 2 + Math.max(keys.length - 1, 0);
-      for (const key of keys) {
-        bytes += Buffer.byteLength(JSON.stringify(key)) + 1;
-        pending.push(node[key]);
-      }
+      return;
     }
+    const keys = Object.keys(node);
+    // The braces, and a comma between members.
+    bytes += 2 + Math.max(keys.length - 1, 0);
+    frames.push({ node, keys, at: 0 });
+  };
+  count(value);
+  while (frames.length && bytes <= most) {
+    const frame = frames.at(-1);
+    if (frame.at === frame.keys.length) {
+      frames.pop();
+      continue;
+    }
+    const key = frame.keys[frame.at++];
+    bytes += Buffer.byteLength(JSON.stringify(key)) + 1;
+    count(frame.node[key]);
     const pause = slices.step();
     if (pause) await pause;
   }
