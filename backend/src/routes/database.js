@@ -81,6 +81,8 @@ async function checkedUpdates(updates) {
   for (const [path, value] of updates) {
     checkPath(path);
     checked.push([path, await normalised(value, path, slices)]);
+    const pause = slices.step();
+    if (pause) await pause;
   }
   return checked;
 }
@@ -287,7 +289,7 @@ export function databaseRoutes(pools, { secret, idTokens, clock, limits }) {
       if (method === 'PATCH' && request.method === 'POST') {
         const children = await body();
         if (!isObject(children)) throw new Refusal(400, 'Invalid data; an update takes an object.');
-        const updates = Object.entries(children).map(([key, value]) => {
+        const updates = await mapInSlices(Object.entries(children), ([key, value]) => {
           const subPath = key.split('/');
           // As in the address, no part of a key's path is empty.
           if (subPath.includes('')) throw new Refusal(400, `Invalid key: ${JSON.stringify(key)}`);

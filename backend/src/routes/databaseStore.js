@@ -282,15 +282,13 @@ export function treeStore(pool, { largeReads = pool, longestPath }) {
       const others = places.filter(({ isOwn }) => !isOwn);
       // The whole tree first, then the owner, then the places in one order for every
       // transaction, so that none waits for another that waits for it.
-      const lockTreeAndOwner = async (client) => {
-        await lock(client, wholeTree, !isWhole);
-        if (places.some(({ isOwn }) => isOwn)) await lock(client, `${ownerLock}${owner}`);
-      };
+      const first = [[wholeTree, isWhole]];
+      if (places.some(({ isOwn }) => isOwn)) first.push([`${ownerLock}${owner}`, true]);
       if (others.length > fewLocks) {
         // Rolled back whatever it gives: only a refusal counts.
         const isGranted = Symbol('granted');
         const tried = inTransaction(pool, async (client) => {
-          await lockTreeAndOwner(client);
+          await lockAll(client, first);
           await run(client);
           throw isGranted;
         });
@@ -299,19 +297,12 @@ export function treeStore(pool, { largeReads = pool, longestPath }) {
         });
       }
       return inTransaction(pool, async (client) => {
-        await lockTreeAndOwner(client);
-        if (isWhole) return run(client);
         const modes = lockModes(others.map(({ path }) => ({ path, exclusive: true })));
-        const locks = [...modes].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
-        if (locks.length) {
-          await client.query(
-            `SELECT CASE WHEN exclusive THEN pg_advisory_xact_lock(hashtextextended(name, 0))
-                         ELSE pg_advisory_xact_lock_shared(hashtextextended(name, 0)) END
-             FROM unnest($1::text[], $2::boolean[]) WITH ORDINALITY AS lock(name, exclusive, turn)
-             ORDER BY turn`,
-            [locks.map(([path]) => `${placeLock}${path}`), locks.map(([, exclusive]) => exclusive)],
-          );
-        }
+        const ordered = [...modes].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+        await lockAll(client, [
+          ...first,
+          ...ordered.map(([path, exclusive]) => [`${placeLock}${path}`, exclusive]),
+        ]);
         return run(client);
       });
     },
@@ -444,10 +435,15 @@ const fewLocks = 8;
 /** The most locks of places that a transaction takes, well within the cluster's lock table. */
 const mostLocks = 64;
 
-/** Takes the lock of the name for the transaction, exclusive or shared. */
-function lock(client, name, isShared = false) {
-  const take = isShared ? 'pg_advisory_xact_lock_shared' : 'pg_advisory_xact_lock';
-  return client.query(`SELECT ${take}(hashtextextended($1, 0))`, [name]);
+/** Takes the locks, each a name and whether it is exclusive, in their order, by one statement. */
+function lockAll(client, locks) {
+  return client.query(
+    `SELECT CASE WHEN exclusive THEN pg_advisory_xact_lock(hashtextextended(name, 0))
+                 ELSE pg_advisory_xact_lock_shared(hashtextextended(name, 0)) END
+     FROM unnest($1::text[], $2::boolean[]) WITH ORDINALITY AS lock(name, exclusive, turn)
+     ORDER BY turn`,
+    [locks.map(([name]) => name), locks.map(([, exclusive]) => exclusive)],
+  );
 }
 
 /**

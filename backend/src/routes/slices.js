@@ -5,7 +5,7 @@
 export const turn = () => new Promise((resolve) => setImmediate(resolve));
 
 /** How long a request's work goes on before it lets the other requests go on. */
-const sliceMilliseconds = 2;
+const sliceMilliseconds = 1;
 
 /** Counts the steps of some work, and takes a turn once a slice of it has gone by. */
 export class Slices {
