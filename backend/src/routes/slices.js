@@ -1,4 +1,4 @@
-// Long work of one request in slices of a few milliseconds, with turns of the other requests
+// Long work of one request in slices of a millisecond or so, with turns of the other requests
 // between them, so that a request that carries much keeps nobody waiting for all of it.
 
 /** Lets whatever else is ready run first. */
