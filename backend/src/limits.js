@@ -33,6 +33,14 @@ export const limits = {
     value: 2 * mebibytes,
     help: 'bytes that one player holds in the realtime database',
   },
+  databaseRequestsAtOnce: {
+    value: 2,
+    help: 'requests of one player (a token, or an address without one) worked on at once',
+  },
+  databaseRequestsWaiting: {
+    value: 32,
+    help: 'more requests of one player that wait for their turn at the database',
+  },
   bodySeconds: {
     value: 60,
     help: 'seconds in which the body of a request has to arrive',

@@ -193,10 +193,16 @@ export async function startServer({
   app.use('/storage', storageRoutes(storage, { masterKey: keys.masterKey, clock, limits }));
   app.use('/google', googleRoutes(google, origin, keys.googleClientSecret));
   app.use('/facebook', facebookRoutes(facebook));
-  const pool = connect(database);
-  const realtime = databaseRoutes(pool, {
+  // The accounts (the identity service and the check of a player's id token), the database's
+  // writes and small reads, and its large reads each have connections of their own.
+  const pools = {
+    accounts: connect(database, 4),
+    database: connect(database, 6),
+    largeReads: connect(database, 3),
+  };
+  const realtime = databaseRoutes(pools, {
     secret: keys.databaseSecret,
-    idTokens: idTokenVerifier(pool, () => clock.now()),
+    idTokens: idTokenVerifier(pools.accounts, () => clock.now()),
     clock,
     limits,
   });
@@ -207,7 +213,7 @@ export async function startServer({
     'google.com': { accessTokens: google.accessTokens, photoOf: googlePhotoOf(origin) },
     'facebook.com': { accessTokens: facebook.accessTokens },
   };
-  const { identity, tokens } = identityRoutes(pool, {
+  const { identity, tokens } = identityRoutes(pools.accounts, {
     apiKey: keys.identityKey,
     masterKey: keys.masterKey,
     providers,
@@ -239,7 +245,7 @@ export async function startServer({
     async stop() {
       server.close();
       server.closeAllConnections();
-      await Promise.all([parse.stop(), pool.end()]);
+      await Promise.all([parse.stop(), ...Object.values(pools).map((pool) => pool.end())]);
     },
   };
 }

@@ -7,9 +7,18 @@ import { databaseWatch } from './unavailable.js';
 const require = createRequire(import.meta.url);
 const pg = require('pg');
 
-/** A pool of connections to the cluster, which listens only on its socket folder. */
-export function connect(database) {
-  const pool = new pg.Pool({ host: database.socketFolder, user: 'virelle', database: 'postgres' });
+/**
+ * A pool of at most `connections` connections to the cluster, which listens only on its socket
+ * folder. Each kind of work has a pool of its own, so that no request waits for a connection
+ * behind work of another kind.
+ */
+export function connect(database, connections = 10) {
+  const pool = new pg.Pool({
+    host: database.socketFolder,
+    user: 'virelle',
+    database: 'postgres',
+    max: connections,
+  });
   // A connection that the database lets go while it waits in the pool is dropped from it.
   pool.on('error', (error) => databaseWatch.failed(error));
   pool.on('connect', databaseWatch.reached);

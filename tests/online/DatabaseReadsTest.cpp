@@ -152,5 +152,43 @@ TEST_F(DatabaseReadsTest, AnUpdateOfManyChildrenIsRefusedWholeByAnyOfThem) {
     EXPECT_EQ(backend.databaseValue("Records/a_rmid/" + me), Json({{"scoreViolin", 20}}));
 }
 
+// A filtered read of a node of many children answers as an ordering of them all would: a child
+// without the value first, then by value, an object last; each bound and limit as it keeps them.
+// The same for a node that the reader sees only a part of.
+TEST_F(DatabaseReadsTest, AFilteredReadOfManyChildrenAnswersAsAnOrderingOfThemAll) {
+    const std::string ownNode = "Users/" + owner.localId;
+    for (const std::string& node : {std::string("Records/many"), ownNode}) {
+        backend.runSql("INSERT INTO realtime_nodes (path, value) SELECT '" + node +
+                       "/c' || i || '/score', to_jsonb(19999 - i) FROM generate_series(0, 19999) "
+                       "AS i WHERE i NOT IN (7, 9); INSERT INTO realtime_nodes (path, value) "
+                       "VALUES ('" +
+                       node + "/c7/name', '\"x\"'), ('" + node + "/c9/score/x', '1')");
+    }
+    backend.runSql("INSERT INTO realtime_nodes (path, value) VALUES ('" + ownNode +
+                   "/email', '\"ann@example.org\"')");
+    struct Case {
+        const char* query;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"orderBy=%22score%22&limitToFirst=2", R"({"c7":{"name":"x"},"c19999":{"score":0}})"},
+        {"orderBy=%22score%22&limitToLast=2", R"({"c0":{"score":19999},"c9":{"score":{"x":1}}})"},
+        {"orderBy=%22score%22&startAt=100&limitToFirst=2",
+         R"({"c19899":{"score":100},"c19898":{"score":101}})"},
+        {"orderBy=%22score%22&limitToFirst=20000&limitToLast=1", R"({"c9":{"score":{"x":1}}})"},
+        {"orderBy=%22score%22&endAt=1&limitToLast=1", R"({"c19998":{"score":1}})"},
+        {"orderBy=%22$key%22&limitToFirst=2", R"({"c0":{"score":19999},"c1":{"score":19998}})"},
+        {"orderBy=%22score%22&limitToFirst=1&shallow=true", R"({"c7":true})"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.query);
+        EXPECT_EQ(read("Records/many", owner.idToken, test.query).body, test.answer);
+        // Without a token, the owner's e-mail address is not seen, nor ordered.
+        const HttpResponse own = backend.fetch(
+            {.url = backend.deployment().database.url + ownNode + ".json?" + test.query});
+        EXPECT_EQ(own.body, test.answer);
+    }
+}
+
 } // namespace
 } // namespace virelle::test

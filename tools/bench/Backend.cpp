@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -170,19 +173,36 @@ Times playerRequests(const Client& client, const test::LocalBackend::IdentityAcc
     return {writes.median(), reads.median()};
 }
 
-/// The 99th percentile of another player's writes of their own experience while `send` runs on
-/// `lanes` threads of its own, again and again; how many times it ran meanwhile, and how many of
-/// the player's writes failed.
+/// The server's resident memory in megabytes, as its process's status tells, or 0 without it.
+double serverMegabytes(int process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        // "VmRSS:	  123456 kB"
+        if (line.starts_with("VmRSS:"))
+            return std::atof(line.c_str() + 6) / 1024;
+    }
+    return 0;
+}
+
+/// A player's small request, the victim of another's: its status, by the turn.
+using Victim = std::function<int(int turn)>;
+
+/// The 99th percentile of the victim's requests, sent back to back, 200 of them or as many as
+/// 30 seconds take, while `send` runs on `lanes` threads of its own, again and again; how many
+/// times it ran meanwhile, how many of the victim's requests failed, and the most memory that the
+/// server held meanwhile.
 struct Beside {
     double percentile = 0;
     int sent = 0;
-    /// The other player's writes that did not answer 200.
+    /// The victim's requests that did not answer 200.
     int failed = 0;
+    double megabytes = 0;
 };
-Beside writesBeside(const Client& client, const test::LocalBackend::IdentityAccount& player,
-                    int lanes, const std::function<void(int lane)>& send) {
+Beside besides(int server, int lanes, const std::function<void(int lane)>& send,
+               const Victim& victim) {
     std::atomic<bool> isSending = true;
     std::atomic<int> sent = 0;
+    std::atomic<double> megabytes = 0;
     std::vector<std::jthread> senders;
     for (int lane = 0; lane < lanes; ++lane) {
         senders.emplace_back([&, lane] {
@@ -192,17 +212,45 @@ Beside writesBeside(const Client& client, const test::LocalBackend::IdentityAcco
             }
         });
     }
-    Samples writes;
+    senders.emplace_back([&] {
+        while (isSending) {
+            megabytes = std::max(megabytes.load(), serverMegabytes(server));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    // The senders' first requests on their way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Samples times;
     int failed = 0;
-    const std::string path = "Users/" + player.localId + "/exp";
-    for (int turn = 0; turn < 200; ++turn) {
-        writes.add(timeOf([&] {
-            failed += client.send("PUT", path, player.idToken, std::to_string(turn)) != 200;
-        }));
-    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int turn = 0; turn < 200 && std::chrono::steady_clock::now() < end; ++turn)
+        times.add(timeOf([&] { failed += victim(turn) != 200; }));
     isSending = false;
     senders.clear();
-    return {writes.percentile(99), sent, failed};
+    return {times.percentile(99), sent, failed, megabytes};
+}
+
+/// Another player's writes of their own experience, as the victim of `besides`.
+Beside writesBeside(const Client& client, const test::LocalBackend::IdentityAccount& player,
+                    int lanes, const std::function<void(int lane)>& send, int server = 0) {
+    const std::string path = "Users/" + player.localId + "/exp";
+    return besides(server, lanes, send, [&](int turn) {
+        return client.send("PUT", path, player.idToken, std::to_string(turn));
+    });
+}
+
+/// The most memory that the server held during the attacks, which has a bound (README).
+double mostMegabytes = 0;
+
+/// Reports the victim's 99th percentile beside an attack, its failures, and the attack's count.
+void reportBeside(const std::string& victim, const std::string& attack, const Beside& beside,
+                  const std::string& attacks, const std::atomic<int>& status) {
+    report({victim + " beside " + attack + ", 99th percentile", beside.percentile, "ms", 100});
+    report({"  the victim's requests that failed", double(beside.failed), "", 0});
+    report({"  " + attacks + " meanwhile (last status " + std::to_string(status.load()) + ")",
+            double(beside.sent), ""});
+    report({"  the server's memory meanwhile, at most", beside.megabytes, "MB"});
+    mostMegabytes = std::max(mostMegabytes, beside.megabytes);
 }
 
 /// What one player may send that costs the server most, beside another player's writes.
@@ -268,6 +316,93 @@ void measureTheLargestRequests(const Client& client,
             double(written.sent), ""});
 }
 
+/// What one player sends at once, as an attacker would, each beside another player's small
+/// request in the same branch where the attack writes one.
+void measureTheAttacks(test::LocalBackend& backend, const Client& client,
+                       const test::LocalBackend::IdentityAccount& player,
+                       const test::LocalBackend::IdentityAccount& sender) {
+    const int server = backend.serverProcess();
+    std::atomic<int> status = 0;
+    const auto patches = [&](const std::string& path, const std::string& body) {
+        return [&, path, body](int) { status = client.send("PATCH", path, sender.idToken, body); };
+    };
+
+    // 4,000 of the sender's own best scores, each PATCH taken whole.
+    std::string scores = "{";
+    for (int song = 0; song < 4'000; ++song) {
+        scores += (song ? "," : "") +
+                  quoted("r" + std::to_string(song) + "/" + sender.localId + "/scoreViolin") + ":" +
+                  std::to_string(1'000 + song);
+    }
+    scores += "}";
+    const std::string bestScore = std::string("Records/") + songs[1] + "/" + player.localId;
+    const Victim scoreVictim = [&](int turn) {
+        return client.send("PUT", bestScore + "/scoreViolin", player.idToken, std::to_string(turn));
+    };
+    reportBeside("a player's best score", "PATCHes of 4,000 of another's best scores",
+                 besides(server, 1, patches("Records", scores), scoreVictim), "PATCHes", status);
+
+    // Likes of songs that are not there, each PATCH refused.
+    std::string likes = "{";
+    for (int song = 0; song < 4'000; ++song) {
+        likes += (song ? "," : "") +
+                 quoted("f" + std::to_string(song) + "/userLike/" + sender.localId) + ":true";
+    }
+    likes += "}";
+    const std::string like = "ShareSong/song_3/userLike/" + player.localId;
+    const Victim likeVictim = [&](int turn) {
+        return client.send("PUT", like, player.idToken, turn % 2 ? "null" : "true");
+    };
+    reportBeside("a player's like", "PATCHes of 4,000 likes of songs that are not there",
+                 besides(server, 1, patches("ShareSong", likes), likeVictim), "PATCHes", status);
+
+    // Plays of the top hits timed far from the server's clock, each PATCH refused.
+    constexpr EpochMilliseconds now = 1'790'000'000'000;
+    backend.setDate(now);
+    std::string plays = "{";
+    for (int song = 0; song < 4'000; ++song) {
+        plays += (song ? "," : "") +
+                 quoted("t" + std::to_string(song) + "/" + std::to_string(now / 2 + song)) +
+                 ":true";
+    }
+    plays += "}";
+    const std::string topHit = std::string("TopHitSongs/") + songs[2] + "/";
+    const Victim playVictim = [&](int turn) {
+        return client.send("PUT", topHit + std::to_string(now + turn), player.idToken, "true");
+    };
+    reportBeside("a player's play of a top hit", "PATCHes of 4,000 refused plays",
+                 besides(server, 1, patches("TopHitSongs", plays), playVictim), "PATCHes", status);
+
+    // Twenty reads at once of one song's records, about 12 MB each; of all records, each
+    // refused after counting; and of one song's ten best scores.
+    const std::string records = std::string("Records/") + songs[0];
+    const auto reads = [&](const std::string& path, const std::string& query) {
+        return [&, path, query](int) { status = client.send("GET", path, sender.idToken + query); };
+    };
+    reportBeside("a player's write", "20 reads at once of one song's records",
+                 writesBeside(client, player, 20, reads(records, ""), server), "reads", status);
+    reportBeside("a player's write", "20 reads at once of all records, refused",
+                 writesBeside(client, player, 20, reads("Records", ""), server), "reads", status);
+    reportBeside("a player's write", "20 reads at once of one song's ten best scores",
+                 writesBeside(client, player, 20,
+                              reads(records, "&orderBy=%22scoreViolin%22&limitToFirst=10"), server),
+                 "reads", status);
+
+    // Four lanes of a list of 130,000 ones (260,001 bytes), each refused as too large.
+    std::string ones = "[1";
+    for (int one = 1; one < 130'000; ++one)
+        ones += ",1";
+    ones += "]";
+    const std::string bin = "Users/" + sender.localId + "/n";
+    reportBeside("a player's write", "4 lanes of a list of 130,000 ones, refused",
+                 writesBeside(
+                     client, player, 4,
+                     [&](int) { status = client.send("PUT", bin, sender.idToken, ones); }, server),
+                 "writes", status);
+
+    report({"the server's memory during the attacks, at most", mostMegabytes, "MB", 768});
+}
+
 void measureTheDatabase() {
     // Every request comes from one address, which then has no limit of requests.
     test::LocalBackend backend(EpochMilliseconds{1'790'000'000'000}, "DE",
@@ -322,6 +457,7 @@ void measureTheDatabase() {
     report({"  writes of 4 MB meanwhile", double(floods), ""});
 
     measureTheLargestRequests(client, player, flooder);
+    measureTheAttacks(backend, client, player, flooder);
 }
 
 const Benchmark database("backend", measureTheDatabase);

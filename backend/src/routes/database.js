@@ -16,12 +16,14 @@ import {
 } from './databaseRules.js';
 import { answerOf, sendAnswer, visibleBelow } from './databaseAnswers.js';
 import { treeStore } from './databaseStore.js';
-import { mapInSlices } from './slices.js';
+import { playerTurns } from './databaseTurns.js';
+import { Slices, mapInSlices } from './slices.js';
 import {
   Refusal,
   checkKey,
   checkPath,
   isObject,
+  jsonBytesInSlices,
   longestPath,
   normalised,
   parsedValue,
@@ -73,19 +75,30 @@ export function databaseBodyBound(query, secret) {
 }
 
 /** The updates, each a path and a value, as the tree would hold them; refuses what it cannot. */
-function checkedUpdates(updates) {
-  return mapInSlices(updates, ([path, value]) => {
+async function checkedUpdates(updates) {
+  const slices = new Slices();
+  const checked = [];
+  for (const [path, value] of updates) {
     checkPath(path);
-    return [path, normalised(value, path)];
-  });
+    checked.push([path, await normalised(value, path, slices)]);
+    const pause = slices.step();
+    if (pause) await pause;
+  }
+  return checked;
 }
 
-/** Refuses a text longer than a player may store. */
-function checkTexts(value) {
-  if (typeof value === 'string' && Buffer.byteLength(value) > longestText) {
-    throw new Refusal(413, `Invalid data; a text may hold at most ${longestText} bytes.`);
+/** Refuses a text longer than a player may store, looking through the value in slices. */
+async function checkTexts(value, slices) {
+  const pending = [value];
+  while (pending.length) {
+    const node = pending.pop();
+    if (typeof node === 'string' && Buffer.byteLength(node) > longestText) {
+      throw new Refusal(413, `Invalid data; a text may hold at most ${longestText} bytes.`);
+    }
+    if (isObject(node)) for (const key in node) pending.push(node[key]);
+    const pause = slices.step();
+    if (pause) await pause;
   }
-  if (isObject(value)) Object.values(value).forEach(checkTexts);
 }
 
 /**
@@ -93,18 +106,24 @@ function checkTexts(value) {
  * row's place: in the field that it writes, or in every field when it writes the place whole; and
  * a place that it leaves larger than the row allows, unless smaller than it was.
  */
-function checkValue({ rule, vars, place }, path, { stored, incoming }, auth, sizes) {
+async function checkValue({ rule, vars, place }, path, { stored, incoming }, auth, sizes, slices) {
   const only = path.length > place.length ? path[place.length] : undefined;
   const problem = rule.check?.({ auth, vars, incoming, only });
   if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
   if (!rule.largest) return;
-  const size = (value) => Buffer.byteLength(JSON.stringify(value));
-  // Every update of one place sees the same place, whose size is measured once.
+  // Every update of one place sees the same place, whose sizes are measured once, each only as
+  // far as it decides: past the bound, and then past what the place held.
   const at = rowPath(place);
-  if (!sizes.has(at)) sizes.set(at, size(incoming));
-  const after = sizes.get(at);
-  if (!sizes.has(`${at}/`)) sizes.set(`${at}/`, after > rule.largest ? size(stored) : 0);
-  if (after > rule.largest && after >= sizes.get(`${at}/`)) {
+  if (!sizes.has(at)) {
+    let after = await jsonBytesInSlices(incoming, slices, rule.largest);
+    const before = after > rule.largest ? await jsonBytesInSlices(stored, slices) : 0;
+    if (after > rule.largest && before >= after) {
+      after = await jsonBytesInSlices(incoming, slices, before);
+    }
+    sizes.set(at, { after, before });
+  }
+  const { after, before } = sizes.get(at);
+  if (after > rule.largest && after >= before) {
     const most = `at most ${rule.largest} bytes`;
     throw new Refusal(413, `Invalid data; ${rowPath(place)} may hold ${most}.`);
   }
@@ -117,8 +136,8 @@ const unique = (paths) => [...new Map(paths.map((path) => [rowPath(path), path])
  * or a player's id token, checked by `idTokens`; the rules decide what either may do. `put`
  * writes a value for the server itself.
  */
-export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
-  const store = treeStore(pool, { longestPath });
+export function databaseRoutes(pools, { secret, idTokens, clock, limits }) {
+  const store = treeStore(pools.database, { largeReads: pools.largeReads, longestPath });
 
   const isSecret = (auth) => isSecretOf(auth, secret);
   /** Who the request is: the operator, a verified player, or nobody. */
@@ -135,10 +154,7 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
   };
 
   const operatorWrite = (updates) =>
-    store.change(
-      updates.map(([path]) => ({ path, exclusive: true })),
-      (transaction) => transaction.write(updates),
-    );
+    store.change({ isWhole: true }, (transaction) => transaction.write(updates));
 
   /**
    * Makes a player's updates when the rules grant each and what they leave passes the checks.
@@ -149,20 +165,31 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
   const playerWrite = async (auth, updates) => {
     const needs = await mapInSlices(updates, ([path]) => writeNeeds(path));
     if (needs.some(({ places }) => places.length === 0)) refuse(auth);
-    await mapInSlices(updates, ([, value]) => checkTexts(value));
+    const slices = new Slices();
+    for (const [, value] of updates) await checkTexts(value, slices);
     const allowed = await mapInSlices(updates, ([path]) => mayWriteAt(path, auth));
     if (!allowed.every(Boolean)) refuse(auth);
     const places = unique(needs.flatMap(({ places }) => places));
     const present = unique(needs.flatMap(({ present }) => present));
     const counted = unique(needs.flatMap(({ counted }) => counted));
-    const locks = [...places, ...counted.map((song) => [...song, 'likeCount'])];
+    // The player's own places, which nobody else but the operator writes, and the places that
+    // other players write too: the like count of each song whose marks change among them.
+    const isOwn = new Set(
+      needs.flatMap(({ places, owners }) =>
+        places.filter((_, index) => owners[index] === auth.uid).map(rowPath),
+      ),
+    );
+    const locks = [...places, ...counted.map((song) => [...song, 'likeCount'])].map((path) => ({
+      path,
+      isOwn: isOwn.has(rowPath(path)),
+    }));
     const holder = auth.uid && {
       owner: auth.uid,
       most: limits.playerDatabaseBytes,
       mostUnder: largestHoldings,
     };
     return store.change(
-      locks.map((path) => ({ path, exclusive: true })),
+      { owner: auth.uid, places: locks },
       async (transaction) => {
         const tree = await transaction.readTree(places);
         // Only being there counts, so one leaf below stands for the whole node.
@@ -177,11 +204,14 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
           );
           if (granted.some((grant) => !grant)) refuse(auth);
           const sizes = new Map();
-          await mapInSlices(granted, (grant, index) => {
+          for (const [index, grant] of granted.entries()) {
             const stored = valueAt(tree.value, grant.place);
             const incoming = valueAt(after.value, grant.place);
-            checkValue(grant, updates[index][0], { stored, incoming }, auth, sizes);
-          });
+            const at = updates[index][0];
+            await checkValue(grant, at, { stored, incoming }, auth, sizes, slices);
+            const pause = slices.step();
+            if (pause) await pause;
+          }
         };
         if (counted.length === 0) {
           await decide();
@@ -229,6 +259,15 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
   };
 
   const router = express.Router();
+  // A player's requests wait for their turn before their bodies are read; the operator's go
+  // without.
+  const turns = playerTurns({
+    atOnce: limits.databaseRequestsAtOnce,
+    waiting: limits.databaseRequestsWaiting,
+  });
+  router.use((request, response, next) =>
+    isSecret(request.query.auth) ? next() : turns(request, response, next),
+  );
   // The body has kept to `databaseBodyBound` as it arrived.
   router.use(express.text({ type: () => true, limit: longestOperatorBody }));
   router.use(async (request, response, next) => {
@@ -244,13 +283,13 @@ export function databaseRoutes(pool, { secret, idTokens, clock, limits }) {
         return await sendAnswer(response, await answerOf(store, path, request.query, visible));
       }
       if (method === 'PUT' && request.method === 'PUT') {
-        const [[, value]] = await write(auth, [[path, body()]]);
+        const [[, value]] = await write(auth, [[path, await body()]]);
         return response.json(value);
       }
       if (method === 'PATCH' && request.method === 'POST') {
-        const children = body();
+        const children = await body();
         if (!isObject(children)) throw new Refusal(400, 'Invalid data; an update takes an object.');
-        const updates = Object.entries(children).map(([key, value]) => {
+        const updates = await mapInSlices(Object.entries(children), ([key, value]) => {
           const subPath = key.split('/');
           // As in the address, no part of a key's path is empty.
           if (subPath.includes('')) throw new Refusal(400, `Invalid key: ${JSON.stringify(key)}`);

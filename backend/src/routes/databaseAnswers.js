@@ -3,7 +3,15 @@
 // from the other requests for longer than a batch takes.
 
 import { readableAt, rules } from './databaseRules.js';
-import { Refusal, isObject, rowPath, valueAt } from './databaseTree.js';
+import {
+  Refusal,
+  checkKey,
+  isObject,
+  newNode,
+  nodeOf,
+  rowPath,
+  valueAt,
+} from './databaseTree.js';
 
 /** The most bytes of a read's answer, or of the node that a filtered read orders (README). */
 export const largestAnswer = 16 * 1024 * 1024;
@@ -212,19 +220,6 @@ function whole(value) {
   return { chunks: [text], bytes: Buffer.byteLength(text) };
 }
 
-/** The tree made of rows, each its keys below the node and a leaf, in the order of the answer. */
-function addToTree(tree, rows) {
-  for (const [keys, value] of rows) {
-    if (keys.length === 0) return value;
-    // Objects without a prototype, which take any key as their own.
-    tree ??= Object.create(null);
-    let parent = tree;
-    for (const key of keys.slice(0, -1)) parent = parent[key] ??= Object.create(null);
-    parent[keys.at(-1)] = value;
-  }
-  return tree;
-}
-
 /** The JSON of a value, a piece at a time. */
 async function jsonOf(value) {
   if (!isObject(value) || Object.keys(value).length === 0) return whole(value);
@@ -290,20 +285,145 @@ export async function answerOf(store, path, query, visible) {
     return answer.end();
   }
 
-  // A filtered read orders the whole node, which is built first, then filtered and written.
-  let node = null;
+  // A filtered read goes through the node's children as they come, and keeps only those that its
+  // bounds and its limit may answer, which it then orders.
+  const choice = new Choice(query, orderBy);
+  const segments = orderBy === '$key' ? [] : orderBy.split('/');
+  if (!visible && (orderBy === '$key' || isKeyPath(segments))) {
+    // The database tells each child's key and the value that orders it, and only the children
+    // kept are read whole.
+    if ((await store.bytesOf(path)) > largestAnswer) tooLarge();
+    const leaf = await store.leafAt(path);
+    if (leaf !== undefined) return jsonOf(isShallow ? shallow(leaf) : leaf);
+    const below = orderBy === '$key' ? ['$key'] : segments;
+    for await (const rows of store.childrenWith(path, below)) {
+      for (const { key, leaf: value, isObject: isNode } of rows) {
+        // Any object ranks as one, whatever it holds.
+        choice.add(key, isNode ? { [key]: true } : value);
+      }
+      await choice.trim();
+    }
+    await choice.trim(true);
+    const children = new Map();
+    for (const row of await store.rowsOfChildren(path, choice.keys())) {
+      const key = keysOf(row)[0];
+      if (!children.has(key)) children.set(key, []);
+      children.get(key).push(row);
+    }
+    const node = choice.node((key) => nodeOf(children.get(key) ?? [], [...path, key]));
+    let answer = await filtered(node, query, orderBy);
+    if (isShallow) answer = shallow(answer);
+    return jsonOf(answer);
+  }
+
+  let leaf;
   let bytes = 0;
-  for await (const rows of store.rowsInOrder(path)) {
-    const kept = rows.map((row) => [keysOf(row), row.value]).filter(([keys]) => seen(keys));
-    for (const [keys, value] of kept) {
-      bytes += Buffer.byteLength(keys.at(-1) ?? '') + Buffer.byteLength(JSON.stringify(value)) + 4;
+  /** The rows of the child that is coming, all of which lie together. */
+  let child = { key: undefined, rows: [] };
+  const childDone = () => {
+    if (!child.rows.length) return;
+    const value = nodeOf(child.rows, [...path, child.key]);
+    choice.add(child.key, valueAt(value, segments), value);
+  };
+  for await (const rows of store.rowsByPath(path)) {
+    for (const row of rows) {
+      const keys = keysOf(row);
+      if (!seen(keys)) continue;
+      bytes += Buffer.byteLength(keys.at(-1) ?? '') + Buffer.byteLength(JSON.stringify(row.value));
+      bytes += 4;
+      if (keys.length === 0) {
+        leaf = row.value;
+        continue;
+      }
+      if (keys[0] !== child.key) {
+        childDone();
+        child = { key: keys[0], rows: [] };
+      }
+      child.rows.push(row);
     }
     if (bytes > largestAnswer) tooLarge();
-    node = addToTree(node, kept);
+    await choice.trim();
   }
-  let answer = await filtered(node, query, orderBy);
+  childDone();
+  let answer = await filtered(leaf ?? choice.node(), query, orderBy);
   if (isShallow) answer = shallow(answer);
   return jsonOf(answer);
+}
+
+/** Whether the keys make a path that the tree may hold, below which a child's value lies. */
+function isKeyPath(keys) {
+  try {
+    keys.forEach(checkKey);
+    return keys.length > 0;
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * The children that a filtered read may answer, chosen as they come: those within its bounds,
+ * and of those, when it has a limit, the first or last as many as it keeps, by the order that
+ * `filtered` gives them. What it keeps is never more than twice the limit, or a few thousand.
+ * A parameter that does not read is left for `filtered` to refuse.
+ */
+class Choice {
+  #kept = [];
+  #rankOf;
+  #inside = () => true;
+  #limit;
+  #isLast = false;
+
+  constructor(query, orderBy) {
+    this.#rankOf = orderBy === '$key' ? (key) => keyRank(key) : (key, value) => rank(value);
+    try {
+      const bound = (name) => {
+        const value = parseParameter(query, name);
+        if (value === undefined) return undefined;
+        return orderBy === '$key' ? keyRank(String(value)) : rank(value);
+      };
+      const [start, end] = [bound('startAt'), bound('endAt')];
+      this.#inside = (entryRank) =>
+        (!start || compareRanks(entryRank, start) >= 0) &&
+        (!end || compareRanks(entryRank, end) <= 0);
+      const [first, last] = ['limitToFirst', 'limitToLast'].map((name) => {
+        const value = parseParameter(query, name);
+        return Number.isInteger(value) && value > 0 ? value : undefined;
+      });
+      // With both, the first are kept, of which the last are answered.
+      this.#limit = first ?? last;
+      this.#isLast = first === undefined && last !== undefined;
+    } catch {
+      this.#inside = () => true;
+      this.#limit = undefined;
+    }
+  }
+
+  /** A child by its key and the value that orders it, and the child itself if it is known. */
+  add(key, value, child) {
+    const entryRank = this.#rankOf(key, value);
+    if (this.#inside(entryRank)) this.#kept.push({ entry: [key, child], rank: entryRank });
+  }
+
+  /** Drops what the limit leaves out, once there is enough to drop, or now when `isLast`. */
+  async trim(isLast = false) {
+    const limit = this.#limit;
+    if (limit === undefined || this.#kept.length <= limit) return;
+    if (!isLast && this.#kept.length <= Math.max(2 * limit, stepsAtATime)) return;
+    const order = (a, b) => compareRanks(a.rank, b.rank) || (a.entry[0] < b.entry[0] ? -1 : 1);
+    const sorted = await sortedInSteps(this.#kept, order);
+    this.#kept = this.#isLast ? sorted.slice(-limit) : sorted.slice(0, limit);
+  }
+
+  /** The keys of the children kept. */
+  keys() {
+    return this.#kept.map(({ entry }) => entry[0]);
+  }
+
+  /** The node of the children kept, each as it is known or as `childOf(key)` gives it. */
+  node(childOf = undefined) {
+    if (this.#kept.length === 0) return null;
+    return newNode(this.#kept.map(({ entry: [key, child] }) => [key, childOf?.(key) ?? child]));
+  }
 }
 
 /** Sends the answer: a small one whole, a large one a piece at a time as the client takes it. */

@@ -273,18 +273,21 @@ export function mayWriteAt(path, auth) {
 
 /**
  * What deciding on a player's write at the path reads: each place of a row that may grant it,
- * the nodes whose being there counts, and the song whose marks a like count follows.
+ * the nodes whose being there counts, and the song whose marks a like count follows. `owners`
+ * names, for each place, the player whose own it is, if it is anybody's.
  */
 export function writeNeeds(path) {
   const places = [];
+  const owners = [];
   const present = [];
   const counted = [];
   for (const { rule, vars, place } of writeRules(path)) {
     places.push(place);
+    owners.push(rule.owner && vars[rule.owner]);
     present.push(...(rule.needs ?? []).map((pattern) => withVars(pattern, vars)));
     if (rule.counts === 'likes') counted.push(['ShareSong', vars.song]);
   }
-  return { places, present, counted };
+  return { places, owners, present, counted };
 }
 
 /** Whether `auth` may read at the path: the deepest row with a `read` there or above decides. */

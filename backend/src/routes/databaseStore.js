@@ -1,10 +1,13 @@
 // The realtime database's tree in PostgreSQL: a row for each leaf, keyed by its path, so that a
 // node is a range of the index and a request reads and writes only the rows that it touches.
 //
-// A write holds locks of its own transaction on the paths that it changes or reads to decide:
-// exclusive on each, shared on every node above it. Writes to different places go on side by side;
-// a write waits for one below or above it, which changes what it sees. Reads take no lock: one
-// statement sees one moment of the tree.
+// A write holds locks of its own transaction. A player's write locks the places that it changes or
+// reads to decide: all of the player's own places by one lock, which stands for them all, and each
+// place that other players write too, exclusive, with the nodes above it shared; past 64 of those,
+// the nodes above stand for the places below them. Writes to different places go on side by side,
+// however many of their own places they change. The operator's writes, which may change any node,
+// whole branches among them, lock the whole tree, and go one at a time with no player's write
+// beside them. Reads take no lock: one statement sees one moment of the tree.
 
 import { inTransaction } from '../sql.js';
 import { asHolder, prepareHoldings } from './databaseHoldings.js';
@@ -61,7 +64,12 @@ const carryOver = `
     RETURNING 1)
   SELECT (SELECT count(*) FROM kept) AS kept, (SELECT count(*) FROM counted) AS leaves`;
 
-export function treeStore(pool, { longestPath }) {
+/**
+ * The tree in the cluster of `pool`, which serves the writes and the small reads; `largeReads`
+ * serves the reads that may go through a whole branch, so that none of them keeps a small request
+ * waiting for a connection.
+ */
+export function treeStore(pool, { largeReads = pool, longestPath }) {
   const carryOverOlderTree = async (client) => {
     const { rows } = await client.query("SELECT to_regclass('realtime_tree') IS NOT NULL AS old");
     if (!rows[0].old) return;
@@ -96,7 +104,7 @@ export function treeStore(pool, { longestPath }) {
    */
   async function* batchesOf(statement) {
     await ready;
-    const client = await pool.connect();
+    const client = await largeReads.connect();
     let broken;
     try {
       await client.query('BEGIN READ ONLY');
@@ -126,7 +134,7 @@ export function treeStore(pool, { longestPath }) {
     async hasMoreLeaves(path, most) {
       await ready;
       const node = path.length ? `WHERE ${within('path', '$1')}` : '';
-      const { rows } = await pool.query(
+      const { rows } = await largeReads.query(
         `SELECT count(*)::integer AS count FROM
            (SELECT 1 FROM realtime_nodes ${node} LIMIT ${Number(most) + 1}) AS leaves`,
         path.length ? [rowPath(path)] : [],
@@ -156,6 +164,71 @@ export function treeStore(pool, { longestPath }) {
         return `SELECT path, value FROM realtime_nodes ${where}
                 ORDER BY ${answerOrder(`string_to_array(${below}, '/')`)}`;
       });
+    },
+
+    /**
+     * The rows of the node at the path, each a `path` and a leaf `value`, in the order of their
+     * paths, which keeps the rows of each child together: a batch at a time, as one statement sees
+     * them, straight from the index.
+     */
+    rowsByPath(path) {
+      return batchesOf((client) => {
+        const node = client.escapeLiteral(rowPath(path));
+        const where = path.length ? `WHERE ${within('path', node)}` : '';
+        return `SELECT path, value FROM realtime_nodes ${where} ORDER BY path`;
+      });
+    },
+
+    /**
+     * Of each child of the node at the path, in no order: its `key`, the leaf at the path `below`
+     * it (`leaf`, or null) and whether an object is there instead (`isObject`). A batch at a time,
+     * as one statement sees them, a row for each child however much it holds.
+     */
+    childrenWith(path, below) {
+      return batchesOf((client) => {
+        const node = client.escapeLiteral(rowPath(path));
+        const where = path.length ? `WHERE ${within('path', node)}` : '';
+        const start = path.length ? `char_length(${node}) + 2` : '1';
+        const at = client.escapeLiteral(rowPath(below));
+        return `SELECT key, (array_agg(value) FILTER (WHERE rest = ${at}))[1] AS leaf,
+                       bool_or(starts_with(rest, ${at} || '/')) AS "isObject"
+                FROM (SELECT key, substr(below, char_length(key) + 2) AS rest, value
+                      FROM (SELECT split_part(below, '/', 1) AS key, below, value
+                            FROM (SELECT substr(path, ${start}) AS below, value
+                                  FROM realtime_nodes ${where}) AS node
+                            WHERE below <> '') AS row) AS child
+                GROUP BY key`;
+      });
+    },
+
+    /** The rows of the children of the node at the path that the keys name, in order of path. */
+    async rowsOfChildren(path, keys) {
+      await ready;
+      const prefix = path.length ? `${rowPath(path)}/` : '';
+      const { rows } = await largeReads.query(
+        `SELECT node.path, node.value FROM unnest($1::text[]) AS child(path)
+         JOIN realtime_nodes AS node ON ${within('node.path', 'child.path')}
+         ORDER BY node.path`,
+        [keys.map((key) => prefix + key)],
+      );
+      return rows;
+    },
+
+    /**
+     * How many bytes the rows of the node at the path hold, as a filtered read counts them: each
+     * row's key and value, and a few more.
+     */
+    async bytesOf(path) {
+      await ready;
+      const node = path.length ? `WHERE ${within('path', '$1')}` : '';
+      const { rows } = await largeReads.query(
+        `SELECT coalesce(sum(CASE WHEN path = $1 THEN 0
+                                  ELSE octet_length(substring(path FROM '[^/]*$')) END
+                             + octet_length(value::text) + 4), 0)::bigint AS bytes
+         FROM realtime_nodes ${node}`,
+        [rowPath(path)],
+      );
+      return Number(rows[0].bytes);
     },
 
     /**
@@ -191,25 +264,46 @@ export function treeStore(pool, { longestPath }) {
     },
 
     /**
-     * Runs `work(transaction)` with the locks of `places`, each {path, exclusive}. The
-     * transaction reads nodes, learns whether one is there, counts leaves, and writes. With a
-     * `holder`, what it leaves is the player's, within the bounds of their holding (`asHolder`).
+     * Runs `work(transaction)` with the locks that `locks` asks for: the whole tree (`isWhole`),
+     * or the places of one player's write, each {path, isOwn}. The transaction reads nodes, learns
+     * whether one is there, counts leaves, and writes. With a `holder`, what it leaves is the
+     * player's, within the bounds of their holding (`asHolder`).
+     *
+     * A write of many places that other players write too is first worked out without their
+     * locks, as the tree is: a refusal then takes no lock of them, and holds up nobody. Only a
+     * write that the rules grant takes them, and does its work again under them.
      */
-    async change(places, work, holder) {
+    async change({ isWhole = false, owner, places = [] }, work, holder) {
       await ready;
+      const run = (client) =>
+        holder
+          ? asHolder(client, holder, () => work(transaction(client)))
+          : work(transaction(client));
+      const others = places.filter(({ isOwn }) => !isOwn);
+      // The whole tree first, then the owner, then the places in one order for every
+      // transaction, so that none waits for another that waits for it.
+      const first = [[wholeTree, isWhole]];
+      if (places.some(({ isOwn }) => isOwn)) first.push([`${ownerLock}${owner}`, true]);
+      if (others.length > fewLocks) {
+        // Rolled back whatever it gives: only a refusal counts.
+        const isGranted = Symbol('granted');
+        const tried = inTransaction(pool, async (client) => {
+          await lockAll(client, first);
+          await run(client);
+          throw isGranted;
+        });
+        await tried.catch((error) => {
+          if (error !== isGranted) throw error;
+        });
+      }
       return inTransaction(pool, async (client) => {
-        const modes = lockModes(places);
-        // One order for every transaction, so that none waits for another that waits for it.
-        const locks = [...modes].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
-        await client.query(
-          `SELECT CASE WHEN exclusive THEN pg_advisory_xact_lock(hashtextextended(path, 0))
-                       ELSE pg_advisory_xact_lock_shared(hashtextextended(path, 0)) END
-           FROM unnest($1::text[], $2::boolean[]) WITH ORDINALITY AS lock(path, exclusive, turn)
-           ORDER BY turn`,
-          [locks.map(([path]) => path), locks.map(([, exclusive]) => exclusive)],
-        );
-        if (!holder) return work(transaction(client));
-        return asHolder(client, holder, () => work(transaction(client)));
+        const modes = lockModes(others.map(({ path }) => ({ path, exclusive: true })));
+        const ordered = [...modes].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0));
+        await lockAll(client, [
+          ...first,
+          ...ordered.map(([path, exclusive]) => [`${placeLock}${path}`, exclusive]),
+        ]);
+        return run(client);
       });
     },
   };
@@ -328,8 +422,29 @@ const answerOrder = (keys) => `(
 /** Up to how many nodes a write clears each by a statement of its own. */
 const fewNodes = 8;
 
-/** The most locks that a transaction takes, well within what the cluster's lock table holds. */
+/** The lock that the operator's writes take alone, and every player's write shares. */
+const wholeTree = 'tree';
+/** The prefix of the lock that stands for all of one player's own places. */
+const ownerLock = 'owner ';
+/** The prefix of the lock of a place that several players write. */
+const placeLock = 'place ';
+
+/** Up to how many places that other players write a write locks before working anything out. */
+const fewLocks = 8;
+
+/** The most locks of places that a transaction takes, well within the cluster's lock table. */
 const mostLocks = 64;
+
+/** Takes the locks, each a name and whether it is exclusive, in their order, by one statement. */
+function lockAll(client, locks) {
+  return client.query(
+    `SELECT CASE WHEN exclusive THEN pg_advisory_xact_lock(hashtextextended(name, 0))
+                 ELSE pg_advisory_xact_lock_shared(hashtextextended(name, 0)) END
+     FROM unnest($1::text[], $2::boolean[]) WITH ORDINALITY AS lock(name, exclusive, turn)
+     ORDER BY turn`,
+    [locks.map(([name]) => name), locks.map(([, exclusive]) => exclusive)],
+  );
+}
 
 /**
  * The lock of each path, exclusive or shared, for changing the places, each {path, exclusive}:

@@ -7,6 +7,8 @@
 // Every key is plain data, "__proto__" and "constructor" as much as any: the tree's objects have
 // no prototype, and a key is looked up only among an object's own.
 
+import { Slices } from './slices.js';
+
 export class Refusal extends Error {
   constructor(status, message) {
     super(message);
@@ -66,39 +68,89 @@ export function checkPath(path) {
  * A value as the tree holds it at `path`: no null members, no empty objects, lists as objects.
  * Refuses a key, a text or a number that cannot be stored, and a value that reaches deeper than
  * `deepest` keys from the root or a leaf whose path is longer than `longestPath` bytes, before
- * walking any further into it.
+ * walking any further into it. However large the value, the work goes a few milliseconds at a
+ * time, with the other requests' turns between; `slices` counts it with the work around it.
  */
-export const normalised = (value, path = []) =>
-  normalisedAt(value, path.length, Buffer.byteLength(rowPath(path)));
-
-function normalisedAt(value, depth, pathBytes) {
-  if (Array.isArray(value)) value = newNode(value.map((item, index) => [index, item]));
-  if (typeof value === 'string' && !isStorableText(value)) {
-    throw new Refusal(400, 'Invalid data; a text holds a NUL or half a character.');
-  }
-  if (typeof value === 'number' && !isStorableNumber(value)) throw numberRefusal();
-  if (!isObject(value)) return value;
-  const keys = Object.keys(value);
-  if (keys.length === 0) return null;
-  if (depth >= deepest) {
-    throw new Refusal(400, `Invalid data; a value may reach at most ${deepest} keys deep.`);
-  }
-  const children = newNode();
-  let isEmpty = true;
-  for (const key of keys) {
+export async function normalised(value, path = [], slices = new Slices()) {
+  /** A leaf as it is kept, or the frame of an object (or a list) whose members are to be seen. */
+  const enter = (node, depth, pathBytes) => {
+    if (typeof node === 'string' && !isStorableText(node)) {
+      throw new Refusal(400, 'Invalid data; a text holds a NUL or half a character.');
+    }
+    if (typeof node === 'number' && !isStorableNumber(node)) throw numberRefusal();
+    if (!Array.isArray(node) && !isObject(node)) return { kept: node };
+    // A list's keys are its positions, as in the object that it becomes.
+    const keys = Object.keys(node);
+    if (keys.length === 0) return { kept: null };
+    if (depth >= deepest) {
+      throw new Refusal(400, `Invalid data; a value may reach at most ${deepest} keys deep.`);
+    }
+    return { frame: { node, keys, at: 0, children: newNode(), isEmpty: true, depth, pathBytes } };
+  };
+  const keep = (frame, key, kept) => {
+    if (kept === null || kept === undefined) return;
+    frame.children[key] = kept;
+    frame.isEmpty = false;
+  };
+  const top = enter(value, path.length, Buffer.byteLength(rowPath(path)));
+  if (top.frame === undefined) return top.kept;
+  const frames = [top.frame];
+  for (;;) {
+    const frame = frames.at(-1);
+    if (frame.at === frame.keys.length) {
+      frames.pop();
+      const kept = frame.isEmpty ? null : frame.children;
+      if (frames.length === 0) return kept;
+      keep(frames.at(-1), frame.key, kept);
+      continue;
+    }
+    const key = frame.keys[frame.at++];
     checkKey(key);
     // The separator, which the root's own children go without.
-    const bytes = pathBytes + (depth > 0 ? 1 : 0) + Buffer.byteLength(key);
+    const bytes = frame.pathBytes + (frame.depth > 0 ? 1 : 0) + Buffer.byteLength(key);
     if (bytes > longestPath) {
       throw new Refusal(400, `Invalid data; a path may hold at most ${longestPath} bytes.`);
     }
-    const kept = normalisedAt(value[key], depth + 1, bytes);
-    if (kept !== null && kept !== undefined) {
-      children[key] = kept;
-      isEmpty = false;
-    }
+    const entered = enter(frame.node[key], frame.depth + 1, bytes);
+    if (entered.frame) frames.push({ ...entered.frame, key });
+    else keep(frame, key, entered.kept);
+    const pause = slices.step();
+    if (pause) await pause;
   }
-  return isEmpty ? null : children;
+}
+
+/**
+ * How many bytes the JSON of a normalised value holds, counted a member at a time, in slices; or,
+ * once that is past `most`, some number past it.
+ */
+export async function jsonBytesInSlices(value, slices = new Slices(), most = Infinity) {
+  let bytes = 0;
+  /** The objects under way, each with its keys and how many of them have been counted. */
+  const frames = [];
+  const count = (node) => {
+    if (!isObject(node)) {
+      bytes += Buffer.byteLength(JSON.stringify(node) ?? '');
+      return;
+    }
+    const keys = Object.keys(node);
+    // The braces, and a comma between members.
+    bytes += 2 + Math.max(keys.length - 1, 0);
+    frames.push({ node, keys, at: 0 });
+  };
+  count(value);
+  while (frames.length && bytes <= most) {
+    const frame = frames.at(-1);
+    if (frame.at === frame.keys.length) {
+      frames.pop();
+      continue;
+    }
+    const key = frame.keys[frame.at++];
+    bytes += Buffer.byteLength(JSON.stringify(key)) + 1;
+    count(frame.node[key]);
+    const pause = slices.step();
+    if (pause) await pause;
+  }
+  return bytes;
 }
 
 export const valueAt = (tree, path) =>
@@ -176,8 +228,9 @@ function endOfText(json, start) {
   }
 }
 
-/** Calls `visit(text)` with the text of each number of a well-formed JSON text. */
-function forEachNumberText(json, visit) {
+/** Calls `visit(text)` with the text of each number of a well-formed JSON text, in slices. */
+async function forEachNumberText(json, visit) {
+  const slices = new Slices();
   for (let at = 0; at < json.length; at++) {
     const code = json.charCodeAt(at);
     if (code === quote) {
@@ -187,6 +240,8 @@ function forEachNumberText(json, visit) {
       while (at + 1 < json.length && isNumberPart(json.charCodeAt(at + 1))) at++;
       visit(json.slice(start, at + 1));
     }
+    const pause = slices.step();
+    if (pause) await pause;
   }
 }
 
@@ -213,14 +268,14 @@ function isStorableNumberText(text) {
  * number that the tree would not store as written, which parsing alone hides: a whole number past
  * the largest is rounded, and one past the largest of all becomes infinite.
  */
-export function parsedValue(json) {
+export async function parsedValue(json) {
   let value;
   try {
     value = JSON.parse(json);
   } catch {
     throw new Refusal(400, "Invalid data; couldn't parse JSON object.");
   }
-  forEachNumberText(json, (text) => {
+  await forEachNumberText(json, (text) => {
     if (!isStorableNumberText(text)) throw numberRefusal();
   });
   return value;

@@ -1,11 +1,11 @@
-// Long work of one request in slices of a few milliseconds, with turns of the other requests
+// Long work of one request in slices of a millisecond or so, with turns of the other requests
 // between them, so that a request that carries much keeps nobody waiting for all of it.
 
 /** Lets whatever else is ready run first. */
 export const turn = () => new Promise((resolve) => setImmediate(resolve));
 
 /** How long a request's work goes on before it lets the other requests go on. */
-const sliceMilliseconds = 2;
+const sliceMilliseconds = 1;
 
 /** Counts the steps of some work, and takes a turn once a slice of it has gone by. */
 export class Slices {
