@@ -206,6 +206,23 @@ Answer Wire::talk(const std::string& request, const std::string& endlessBody,
     return answer;
 }
 
+bool Wire::hangUpAfter(const std::string& request) {
+    std::size_t sent = 0;
+    while (!m_isClosed && sent < request.size()) {
+        const ssize_t written =
+            ::send(m_socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (written > 0)
+            sent += std::size_t(written);
+        else if (errno != EINTR)
+            break;
+    }
+    if (m_socket >= 0)
+        close(m_socket);
+    m_socket = -1;
+    m_isClosed = true;
+    return sent == request.size();
+}
+
 int portOf(const std::string& url) {
     std::smatch port;
     return std::regex_search(url, port, std::regex(":(\\d+)/")) ? std::stoi(port[1]) : 0;

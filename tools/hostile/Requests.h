@@ -59,6 +59,9 @@ struct Route {
     double weight = 1;
     /// Of a Parse class query, its `where`.
     std::string where;
+    /// The app sends it, as it stands here: the door in front of Parse and the identity service
+    /// lets it through. The others are an attacker's alone (files, sessions, password resets...).
+    bool isApps = true;
 };
 
 /// The app's requests, of every service.
@@ -82,12 +85,22 @@ struct Attempt {
     int copies = 1;
     /// A refusal goes first on the same connection.
     bool isAfterRefusal = false;
+    /// Sent by that many clients of the bearer at once.
+    int burst = 1;
+    /// Its client hangs up as soon as it has sent it.
+    bool isHungUp = false;
+    /// Its body goes compressed, as the header `Content-Encoding` says: "gzip" or "deflate".
+    std::string encoding;
+
     /// Whose tokens it bears and whom it names, by index; -1 is nobody.
     int bearer = -1;
     int named = -1;
     std::vector<std::string> mutations;
 
     std::string bodyText() const;
+    /// What makes its body one that its route does not take, as it arrives: longer than its
+    /// route's bound, or, for Parse, deeper; "" when it is within them.
+    std::string pastBound() const;
     std::string bytes() const;
     /// The request, its body shortened, and what was changed in it.
     std::string describe() const;
@@ -107,6 +120,7 @@ struct Scene {
 };
 
 /// One way of changing a request. It answers false when the request has nothing that it changes.
+/// Each is a family of change that every run sends.
 struct Mutation {
     std::string name;
     double weight;
