@@ -305,6 +305,12 @@ Attempt Hostile::attemptOfFamily(std::size_t family) {
     m_scene.now =
         date +
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_started).count();
+    const Inventory::Place* likes = m_inventory.leaf("ShareSong/shared1/likeCount");
+    const json likeCount = likes ? likes->value().value("value", json()) : json();
+    m_scene.likeCount = likeCount.is_number_integer() ? likeCount.get<std::int64_t>() : 0;
+    const Inventory::Place* plays = m_inventory.leaf("ShareSong/shared1/playCount");
+    const json playCount = plays ? plays->value().value("value", json()) : json();
+    m_scene.playCount = playCount.is_number_integer() ? playCount.get<std::int64_t>() : 0;
     for (int tries = 0;; ++tries) {
         const Route* route = &routes[m_chance.weighted(weights)];
         // A request that leaves something behind, for those of a client that does not wait.
@@ -778,6 +784,13 @@ std::pair<std::int64_t, std::int64_t> Hostile::countsOf(const Inventory& invento
 }
 
 void Hostile::checkInvariants(const Inventory& after) {
+    // What stays broken is one failure, at the step that broke it.
+    std::set<std::string> broken;
+    const auto fail = [this, &broken](const std::string& check, const std::string& what) {
+        broken.insert(check + what);
+        if (!m_brokenInvariants.contains(check + what))
+            Hostile::fail(check, what);
+    };
     // A like count is the number of its marks.
     std::map<std::string, std::pair<double, int>> songs;
     for (const auto& [key, place] : after.places) {
@@ -825,6 +838,7 @@ void Hostile::checkInvariants(const Inventory& after) {
              std::to_string(guestPictures - m_countsAtStart.second) +
                  " pictures since the counts started, of at most " +
                  std::to_string(guestPicturesPerHour));
+    m_brokenInvariants = std::move(broken);
     // Once over, the counts go on from where they are, so that one excess is one failure.
     if (accounts - m_countsAtStart.first > accountsPerHour)
         m_countsAtStart.first = accounts - accountsPerHour;
@@ -856,6 +870,9 @@ void Hostile::checkReadBack(const std::vector<Answer>& answers, const Inventory&
         std::string node = m_attempt.path.substr(10, m_attempt.path.size() - 15);
         while (node.ends_with('/'))
             node.pop_back();
+        // The server keeps a like count at the number of the marks, whatever a player wrote.
+        if (node.ends_with("/likeCount"))
+            return;
         const auto under = [&](const std::string& key) {
             return node.empty() ? key : node + "/" + key;
         };
@@ -863,7 +880,8 @@ void Hostile::checkReadBack(const std::vector<Answer>& answers, const Inventory&
             differs(node, asKept(sent), asKept(after.databaseValue(node)));
         else if (method == "PATCH" && sent.is_object()) {
             for (const auto& [key, value] : sent.items())
-                differs(under(key), asKept(value), asKept(after.databaseValue(under(key))));
+                if (!key.ends_with("/likeCount"))
+                    differs(under(key), asKept(value), asKept(after.databaseValue(under(key))));
         }
         return;
     }

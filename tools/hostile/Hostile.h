@@ -118,6 +118,8 @@ private:
     std::vector<std::vector<std::pair<std::string, std::string>>> m_secrets;
     /// All that the backend kept after the last step.
     Inventory m_inventory;
+    /// What the last step left of the invariants broken.
+    std::set<std::string> m_brokenInvariants;
     /// Accounts and guest pictures when the limits' counts last started afresh.
     std::pair<std::int64_t, std::int64_t> m_countsAtStart{0, 0};
     /// The connection that the next request may go on, and whether its last answer said to close.

@@ -74,6 +74,9 @@ std::string filled(std::string text, const Scene& scene, int bearer, int named) 
         {"{identityKey}", scene.identityKey},
         {"{now}", std::to_string(scene.now)},
         {"{start}", std::to_string(scene.challengeStart)},
+        {"{likesUp}", std::to_string(scene.likeCount + 1)},
+        {"{likesDown}", std::to_string(scene.likeCount - 1)},
+        {"{playsUp}", std::to_string(scene.playCount + 1)},
     };
     for (const auto& [name, value] : names) {
         for (auto at = text.find(name); at != std::string::npos;
@@ -206,12 +209,17 @@ const std::vector<Route>& appRoutes() {
         {"db challenge run", "PUT", "/database/DailyChallengeResult/{start}/{localId}.json",
          Keys::Database, R"({"songId":")" + song + R"(","scoreViolin":5,"updatedAt":{now}})"},
         {"db like", "PATCH", "/database/.json", Keys::Database,
-         R"({"ShareSong/shared1#/userLike/{localId}":true,"ShareSong/shared1/likeCount":1,)"
+         R"({"ShareSong/shared1#/userLike/{localId}":true,"ShareSong/shared1/likeCount":{likesUp},)"
          R"("Users/{localId}/likeSongs/shared1#":true})",
          3},
         {"db unlike", "DELETE", "/database/ShareSong/shared1/userLike/{localId}.json",
          Keys::Database, ""},
-        {"db play", "PUT", "/database/ShareSong/shared1/playCount.json", Keys::Database, "1"},
+        {"db like count", "PUT", "/database/ShareSong/shared1/likeCount.json", Keys::Database,
+         "{likesUp}"},
+        {"db unlike count", "PUT", "/database/ShareSong/shared1/likeCount.json", Keys::Database,
+         "{likesDown}"},
+        {"db play", "PUT", "/database/ShareSong/shared1/playCount.json", Keys::Database,
+         "{playsUp}"},
         {"db top hit", "PUT", "/database/TopHitSongs/" + songKey + "/{now}.json", Keys::Database,
          "true"},
         {"db top hit time", "PUT", "/database/TopHitSongs/" + songKey + "/lastTime.json",

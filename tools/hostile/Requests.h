@@ -45,7 +45,8 @@ enum class Keys {
 
 /// A request that the app sends, with its names left open: {uid}, {localId}, {facebookId} and
 /// {name} are those of the player whom the request names; {ownUid}, {session}, {idToken},
-/// {refreshToken} and {facebookToken} those of the player who bears it; {newcomerId} and
+/// {refreshToken} and {facebookToken} those of the player who bears it; {likesUp} and {likesDown}
+/// the published song's like count a step up and down; {newcomerId} and
 /// {newcomerToken} those of a Facebook player who has no account yet. A "#" in a key of an update
 /// is where a number goes when the update is multiplied. "PATCH" goes as the app sends it, a POST
 /// that says so.
@@ -116,6 +117,10 @@ struct Scene {
     std::string identityKey;
     std::int64_t now = 0;
     std::int64_t challengeStart = 0;
+    /// The like count of the published song, as the app reads it before it likes or unlikes.
+    std::int64_t likeCount = 0;
+    /// Its play count, which a play moves a step up: {playsUp}.
+    std::int64_t playCount = 0;
     std::string picture;
 };
 
