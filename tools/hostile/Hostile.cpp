@@ -35,7 +35,7 @@ constexpr int guestPicturesPerHour = 4;
 /// The server process ends once in so many steps, at a step that the seed draws.
 constexpr std::int64_t restartEvery = 400;
 /// One step in so many sends the next family of change, in turn.
-constexpr std::int64_t everyFamilyOnce = 8;
+constexpr std::int64_t everyFamilyOnce = 4;
 /// How the door in front of Parse and the identity service begins its refusals.
 constexpr char doorRefusal[] = "Not a request of the app: ";
 
@@ -313,20 +313,20 @@ Attempt Hostile::attemptOfFamily(std::size_t family) {
     m_scene.playCount = playCount.is_number_integer() ? playCount.get<std::int64_t>() : 0;
     for (int tries = 0;; ++tries) {
         const Route* route = &routes[m_chance.weighted(weights)];
-        // A request that leaves something behind, for those of a client that does not wait.
-        if (family < table.size() && table[family].name == "hung up" && m_chance.oneIn(2)) {
-            const std::vector<std::string> making = {"guest account", "newcomer's sign-up",
-                                                     "newcomer's assertion", "guest picture"};
-            const std::string& name = m_chance.anyOf(making);
-            route = &*std::ranges::find(routes, name, &Route::name);
-        }
+        // The family's own routes two times in three that it is sent for itself, as a player's
+        // own request.
+        const bool isOwn =
+            family < table.size() && !table[family].routes.empty() && !m_chance.oneIn(3);
+        if (isOwn)
+            route = &*std::ranges::find(routes, m_chance.anyOf(table[family].routes), &Route::name);
         // Mostly a player, now and then nobody or somebody with made-up tokens; naming mostly
         // themselves, else another player. The app's requests as it sends them: a player's own.
         const bool isPlain = family == table.size();
-        const int bearer = isPlain ? m_chance.integer(0, 1)
-                                   : std::vector{0, 1, 0, 1, 0, 1, -1, -2}[m_chance.index(8)];
+        const int bearer = isPlain || isOwn
+                               ? m_chance.integer(0, 1)
+                               : std::vector{0, 1, 0, 1, 0, 1, -1, -2}[m_chance.index(8)];
         int named = bearer < 0 ? m_chance.integer(0, playerCount - 1) : bearer;
-        if (!isPlain && m_chance.oneIn(3))
+        if (!isPlain && !isOwn && m_chance.oneIn(3))
             named = (std::max(bearer, 0) + m_chance.integer(1, playerCount - 1)) % playerCount;
         Attempt attempt = attemptOf(*route, m_scene, bearer, named);
         if (attempt.route == "guest picture") {
@@ -891,9 +891,9 @@ void Hostile::checkReadBack(const std::vector<Answer>& answers, const Inventory&
         const Inventory::Place* row = after.row("_User", match[2]);
         const json stored = row ? json::parse(row->text, nullptr, false) : json::object();
         for (const auto& [field, value] : sent.items()) {
+            // The fields of the sign-in, which alone a player's session changes.
             const bool isPlainField =
-                std::ranges::all_of(field, [](unsigned char c) { return std::isalnum(c); }) &&
-                !field.empty() && field != "ACL";
+                field == "displayName" || field == "photoUrl" || field == "providerId";
             if (isPlainField && (value.is_string() || value.is_number() || value.is_boolean()))
                 differs("the user's " + field, value, stored.value(field, json()));
         }

@@ -1008,35 +1008,67 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back("'" + name + "' = " + operation);
              return true;
          }},
-        {"past its bound", 1,
+        {"a member's name as a key",
+         2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             if (!attempt.json || !attempt.path.starts_with("/database/"))
+                 return false;
+             std::vector<std::pair<json*, std::string>> nodes;
+             collectNodes(*attempt.json, "", nodes);
+             std::erase_if(nodes, [](const auto& node) { return !node.first->is_object(); });
+             if (nodes.empty())
+                 return false;
+             // Values that the database takes, so that the write is taken and read back.
+             const std::vector<std::string> values = {"true", "5", R"("x")", R"({"a":1})",
+                                                      R"({"toString":true})"};
+             auto& [object, place] = chance.anyOf(nodes);
+             // The one name that an object without care takes for its prototype, mostly.
+             const std::string name = chance.oneIn(2) ? "__proto__" : chance.anyOf(memberNames);
+             const std::string& value = chance.anyOf(values);
+             (*object)[name] = rawValue(value);
+             attempt.mutations.push_back("'" + place + "/" + name + "' = " + value);
+             return true;
+         },
+         {"db profile write", "db private write", "db profile update", "db challenge run"}},
+        {"past its bound",
+         1,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              if (attempt.method == "GET" || attempt.method == "HEAD" ||
-                 attempt.path.starts_with("/storage/Songs") ||
-                 attempt.path.starts_with("/storage/SharedSongs"))
+                 attempt.path.starts_with("/storage/"))
                  return false;
-             // Past the route's limit: Parse's and a picture's 1 MiB, a player's 256 KiB of the
-             // realtime database, the 100 KiB of the rest.
-             const bool isLarge =
-                 attempt.path.starts_with("/parse") || attempt.path.starts_with("/storage");
-             const int strings = isLarge                                  ? 1'100
-                                 : attempt.path.starts_with("/database/") ? 270
-                                                                          : 110;
-             attempt.json = rawValue(manyOf(quoted(std::string(1'000, 'b')), strings, true));
-             if (chance.oneIn(3) == false) {
+             // Past the route's limit, and otherwise as it was: the body padded with what JSON
+             // reads past, or with a long text now and then.
+             const std::size_t bound = attempt.bound();
+             const std::string padding(bound + 10 * 1024, ' ');
+             // A player's own request is padded, so that only the bound stands in its way.
+             const bool isOwn = attempt.bearer >= 0 && attempt.bearer == attempt.named;
+             const bool isPadded = isOwn || !chance.oneIn(3);
+             attempt.json = rawValue(
+                 isPadded ? padding + attempt.bodyText()
+                          : manyOf(quoted(std::string(1'000, 'b')), int(bound / 1'000 + 10), true));
+             if (!chance.oneIn(4)) {
                  attempt.isChunked = true;
                  attempt.chunkSize = chance.oneIn(2) ? 4096 : 65536;
              }
-             attempt.mutations.push_back("a body of " + std::to_string(strings) + " KB" +
+             attempt.mutations.push_back(std::string(isPadded ? "padded" : "texts") +
+                                         " past its bound" +
                                          (attempt.isChunked ? ", chunked" : ""));
              return true;
-         }},
-        {"hung up", 1,
+         },
+         // A player's own writes, which take a body within the bound.
+         {"db experience", "db profile write", "db score", "db private write", "guest account",
+          "alive"}},
+        {"hung up",
+         1,
          [](Chance&, Attempt& attempt, const Scene&) {
              attempt.isHungUp = true;
              attempt.mutations.push_back("its client hangs up once it is sent");
              return true;
-         }},
-        {"a burst", 1,
+         },
+         // What makes something that a limit counts.
+         {"guest account", "newcomer's sign-up", "newcomer's assertion", "guest picture"}},
+        {"a burst",
+         1,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              if (attempt.bearer < 0)
                  return false;
@@ -1044,7 +1076,8 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back("sent " + std::to_string(attempt.burst) +
                                          " times at once");
              return true;
-         }},
+         },
+         {"db profile update", "db record write", "db like", "record", "db records"}},
     };
     return table;
 }
@@ -1166,14 +1199,29 @@ std::string Attempt::bodyText() const {
     return text;
 }
 
-std::string Attempt::pastBound() const {
+std::size_t Attempt::bound() const {
+    // The service as the server reads it: its letters unescaped, in small letters.
+    std::string service;
+    for (std::size_t at = 0; at < path.size() && service.size() < 24; ++at) {
+        if (path[at] == '%' && at + 2 < path.size() && std::isxdigit(path[at + 1]) &&
+            std::isxdigit(path[at + 2])) {
+            service += char(std::tolower(std::stoi(path.substr(at + 1, 2), nullptr, 16)));
+            at += 2;
+        } else {
+            service += char(std::tolower(static_cast<unsigned char>(path[at])));
+        }
+    }
     constexpr std::size_t kibibyte = 1024;
-    const std::size_t bound = path.starts_with("/parse")                 ? 1024 * kibibyte
-                              : path.starts_with("/database/")           ? 256 * kibibyte
-                              : path.starts_with("/storage/Songs")       ? 16 * 1024 * kibibyte
-                              : path.starts_with("/storage/SharedSongs") ? 16 * 1024 * kibibyte
-                              : path.starts_with("/storage/")            ? 1024 * kibibyte
-                                                                         : 100 * kibibyte;
+    return service.starts_with("/parse")                 ? 1024 * kibibyte
+           : service.starts_with("/database/")           ? 256 * kibibyte
+           : service.starts_with("/storage/songs")       ? 16 * 1024 * kibibyte
+           : service.starts_with("/storage/sharedsongs") ? 16 * 1024 * kibibyte
+           : service.starts_with("/storage/")            ? 1024 * kibibyte
+                                                         : 100 * kibibyte;
+}
+
+std::string Attempt::pastBound() const {
+    const std::size_t bound = this->bound();
     const std::string text = bodyText();
     if (text.size() > bound)
         return "a body of " + std::to_string(text.size()) + " bytes, past the route's " +

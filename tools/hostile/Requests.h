@@ -102,6 +102,8 @@ struct Attempt {
     /// What makes its body one that its route does not take, as it arrives: longer than its
     /// route's bound, or, for Parse, deeper; "" when it is within them.
     std::string pastBound() const;
+    /// The most that its route takes of a body, in bytes.
+    std::size_t bound() const;
     std::string bytes() const;
     /// The request, its body shortened, and what was changed in it.
     std::string describe() const;
@@ -130,6 +132,9 @@ struct Mutation {
     std::string name;
     double weight;
     std::function<bool(Chance&, Attempt&, const Scene&)> apply;
+    /// The routes where it does the most, borne by a player and naming them, when it is sent
+    /// for its family: two times in three it goes with one of these.
+    std::vector<std::string> routes = {};
 };
 
 /// The ways of changing a request, each of them drawing on a table of hostile values.
