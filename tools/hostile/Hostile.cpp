@@ -35,7 +35,7 @@ constexpr int guestPicturesPerHour = 4;
 /// The server process ends once in so many steps, at a step that the seed draws.
 constexpr std::int64_t restartEvery = 400;
 /// One step in so many sends the next family of change, in turn.
-constexpr std::int64_t everyFamilyOnce = 4;
+constexpr std::int64_t everyFamilyOnce = 3;
 /// How the door in front of Parse and the identity service begins its refusals.
 constexpr char doorRefusal[] = "Not a request of the app: ";
 
@@ -370,6 +370,10 @@ Attempt Hostile::nextAttempt() {
 }
 
 void Hostile::fail(const std::string& check, const std::string& what) {
+    // A burst's answers that fail alike are one failure.
+    if (!m_report.failures.empty() && m_report.failures.back().step == m_step &&
+        m_report.failures.back().check == check && m_report.failures.back().what == what)
+        return;
     Failure failure{.seed = std::int64_t(m_seed),
                     .step = m_step,
                     .check = check,
@@ -531,9 +535,9 @@ void Hostile::restartServer() {
              "{}");
     if (alive.status != 200)
         fail("the server came back with other keys", "the app's keys: " + statusOf(alive));
-    const std::string me = operatorDatabase("GET", "Users/" + player.localId + "/uid");
-    if (me != json(player.localId).dump())
-        fail("the server came back with other keys", "the database secret: " + shortened(me));
+    const std::string title = operatorDatabase("GET", "ShareSong/shared1/title");
+    if (title != json("Tune").dump())
+        fail("the server came back with other keys", "the database secret: " + shortened(title));
     // With the same data, but for the counts of the limits, which start afresh.
     Inventory after = Inventory::of(m_backend);
     const Owners owners(m_people, m_inventory);
@@ -572,8 +576,9 @@ void Hostile::checkRefusals(const Answer& answer) {
     if (const std::string past = m_attempt.pastBound(); !past.empty())
         fail("took a body past its bound", past + ": " + statusOf(answer));
     const bool isOddAddress = std::ranges::any_of(m_attempt.mutations, [](const std::string& m) {
-        return m == "path: a doubled slash" || m == "path: a dot segment" ||
-               m == "path: a bad escape" || m == "path: a doubled start";
+        return m.starts_with(noAddress) || m == "path: a doubled slash" ||
+               m == "path: a dot segment" || m == "path: a bad escape" ||
+               m == "path: a doubled start" || m == "path: an empty name after the service";
     });
     if (isOddAddress)
         fail("took an address that is no plain path", statusOf(answer));

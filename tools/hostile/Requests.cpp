@@ -523,6 +523,11 @@ const std::vector<std::pair<std::string, std::function<std::string(Chance&, std:
              return std::regex_replace(path, std::regex("\\.json$"), "");
          }},
         {"a doubled start", [](Chance&, std::string path) { return "/" + path; }},
+        {"an empty name after the service",
+         [](Chance&, std::string path) {
+             const auto at = path.find('/', 1);
+             return at == std::string::npos ? path + "//" : path.insert(at, "/");
+         }},
         {"a backslash",
          [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "..%5C"); }},
 };
@@ -758,6 +763,8 @@ std::string rawValue(const std::string& text) {
 
 } // namespace
 
+const std::string noAddress = "no address: ";
+
 const std::vector<Mutation>& mutations() {
     static const std::vector<Mutation> table = {
         {"value", 8,
@@ -812,6 +819,27 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back("path: " + name);
              return true;
          }},
+        {"an address that no route has",
+         2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             // An empty name mostly, which a router may join to the next.
+             const std::vector<std::string> tricks = {"an empty name after the service",
+                                                      "an empty name after the service",
+                                                      "an empty name after the service",
+                                                      "a doubled slash",
+                                                      "a doubled start",
+                                                      "a dot segment",
+                                                      "a bad escape"};
+             const std::string& name = chance.anyOf(tricks);
+             attempt.path =
+                 std::ranges::find(pathTricks, name, &decltype(pathTricks)::value_type::first)
+                     ->second(chance, attempt.path);
+             attempt.mutations.push_back(noAddress + name);
+             return true;
+         },
+         // Requests that are answered 200 when their address is plain.
+         {"alive", "challenge", "top hits", "shared songs", "last challenge class", "db versions",
+          "db profile", "own challenge record", "config", "location"}},
         {"query", 2,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              const auto& [name, value] = chance.anyOf(hostileQueries);

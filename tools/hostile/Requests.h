@@ -137,6 +137,9 @@ struct Mutation {
     std::vector<std::string> routes = {};
 };
 
+/// How a mutation of a request's address into one that no route has begins its description.
+extern const std::string noAddress;
+
 /// The ways of changing a request, each of them drawing on a table of hostile values.
 const std::vector<Mutation>& mutations();
 
