@@ -1058,6 +1058,32 @@ const std::vector<Mutation>& mutations() {
              return true;
          },
          {"db profile write", "db private write", "db profile update", "db challenge run"}},
+        {"an update's key with an empty part",
+         2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             const bool isUpdate = std::ranges::any_of(attempt.headers, [](const auto& header) {
+                 return header.first == "X-HTTP-Method-Override" && header.second == "PATCH";
+             });
+             if (!isUpdate || !attempt.json || !attempt.json->is_object() ||
+                 attempt.json->empty() || !attempt.path.starts_with("/database/"))
+                 return false;
+             auto item = attempt.json->begin();
+             std::advance(item, chance.index(attempt.json->size()));
+             const std::string old = item.key();
+             std::string key = old;
+             const auto slash = key.find('/');
+             const std::size_t where = chance.index(3);
+             if (where == 0 && slash != std::string::npos)
+                 key.insert(slash, "/");
+             else
+                 key = where == 1 ? "/" + key : key + "/";
+             json value = *item;
+             attempt.json->erase(old);
+             (*attempt.json)[key] = std::move(value);
+             attempt.mutations.push_back("update key '" + shortened(key) + "'");
+             return true;
+         },
+         {"db profile update", "db like"}},
         {"past its bound",
          1,
          [](Chance& chance, Attempt& attempt, const Scene&) {
