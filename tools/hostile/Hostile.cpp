@@ -446,11 +446,18 @@ void Hostile::step() {
     if (m_attempt.burst == 1 && !m_attempt.isHungUp) {
         m_hasWireSaidClose = answers[0].saysClose();
         m_lastOnWire = m_attempt.route + " => " + statusOf(answers[0]);
+        // An answer that is late would be taken for the next request's.
+        if (answers[0].status == 0)
+            m_wire.reset();
     }
     if (stepEnded) {
         std::string said = m_attempt.isHungUp ? "    => hung up" : "";
         for (const Answer& answer : answers)
-            said += (said.empty() ? "    => " : "\n    => ") + statusOf(answer);
+            said +=
+                (said.empty() ? "    => " : "\n    => ") + statusOf(answer) + " (" +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(answer.took).count()) +
+                " ms)";
         stepEnded(said);
     }
 

@@ -199,6 +199,9 @@ const std::vector<Route>& appRoutes() {
         {"db experience", "PUT", "/database/Users/{localId}/exp.json", Keys::Database, "7"},
         {"db profile update", "PATCH", "/database/Users/{localId}.json", Keys::Database,
          R"({"exp":8,"recordList/)" + songKey + R"(#":true})", 3},
+        // Many short updates at once, of places that are not there, which no app sends.
+        {"db marks", "PATCH", "/database/Users/{localId}/recordList.json", Keys::Database,
+         R"({"s#":null})", 1, "", false},
         {"db private write", "PUT", "/database/_users/{localId}.json", Keys::Database,
          R"({"uid":"{localId}","exp":5})"},
         {"db record write", "PUT", "/database/Records/" + songKey + "/{localId}.json",
@@ -892,7 +895,8 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back("chunked by " + std::to_string(attempt.chunkSize));
              return true;
          }},
-        {"many updates", 1,
+        {"many updates",
+         1,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              if (!attempt.json || !attempt.json->is_object())
                  return false;
@@ -900,11 +904,13 @@ const std::vector<Mutation>& mutations() {
                      return item.key().find('#') != std::string::npos;
                  }))
                  return false;
-             const std::vector<int> counts = {50, 500, 4'000};
-             attempt.copies = chance.anyOf(counts);
+             // Up to as many as a player's body holds of the shortest.
+             const std::vector<int> counts = {50, 500, 4'000, 16'000};
+             attempt.copies = attempt.route == "db marks" ? counts.back() : chance.anyOf(counts);
              attempt.mutations.push_back(std::to_string(attempt.copies) + " updates");
              return true;
-         }},
+         },
+         {"db marks", "db profile update", "db like"}},
         {"after a refusal", 1,
          [](Chance&, Attempt& attempt, const Scene&) {
              attempt.isAfterRefusal = true;
@@ -1131,7 +1137,7 @@ const std::vector<Mutation>& mutations() {
                                          " times at once");
              return true;
          },
-         {"db profile update", "db record write", "db like", "record", "db records"}},
+         {"db profile update", "db marks", "db record write", "db like", "record", "db records"}},
     };
     return table;
 }
