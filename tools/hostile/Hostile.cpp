@@ -396,8 +396,9 @@ std::vector<Answer> Hostile::sendAttempt() {
             Wire wire(m_port);
             if (m_attempt.isHungUp)
                 wire.hangUpAfter(bytes);
-            else
-                answer = wire.exchange(bytes, patience, m_attempt.method == "HEAD");
+            else // A player's writes are made in turn: the last of a burst waits for the others.
+                answer =
+                    wire.exchange(bytes, patience * m_attempt.burst, m_attempt.method == "HEAD");
         });
     }
     for (std::thread& client : clients)
@@ -565,7 +566,11 @@ void Hostile::checkAnswer(const Answer& answer, bool mayBeLost, const std::strin
     if (answer.status >= 500)
         fail("answered " + std::to_string(answer.status), statusOf(answer));
     else if (answer.status == 0 && answer.isTimedOut)
-        fail("no answer", "none within " + std::to_string(patience.count()) + " s");
+        fail("no answer",
+             "none within " +
+                 std::to_string(
+                     std::chrono::duration_cast<std::chrono::seconds>(answer.took).count()) +
+                 " s");
     else if (answer.status == 0 && !mayBeLost)
         fail("no answer", before.empty() ? "the connection closed without one"
                                          : "the connection closed without one, after " + before +
