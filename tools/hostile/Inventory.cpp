@@ -99,21 +99,21 @@ const Inventory::Place* Inventory::row(const std::string& className,
 }
 
 json Inventory::databaseValue(const std::string& path) const {
-    json value;
-    const std::string start = "realtime_nodes " + json::array({path}).dump();
-    const std::string prefix = "realtime_nodes [\"" + path + "/";
     if (const Place* own = leaf(path))
         return own->value().value("value", json());
+    json value;
+    // The leaves below lie together in the order of their keys' texts.
+    const std::string prefix = "realtime_nodes [\"" + (path.empty() ? "" : path + "/");
     for (auto at = places.lower_bound(prefix); at != places.end() && at->first.starts_with(prefix);
          ++at) {
         const json row = at->second.value();
         const std::string leafPath = row.value("path", "");
         json* node = &value;
-        for (const std::string& key : split(leafPath.substr(path.size() + 1), '/'))
+        for (const std::string& key :
+             split(leafPath.substr(path.empty() ? 0 : path.size() + 1), '/'))
             node = &(*node)[key];
         *node = row.value("value", json());
     }
-    (void)start;
     return value;
 }
 
