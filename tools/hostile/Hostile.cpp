@@ -57,6 +57,27 @@ std::string parseHeaders(const Scene& scene) {
            "\r\nX-Parse-REST-API-Key: " + scene.restKey + "\r\nContent-Type: application/json\r\n";
 }
 
+/// Whether no route has the address, by the README: an empty name but the last, a `.` or `..`, or a
+/// `%` that escapes nothing.
+bool isNoAddress(const std::string& path) {
+    if (path.empty() || path[0] != '/')
+        return true;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] == '%' &&
+            (at + 2 >= path.size() || !std::isxdigit(static_cast<unsigned char>(path[at + 1])) ||
+             !std::isxdigit(static_cast<unsigned char>(path[at + 2]))))
+            return true;
+    }
+    for (std::size_t at = 1; at <= path.size();) {
+        const auto end = std::min(path.find('/', at), path.size());
+        const std::string name = path.substr(at, end - at);
+        if ((name.empty() && end < path.size()) || name == "." || name == "..")
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 std::string lengthOf(const std::string& body) {
     return "Content-Length: " + std::to_string(body.size()) + "\r\n";
 }
@@ -342,10 +363,15 @@ Attempt Hostile::attemptOfFamily(std::size_t family) {
         }
         if (family < table.size()) {
             if (table[family].apply(m_chance, attempt, m_scene) || tries > 50) {
-                // A burst of the heaviest now and then: many updates at once.
-                if (table[family].name == "a burst" && m_chance.oneIn(3))
+                // A burst of the heaviest now and then, a few at once: many updates each.
+                if (table[family].name == "a burst" && m_chance.oneIn(3) &&
                     std::ranges::find(table, "many updates", &Mutation::name)
-                        ->apply(m_chance, attempt, m_scene);
+                        ->apply(m_chance, attempt, m_scene)) {
+                    attempt.burst = std::min(attempt.burst, 4);
+                    for (std::string& mutation : attempt.mutations)
+                        if (mutation.starts_with("sent "))
+                            mutation = "sent " + std::to_string(attempt.burst) + " times at once";
+                }
                 return attempt;
             }
             continue;
@@ -396,9 +422,8 @@ std::vector<Answer> Hostile::sendAttempt() {
             Wire wire(m_port);
             if (m_attempt.isHungUp)
                 wire.hangUpAfter(bytes);
-            else // A player's writes are made in turn: the last of a burst waits for the others.
-                answer =
-                    wire.exchange(bytes, patience * m_attempt.burst, m_attempt.method == "HEAD");
+            else
+                answer = wire.exchange(bytes, patience, m_attempt.method == "HEAD");
         });
     }
     for (std::thread& client : clients)
@@ -587,12 +612,7 @@ void Hostile::checkRefusals(const Answer& answer) {
         return;
     if (const std::string past = m_attempt.pastBound(); !past.empty())
         fail("took a body past its bound", past + ": " + statusOf(answer));
-    const bool isOddAddress = std::ranges::any_of(m_attempt.mutations, [](const std::string& m) {
-        return m.starts_with(noAddress) || m == "path: a doubled slash" ||
-               m == "path: a dot segment" || m == "path: a bad escape" ||
-               m == "path: a doubled start" || m == "path: an empty name after the service";
-    });
-    if (isOddAddress)
+    if (isNoAddress(m_attempt.path))
         fail("took an address that is no plain path", statusOf(answer));
 }
 

@@ -904,9 +904,9 @@ const std::vector<Mutation>& mutations() {
                      return item.key().find('#') != std::string::npos;
                  }))
                  return false;
-             // Up to as many as a player's body holds of the shortest.
-             const std::vector<int> counts = {50, 500, 4'000, 16'000};
-             attempt.copies = attempt.route == "db marks" ? counts.back() : chance.anyOf(counts);
+             // Up to as many as a player's body holds: of removals, the shortest updates.
+             const std::vector<int> counts = {50, 500, 4'000};
+             attempt.copies = attempt.route == "db marks" ? 16'000 : chance.anyOf(counts);
              attempt.mutations.push_back(std::to_string(attempt.copies) + " updates");
              return true;
          },
