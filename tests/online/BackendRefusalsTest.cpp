@@ -811,7 +811,7 @@ TEST(BackendAccountsTest, WhatARequestMakesCountsThoughItsClientHangsUpOnceItIsS
         const int first = next;
         const int before = made(first, sent);
         for (int i = 0; i < sent; ++i)
-            Wire(portOf(deployment.backend.url)).sendAndHangUp(request(next++));
+            Wire(portOf(deployment.backend.url)).hangUpAfter(request(next++));
         // The server goes on with each request after its client has gone.
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (made(first, sent) - before < limit && std::chrono::steady_clock::now() < deadline)

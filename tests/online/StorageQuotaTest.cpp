@@ -166,9 +166,9 @@ TEST_F(StorageQuotaTest, TheParseRoutesAndTheOthersEachLimitTheRequestsOfAnAddre
                                      "\r\nX-Parse-REST-API-Key: " + parse.restKey +
                                      "\r\nContent-Length: 0\r\n";
     for (int i = 0; i < hungUp; ++i) {
-        Wire(portOf(config)).sendAndHangUp(requestHead("GET", path(config), ""));
+        Wire(portOf(config)).hangUpAfter(requestHead("GET", path(config), ""));
         Wire(portOf(parse.url))
-            .sendAndHangUp(
+            .hangUpAfter(
                 requestHead("POST", path(parse.url) + "functions/checkServerAlive", parseHeaders));
     }
     std::this_thread::sleep_for(500ms);

@@ -167,6 +167,7 @@ void LocalBackend::start(EpochMilliseconds now) {
 }
 
 void LocalBackend::stop() {
+    m_sql.reset();
     if (m_process > 0 && kill(m_process, SIGTERM) == 0)
         waitpid(m_process, nullptr, 0);
 }
@@ -320,23 +321,112 @@ void LocalBackend::changeTokens(const std::string& localId, const std::string& s
     runSql(statement + " local_id = '" + localId + "'");
 }
 
-void LocalBackend::runSql(const std::string& statements) {
-    // The cluster names the folder of its socket in the fifth line of its lock file.
-    std::istringstream lock(readFile(dataFolder() / "database/postmaster.pid").value_or(""));
+namespace {
+
+/// The cluster names the folder of its socket in the fifth line of its lock file.
+std::string socketFolderOf(const Path& data) {
+    std::istringstream lock(readFile(data / "database/postmaster.pid").value_or(""));
     std::string socketFolder;
     for (int line = 0; line < 5; ++line)
         std::getline(lock, socketFolder);
+    return socketFolder;
+}
+
+Path psqlProgram() {
     Path psql;
     for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql"))
         psql = std::max(psql, version.path() / "bin/psql");
-    const pid_t process =
-        spawn({psql, "--quiet", "--set", "ON_ERROR_STOP=1", "--host", socketFolder, "--username",
-               "virelle", "--dbname", "postgres", "--command", statements},
-              STDOUT_FILENO);
+    return psql;
+}
+
+} // namespace
+
+void LocalBackend::runSql(const std::string& statements) {
+    const pid_t process = spawn({psqlProgram(), "--quiet", "--set", "ON_ERROR_STOP=1", "--host",
+                                 socketFolderOf(dataFolder()), "--username", "virelle", "--dbname",
+                                 "postgres", "--command", statements},
+                                STDOUT_FILENO);
     int status = 0;
     waitpid(process, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the statements could not be run");
+}
+
+/// A psql that reads its queries from a pipe and answers on another, each answer ended by a line
+/// that no row holds.
+struct LocalBackend::SqlSession {
+    static constexpr char end[] = "\x01end of the answer";
+
+    explicit SqlSession(const Path& data) {
+        int queries[2];
+        int answers[2];
+        if (pipe2(queries, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipes for psql");
+        std::vector<std::string> arguments = {
+            psqlProgram(),       "--quiet",  "--no-psqlrc", "--no-align",         "--tuples-only",
+            "--field-separator", "\t",       "--host",      socketFolderOf(data), "--username",
+            "virelle",           "--dbname", "postgres"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        process = fork();
+        if (process == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(queries[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            execv(argv[0], argv.data());
+            _exit(1);
+        }
+        close(queries[0]);
+        close(answers[1]);
+        input = queries[1];
+        output = answers[0];
+    }
+
+    ~SqlSession() {
+        close(input);
+        close(output);
+        waitpid(process, nullptr, 0);
+    }
+
+    std::vector<std::string> rows(const std::string& query) {
+        const std::string text = query + ";\n\\echo '" + end + "'\n";
+        for (std::size_t sent = 0; sent < text.size();) {
+            const ssize_t wrote = write(input, text.data() + sent, text.size() - sent);
+            if (wrote <= 0)
+                throw std::runtime_error("psql has ended");
+            sent += std::size_t(wrote);
+        }
+        std::vector<std::string> lines;
+        for (;;) {
+            const auto newline = received.find('\n');
+            if (newline != std::string::npos) {
+                std::string line = received.substr(0, newline);
+                received.erase(0, newline + 1);
+                if (line == end)
+                    return lines;
+                lines.push_back(std::move(line));
+                continue;
+            }
+            char buffer[65536];
+            const ssize_t got = read(output, buffer, sizeof buffer);
+            if (got <= 0)
+                throw std::runtime_error("psql has ended");
+            received.append(buffer, std::size_t(got));
+        }
+    }
+
+    pid_t process = 0;
+    int input = -1;
+    int output = -1;
+    std::string received;
+};
+
+std::vector<std::string> LocalBackend::sqlRows(const std::string& query) {
+    if (!m_sql)
+        m_sql = std::make_unique<SqlSession>(dataFolder());
+    return m_sql->rows(query);
 }
 
 HttpResponse LocalBackend::fetch(const HttpRequest& request) {

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace virelle::test {
 
@@ -108,6 +110,10 @@ public:
     void revokeTokens(const std::string& localId);
     /// Runs SQL straight in the backend's database, as an older backend would have left it.
     void runSql(const std::string& statements);
+    /// The rows that a query of the backend's database answers, each a line of its columns
+    /// parted by tabs, over one connection that stays open: quick enough to read the whole
+    /// database again and again.
+    std::vector<std::string> sqlRows(const std::string& query);
     /// Stops the backend and starts it again on the same data folder, at the first start's date.
     void restart();
     /// The process of the server itself, which the backend starts again when it ends; 0 if none.
@@ -131,6 +137,8 @@ private:
     void changeTokens(const std::string& localId, const std::string& statement);
     std::string m_masterKey;
     std::string m_databaseSecret;
+    struct SqlSession;
+    std::unique_ptr<SqlSession> m_sql;
 
     TemporaryFolder m_root;
     std::string m_country;

@@ -150,20 +150,6 @@ Answer Wire::sendUntilClosed(const std::string& request, std::chrono::millisecon
     return talk(request, endlessBody, patience, false, true);
 }
 
-void Wire::sendAndHangUp(const std::string& request) {
-    for (std::size_t sent = 0; m_socket >= 0 && sent < request.size();) {
-        const ssize_t written =
-            ::send(m_socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-        if (written <= 0 && errno != EINTR)
-            break;
-        sent += std::size_t(std::max<ssize_t>(written, 0));
-    }
-    if (m_socket >= 0)
-        close(m_socket);
-    m_socket = -1;
-    m_isClosed = true;
-}
-
 Answer Wire::talk(const std::string& request, const std::string& endlessBody,
                   std::chrono::milliseconds patience, bool isHead, bool isUntilClosed) {
     Answer answer;
@@ -218,6 +204,23 @@ Answer Wire::talk(const std::string& request, const std::string& endlessBody,
     answer.took = Clock::now() - start;
     answer.sent = sent;
     return answer;
+}
+
+bool Wire::hangUpAfter(const std::string& request) {
+    std::size_t sent = 0;
+    while (!m_isClosed && sent < request.size()) {
+        const ssize_t written =
+            ::send(m_socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (written > 0)
+            sent += std::size_t(written);
+        else if (errno != EINTR)
+            break;
+    }
+    if (m_socket >= 0)
+        close(m_socket);
+    m_socket = -1;
+    m_isClosed = true;
+    return sent == request.size();
 }
 
 int portOf(const std::string& url) {

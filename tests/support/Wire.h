@@ -48,8 +48,8 @@ public:
     Answer sendUntilClosed(const std::string& request, std::chrono::milliseconds patience,
                            const std::string& endlessBody = {});
     /// Sends the whole request and closes the connection at once, as a client that hangs up
-    /// without waiting for the answer.
-    void sendAndHangUp(const std::string& request);
+    /// without waiting for its answer. Whether it all went out.
+    bool hangUpAfter(const std::string& request);
     /// Whether the server closes the connection within the patience, whatever still comes on it.
     bool closes(std::chrono::milliseconds patience = std::chrono::seconds(3)) {
         return sendUntilClosed({}, patience).isClosed;

@@ -2,6 +2,8 @@
 
 #include "support/Wire.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <regex>
 
@@ -72,6 +74,9 @@ std::string filled(std::string text, const Scene& scene, int bearer, int named) 
         {"{identityKey}", scene.identityKey},
         {"{now}", std::to_string(scene.now)},
         {"{start}", std::to_string(scene.challengeStart)},
+        {"{likesUp}", std::to_string(scene.likeCount + 1)},
+        {"{likesDown}", std::to_string(scene.likeCount - 1)},
+        {"{playsUp}", std::to_string(scene.playCount + 1)},
     };
     for (const auto& [name, value] : names) {
         for (auto at = text.find(name); at != std::string::npos;
@@ -138,7 +143,7 @@ const std::vector<Route>& appRoutes() {
          R"({"userLang":"fr","keyName":"OPTION_OK","ownerUsername":"{facebookId}"})"},
         {"key picture", "POST", "/parse/functions/getKeyImageByKeyName", Keys::Parse,
          R"({"keyName":"OPTION_OK"})"},
-        // Parse: users, classes and batches.
+        // Parse: users, classes and batches; what the app never sends is marked so.
         {"sign-up", "POST", "/parse/users", Keys::Parse,
          R"({"authData":{"facebook":{"id":"{facebookId}","access_token":"{facebookToken}"}},)"
          R"("facebookId":"{facebookId}","providerId":"facebook.com","displayName":"{name}",)"
@@ -151,27 +156,27 @@ const std::vector<Route>& appRoutes() {
          R"("facebookId":"{newcomerId}","providerId":"facebook.com","username":"{newcomerId}"})"},
         // The same change, of what ties the bearer's own account to its sign-in.
         {"user sign-in change", "PUT", "/parse/users/{ownUid}", Keys::Parse,
-         R"({"username":"{facebookId}x","facebookId":"{facebookId}"})"},
+         R"({"username":"{facebookId}x","facebookId":"{facebookId}"})", 1, "", false},
         {"user row change", "PUT", "/parse/classes/_User/{uid}", Keys::Parse,
-         R"({"displayName":"{name}"})", 2},
-        {"own user", "GET", "/parse/users/me", Keys::Parse, ""},
-        {"a user", "GET", "/parse/users/{uid}", Keys::Parse, ""},
+         R"({"displayName":"{name}"})", 2, "", false},
+        {"own user", "GET", "/parse/users/me", Keys::Parse, "", 1, "", false},
+        {"a user", "GET", "/parse/users/{uid}", Keys::Parse, "", 1, "", false},
         {"challenge class", "GET", "/parse/classes/ChallengeSong", Keys::Parse, "", 1,
          R"({"songId":")" + song + R"("})"},
         {"last challenge class", "GET", "/parse/classes/LastChallengeSong", Keys::Parse, "", 1,
          "{}"},
-        {"sessions", "GET", "/parse/sessions", Keys::Parse, "", 1, "{}"},
-        {"own session", "GET", "/parse/sessions/me", Keys::Parse, ""},
-        {"session class", "GET", "/parse/classes/_Session", Keys::Parse, "", 1, "{}"},
+        {"sessions", "GET", "/parse/sessions", Keys::Parse, "", 1, "{}", false},
+        {"own session", "GET", "/parse/sessions/me", Keys::Parse, "", 1, "", false},
+        {"session class", "GET", "/parse/classes/_Session", Keys::Parse, "", 1, "{}", false},
         {"version class", "POST", "/parse/classes/AppVersion", Keys::Parse,
-         R"({"versionCode":99,"changeLogs":"x"})"},
+         R"({"versionCode":99,"changeLogs":"x"})", 1, "", false},
         {"batch", "POST", "/parse/batch", Keys::Parse,
          R"({"requests":[{"method":"PUT","path":"/parse/users/{uid}","body":{"displayName":"{name}"}},)"
          R"({"method":"POST","path":"/parse/functions/checkServerAlive","body":{}}]})",
-         2},
-        {"file", "POST", "/parse/files/hello.txt", Keys::Parse, "hello"},
+         2, "", false},
+        {"file", "POST", "/parse/files/hello.txt", Keys::Parse, "hello", 1, "", false},
         {"password reset", "POST", "/parse/requestPasswordReset", Keys::Parse,
-         R"({"email":"{name}@example.org"})"},
+         R"({"email":"{name}@example.org"})", 1, "", false},
         // The realtime database.
         {"db versions", "GET", "/database/Versions.json", Keys::Database, ""},
         {"db link", "GET", "/database/DownloadLink/Soundfont.json", Keys::Database, ""},
@@ -194,6 +199,9 @@ const std::vector<Route>& appRoutes() {
         {"db experience", "PUT", "/database/Users/{localId}/exp.json", Keys::Database, "7"},
         {"db profile update", "PATCH", "/database/Users/{localId}.json", Keys::Database,
          R"({"exp":8,"recordList/)" + songKey + R"(#":true})", 3},
+        // Many short updates at once, of places that are not there, which no app sends.
+        {"db marks", "PATCH", "/database/Users/{localId}/recordList.json", Keys::Database,
+         R"({"s#":null})", 1, "", false},
         {"db private write", "PUT", "/database/_users/{localId}.json", Keys::Database,
          R"({"uid":"{localId}","exp":5})"},
         {"db record write", "PUT", "/database/Records/" + songKey + "/{localId}.json",
@@ -204,12 +212,17 @@ const std::vector<Route>& appRoutes() {
         {"db challenge run", "PUT", "/database/DailyChallengeResult/{start}/{localId}.json",
          Keys::Database, R"({"songId":")" + song + R"(","scoreViolin":5,"updatedAt":{now}})"},
         {"db like", "PATCH", "/database/.json", Keys::Database,
-         R"({"ShareSong/shared1#/userLike/{localId}":true,"ShareSong/shared1/likeCount":1,)"
+         R"({"ShareSong/shared1#/userLike/{localId}":true,"ShareSong/shared1/likeCount":{likesUp},)"
          R"("Users/{localId}/likeSongs/shared1#":true})",
          3},
         {"db unlike", "DELETE", "/database/ShareSong/shared1/userLike/{localId}.json",
          Keys::Database, ""},
-        {"db play", "PUT", "/database/ShareSong/shared1/playCount.json", Keys::Database, "1"},
+        {"db like count", "PUT", "/database/ShareSong/shared1/likeCount.json", Keys::Database,
+         "{likesUp}"},
+        {"db unlike count", "PUT", "/database/ShareSong/shared1/likeCount.json", Keys::Database,
+         "{likesDown}"},
+        {"db play", "PUT", "/database/ShareSong/shared1/playCount.json", Keys::Database,
+         "{playsUp}"},
         {"db top hit", "PUT", "/database/TopHitSongs/" + songKey + "/{now}.json", Keys::Database,
          "true"},
         {"db top hit time", "PUT", "/database/TopHitSongs/" + songKey + "/lastTime.json",
@@ -265,7 +278,7 @@ const std::vector<Route>& appRoutes() {
         {"location", "GET", "/json/", Keys::None, ""},
         {"country name", "GET", "/rest/v2/name/DE", Keys::None, ""},
         {"flag", "GET", "/data/flags/normal/de.png", Keys::None, "", 0.3},
-        {"clock", "PUT", "/clock", Keys::Bearer, R"({"now":1})"},
+        {"clock", "PUT", "/clock", Keys::Bearer, R"({"now":1})", 1, "", false},
     };
     return routes;
 }
@@ -313,6 +326,8 @@ const std::vector<std::string> hostileValues = {
     R"({"__op":5})",
     R"({"__op":"Unknown"})",
     R"({"__op":"Add","objects":5})",
+    R"({"__op":"Batch","ops":5})",
+    R"({"__op":"Batch","ops":{"a":1}})",
     // Parse's types.
     R"({"__type":"Pointer"})",
     "{pointer}",
@@ -511,6 +526,11 @@ const std::vector<std::pair<std::string, std::function<std::string(Chance&, std:
              return std::regex_replace(path, std::regex("\\.json$"), "");
          }},
         {"a doubled start", [](Chance&, std::string path) { return "/" + path; }},
+        {"an empty name after the service",
+         [](Chance&, std::string path) {
+             const auto at = path.find('/', 1);
+             return at == std::string::npos ? path + "//" : path.insert(at, "/");
+         }},
         {"a backslash",
          [](Chance&, std::string path) { return path.insert(path.rfind('/') + 1, "..%5C"); }},
 };
@@ -561,6 +581,163 @@ const std::vector<std::string> hostileBodies = {
     "[" + manyOf("{}", 20'000, false) + "]",
 };
 
+/// Access lists as an attacker writes them, in place of a row's `ACL`.
+const std::vector<std::string> hostileAcls = {
+    R"({"x":null})",
+    R"({"__type":null})",
+    R"({"*":{"read":true,"write":true}})",
+    R"({"*":{"write":"yes"}})",
+    R"({"{ownUid}":{"write":true},"{uid}":{"write":true}})",
+    R"({"role:x":5})",
+    R"({"toString":{"read":true}})",
+    "[]",
+    R"("x")",
+    "null",
+};
+
+/// Batches of operations, in place of any field's value.
+const std::vector<std::string> hostileBatches = {
+    R"({"__op":"Batch","ops":5})",
+    R"({"__op":"Batch","ops":{"a":1}})",
+    R"({"__op":"Batch","ops":[]})",
+    R"({"__op":"Batch","ops":[5]})",
+    R"({"__op":"Batch","ops":[{"__op":"Increment","amount":1}]})",
+    R"({"__op":"Batch","ops":[{"__op":"Add","objects":[1]},{"__op":"Remove","objects":[1]}]})",
+    R"({"__op":"Batch","ops":[{"__op":"Batch","ops":[]}]})",
+    R"({"__op":"Batch"})",
+};
+
+/// The names of an object's own members, which a server may take for its own.
+const std::vector<std::string> memberNames = {
+    "toString",  "valueOf", "hasOwnProperty",       "isPrototypeOf",    "constructor",
+    "__proto__", "toJSON",  "propertyIsEnumerable", "__defineGetter__", "toLocaleString",
+};
+
+/// Parse's operations, as they go with a field.
+const std::vector<std::string> fieldOperations = {
+    R"({"__op":"Increment","amount":1})",
+    R"({"__op":"Add","objects":[1]})",
+    R"({"__op":"AddUnique","objects":["a"]})",
+    R"({"__op":"AddRelation","objects":[{pointer}]})",
+    R"({"__op":"RemoveRelation","objects":[{pointer}]})",
+    R"({"__op":"Remove","objects":["a"]})",
+    R"({"__op":"Delete"})",
+    R"({"__op":"Batch","ops":[{"__op":"Increment","amount":1}]})",
+};
+
+/// What goes where a text is expected.
+const std::vector<std::string> notTexts = {
+    R"({"toString":1,"valueOf":1})",
+    R"({"toString":"x"})",
+    R"(["x"])",
+    "[]",
+    "{}",
+    R"({"$ne":null})",
+    R"({"__type":"Date","iso":"2026-12-30T00:00:00.000Z"})",
+    R"([{"a":1}])",
+    "5",
+    "null",
+    "true",
+};
+
+/// A query's fields, its operators and values of every kind.
+const std::vector<std::string> queryFields = {
+    "songId", "startTime", "objectId", "createdAt", "updatedAt", "sessionToken",
+    "user",   "songId.x",  "ACL",      "_rperm",    "expiresAt", "noSuchField",
+};
+const std::vector<std::string> queryOperators = {
+    "",         "$eq",          "$ne",      "$lt",           "$lte",
+    "$gt",      "$gte",         "$in",      "$nin",          "$all",
+    "$exists",  "$containedBy", "$regex",   "$select",       "$dontSelect",
+    "$inQuery", "$notInQuery",  "$options", "$relativeTime", "$text",
+};
+const std::vector<std::string> queryValues = {
+    "-1",
+    "0",
+    "1.5",
+    "1e400",
+    "9007199254740993",
+    R"("a")",
+    R"("%")",
+    R"("")",
+    "null",
+    "true",
+    "[]",
+    "[1]",
+    "[null]",
+    R"(["a"])",
+    "{}",
+    R"({"__type":"Date","iso":"2026-01-01T00:00:00.000Z"})",
+    R"({"__type":"Date","iso":"x"})",
+    R"({"__type":"Pointer","className":"_User","objectId":"x"})",
+    R"({"toString":1})",
+    R"({"$regex":"a"})",
+    R"({"query":{"className":"_User","where":{}},"key":"objectId"})",
+};
+/// The other parameters of a class query, with the names that they may take.
+const std::vector<std::pair<std::string, std::string>> queryParameters = {
+    {"order", "songId.length"}, {"order", "createdAt.x"},
+    {"order", "-songId,,"},     {"order", "$score"},
+    {"keys", "$score"},         {"keys", "songId.x"},
+    {"keys", "toString"},       {"include", "user"},
+    {"include", "songId.x"},    {"limit", "0"},
+    {"skip", "1e400"},          {"count", "x"},
+    {"excludeKeys", "songId"},  {"readPreference", "x"},
+    {"explain", "true"},        {"hint", "x"},
+};
+/// The realtime database's filters, with values of every kind.
+const std::vector<std::string> databaseFilters = {"orderBy",    "equalTo",      "startAt",
+                                                  "endAt",      "limitToFirst", "limitToLast",
+                                                  "startAfter", "endBefore"};
+const std::vector<std::string> databaseFilterValues = {
+    R"("$key")",
+    R"("$value")",
+    R"("$priority")",
+    R"("scoreViolin")",
+    R"("a/b")",
+    "5",
+    "-1",
+    "1.5",
+    "1e400",
+    R"("a")",
+    "true",
+    "null",
+    "[]",
+    "{}",
+    "0",
+    "",
+    R"("")",
+    R"("__proto__")",
+};
+
+/// A body, compressed as the encoding says.
+std::string compressed(const std::string& body, const std::string& encoding) {
+    z_stream stream{};
+    // 15 bits of window, and 16 more for a gzip header and trailer.
+    if (deflateInit2(&stream, 6, Z_DEFLATED, encoding == "gzip" ? 31 : 15, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        return body;
+    std::string out(deflateBound(&stream, uLong(body.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+/// A UTF-8 text of ASCII as UTF-16, little end first, as a charset of that name sends it.
+std::string utf16(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
 /// Every node of the value, with its place.
 void collectNodes(json& value, const std::string& place,
                   std::vector<std::pair<json*, std::string>>& nodes) {
@@ -588,6 +765,8 @@ std::string rawValue(const std::string& text) {
 }
 
 } // namespace
+
+const std::string noAddress = "no address: ";
 
 const std::vector<Mutation>& mutations() {
     static const std::vector<Mutation> table = {
@@ -643,6 +822,27 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back("path: " + name);
              return true;
          }},
+        {"an address that no route has",
+         2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             // An empty name mostly, which a router may join to the next.
+             const std::vector<std::string> tricks = {"an empty name after the service",
+                                                      "an empty name after the service",
+                                                      "an empty name after the service",
+                                                      "a doubled slash",
+                                                      "a doubled start",
+                                                      "a dot segment",
+                                                      "a bad escape"};
+             const std::string& name = chance.anyOf(tricks);
+             attempt.path =
+                 std::ranges::find(pathTricks, name, &decltype(pathTricks)::value_type::first)
+                     ->second(chance, attempt.path);
+             attempt.mutations.push_back(noAddress + name);
+             return true;
+         },
+         // Requests that are answered 200 when their address is plain.
+         {"alive", "challenge", "top hits", "shared songs", "last challenge class", "db versions",
+          "db profile", "own challenge record", "config", "location"}},
         {"query", 2,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              const auto& [name, value] = chance.anyOf(hostileQueries);
@@ -695,7 +895,8 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back("chunked by " + std::to_string(attempt.chunkSize));
              return true;
          }},
-        {"many updates", 1,
+        {"many updates",
+         1,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              if (!attempt.json || !attempt.json->is_object())
                  return false;
@@ -703,17 +904,240 @@ const std::vector<Mutation>& mutations() {
                      return item.key().find('#') != std::string::npos;
                  }))
                  return false;
+             // Up to as many as a player's body holds: of removals, the shortest updates.
              const std::vector<int> counts = {50, 500, 4'000};
-             attempt.copies = chance.anyOf(counts);
+             attempt.copies = attempt.route == "db marks" ? 16'000 : chance.anyOf(counts);
              attempt.mutations.push_back(std::to_string(attempt.copies) + " updates");
              return true;
-         }},
+         },
+         {"db marks", "db profile update", "db like"}},
         {"after a refusal", 1,
          [](Chance&, Attempt& attempt, const Scene&) {
              attempt.isAfterRefusal = true;
              attempt.mutations.push_back("after a refusal on its connection");
              return true;
          }},
+        {"query values", 2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             const bool isClassQuery = std::ranges::any_of(
+                 attempt.query, [](const auto& pair) { return pair.first == "where"; });
+             if (attempt.path.starts_with("/database/") && attempt.method == "GET") {
+                 const std::string& name = chance.anyOf(databaseFilters);
+                 const std::string& value = chance.anyOf(databaseFilterValues);
+                 std::erase_if(attempt.query, [&](const auto& pair) { return pair.first == name; });
+                 attempt.query.emplace_back(name, value);
+                 attempt.mutations.push_back("filter " + name + "=" + value);
+                 return true;
+             }
+             if (!isClassQuery)
+                 return false;
+             if (chance.oneIn(4)) {
+                 const auto& [name, value] = chance.anyOf(queryParameters);
+                 attempt.query.emplace_back(name, value);
+                 attempt.mutations.push_back("query " + name + "=" + value);
+                 return true;
+             }
+             const std::string& field = chance.anyOf(queryFields);
+             const std::string& operation = chance.anyOf(queryOperators);
+             const std::string& value = chance.anyOf(queryValues);
+             const std::string where =
+                 "{" + quoted(field) + ":" +
+                 (operation.empty() ? value : "{" + quoted(operation) + ":" + value + "}") + "}";
+             std::erase_if(attempt.query, [](const auto& pair) { return pair.first == "where"; });
+             // As a query, as a POST that says it is a GET, or as one request of a batch.
+             const std::size_t form = chance.index(3);
+             if (form == 0) {
+                 attempt.query.emplace_back("where", where);
+             } else {
+                 const std::string get = R"({"_method":"GET","where":)" + where + "}";
+                 const std::string classPath = attempt.path;
+                 attempt.method = "POST";
+                 attempt.json = nlohmann::json::object();
+                 if (form == 1) {
+                     attempt.json = rawValue(get);
+                 } else {
+                     attempt.path = "/parse/batch";
+                     attempt.json =
+                         rawValue(R"({"requests":[{"method":"GET","path":)" + quoted(classPath) +
+                                  R"(,"body":{"where":)" + where + "}}]}");
+                 }
+             }
+             attempt.mutations.push_back(std::string(form == 0   ? "where "
+                                                     : form == 1 ? "where, as a POST, "
+                                                                 : "where, in a batch, ") +
+                                         where);
+             return true;
+         }},
+        {"compressed or another charset", 2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             if (attempt.method == "GET" || attempt.method == "HEAD")
+                 return false;
+             // Deeper than any route takes, now and then, to see the bound hold after decoding.
+             const bool isDeep = chance.oneIn(2);
+             if (isDeep)
+                 attempt.json = rawValue(chance.oneIn(2) ? nestedArrays(40) : nestedObjects(40));
+             const std::vector<std::string> encodings = {"gzip", "deflate", "utf-16"};
+             attempt.encoding = chance.anyOf(encodings);
+             std::erase_if(attempt.headers,
+                           [](const auto& header) { return header.first == "Content-Type"; });
+             const std::vector<std::string> charsets = {"utf-16", "utf-16le", "latin1", "utf-32",
+                                                        "us-ascii"};
+             const std::string charset =
+                 attempt.encoding == "utf-16" ? "utf-16" : chance.anyOf(charsets);
+             attempt.headers.emplace_back("Content-Type",
+                                          chance.oneIn(2) && attempt.encoding != "utf-16"
+                                              ? "application/json"
+                                              : "application/json; charset=" + charset);
+             attempt.mutations.push_back("as " + attempt.encoding + (isDeep ? ", 40 deep" : ""));
+             return true;
+         }},
+        {"access lists and batches", 2,
+         [](Chance& chance, Attempt& attempt, const Scene& scene) {
+             if (!attempt.json || !attempt.json->is_object())
+                 return false;
+             if (chance.oneIn(2)) {
+                 const std::string acl =
+                     filled(chance.anyOf(hostileAcls), scene, attempt.bearer, attempt.named);
+                 (*attempt.json)["ACL"] = rawValue(acl);
+                 attempt.mutations.push_back("ACL " + acl);
+                 return true;
+             }
+             std::string key = "newField";
+             if (!attempt.json->empty() && chance.oneIn(2)) {
+                 auto item = attempt.json->begin();
+                 std::advance(item, chance.index(attempt.json->size()));
+                 key = item.key();
+             }
+             const std::string& batch = chance.anyOf(hostileBatches);
+             (*attempt.json)[key] = rawValue(batch);
+             attempt.mutations.push_back("'" + shortened(key) + "' = " + batch);
+             return true;
+         }},
+        {"no text where one goes", 2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             if (!attempt.json)
+                 return false;
+             std::vector<std::pair<json*, std::string>> nodes;
+             collectNodes(*attempt.json, "", nodes);
+             std::erase_if(nodes, [](const std::pair<json*, std::string>& node) {
+                 return !node.first->is_string() ||
+                        node.first->get<std::string>().starts_with("\x01");
+             });
+             if (nodes.empty())
+                 return false;
+             auto& [node, place] = chance.anyOf(nodes);
+             const std::string& value = chance.anyOf(notTexts);
+             *node = rawValue(value);
+             attempt.mutations.push_back("'" + place + "' = " + value);
+             return true;
+         }},
+        {"a member's name with an operation", 2,
+         [](Chance& chance, Attempt& attempt, const Scene& scene) {
+             if (!attempt.json || !attempt.json->is_object())
+                 return false;
+             const std::string& name = chance.anyOf(memberNames);
+             const std::string operation =
+                 filled(chance.anyOf(fieldOperations), scene, attempt.bearer, attempt.named);
+             (*attempt.json)[name] = rawValue(operation);
+             attempt.mutations.push_back("'" + name + "' = " + operation);
+             return true;
+         }},
+        {"a member's name as a key",
+         2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             if (!attempt.json || !attempt.path.starts_with("/database/"))
+                 return false;
+             std::vector<std::pair<json*, std::string>> nodes;
+             collectNodes(*attempt.json, "", nodes);
+             std::erase_if(nodes, [](const auto& node) { return !node.first->is_object(); });
+             if (nodes.empty())
+                 return false;
+             // Values that the database takes, so that the write is taken and read back.
+             const std::vector<std::string> values = {"true", "5", R"("x")", R"({"a":1})",
+                                                      R"({"toString":true})"};
+             auto& [object, place] = chance.anyOf(nodes);
+             // The one name that an object without care takes for its prototype, mostly.
+             const std::string name = chance.oneIn(2) ? "__proto__" : chance.anyOf(memberNames);
+             const std::string& value = chance.anyOf(values);
+             (*object)[name] = rawValue(value);
+             attempt.mutations.push_back("'" + place + "/" + name + "' = " + value);
+             return true;
+         },
+         {"db profile write", "db private write", "db profile update", "db challenge run"}},
+        {"an update's key with an empty part",
+         2,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             const bool isUpdate = std::ranges::any_of(attempt.headers, [](const auto& header) {
+                 return header.first == "X-HTTP-Method-Override" && header.second == "PATCH";
+             });
+             if (!isUpdate || !attempt.json || !attempt.json->is_object() ||
+                 attempt.json->empty() || !attempt.path.starts_with("/database/"))
+                 return false;
+             auto item = attempt.json->begin();
+             std::advance(item, chance.index(attempt.json->size()));
+             const std::string old = item.key();
+             std::string key = old;
+             const auto slash = key.find('/');
+             const std::size_t where = chance.index(3);
+             if (where == 0 && slash != std::string::npos)
+                 key.insert(slash, "/");
+             else
+                 key = where == 1 ? "/" + key : key + "/";
+             json value = *item;
+             attempt.json->erase(old);
+             (*attempt.json)[key] = std::move(value);
+             attempt.mutations.push_back("update key '" + shortened(key) + "'");
+             return true;
+         },
+         {"db profile update", "db like"}},
+        {"past its bound",
+         1,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             if (attempt.method == "GET" || attempt.method == "HEAD" ||
+                 attempt.path.starts_with("/storage/"))
+                 return false;
+             // Past the route's limit, and otherwise as it was: the body padded with what JSON
+             // reads past, or with a long text now and then.
+             const std::size_t bound = attempt.bound();
+             const std::string padding(bound + 10 * 1024, ' ');
+             // A player's own request is padded, so that only the bound stands in its way.
+             const bool isOwn = attempt.bearer >= 0 && attempt.bearer == attempt.named;
+             const bool isPadded = isOwn || !chance.oneIn(3);
+             attempt.json = rawValue(
+                 isPadded ? padding + attempt.bodyText()
+                          : manyOf(quoted(std::string(1'000, 'b')), int(bound / 1'000 + 10), true));
+             if (!chance.oneIn(4)) {
+                 attempt.isChunked = true;
+                 attempt.chunkSize = chance.oneIn(2) ? 4096 : 65536;
+             }
+             attempt.mutations.push_back(std::string(isPadded ? "padded" : "texts") +
+                                         " past its bound" +
+                                         (attempt.isChunked ? ", chunked" : ""));
+             return true;
+         },
+         // A player's own writes, which take a body within the bound.
+         {"db experience", "db profile write", "db score", "db private write", "guest account",
+          "alive"}},
+        {"hung up",
+         1,
+         [](Chance&, Attempt& attempt, const Scene&) {
+             attempt.isHungUp = true;
+             attempt.mutations.push_back("its client hangs up once it is sent");
+             return true;
+         },
+         // What makes something that a limit counts.
+         {"guest account", "newcomer's sign-up", "newcomer's assertion", "guest picture"}},
+        {"a burst",
+         1,
+         [](Chance& chance, Attempt& attempt, const Scene&) {
+             if (attempt.bearer < 0)
+                 return false;
+             attempt.burst = chance.integer(2, 8);
+             attempt.mutations.push_back("sent " + std::to_string(attempt.burst) +
+                                         " times at once");
+             return true;
+         },
+         {"db profile update", "db marks", "db record write", "db like", "record", "db records"}},
     };
     return table;
 }
@@ -835,12 +1259,62 @@ std::string Attempt::bodyText() const {
     return text;
 }
 
-std::string Attempt::bytes() const {
+std::size_t Attempt::bound() const {
+    // The service as the server reads it: its letters unescaped, in small letters.
+    std::string service;
+    for (std::size_t at = 0; at < path.size() && service.size() < 24; ++at) {
+        if (path[at] == '%' && at + 2 < path.size() && std::isxdigit(path[at + 1]) &&
+            std::isxdigit(path[at + 2])) {
+            service += char(std::tolower(std::stoi(path.substr(at + 1, 2), nullptr, 16)));
+            at += 2;
+        } else {
+            service += char(std::tolower(static_cast<unsigned char>(path[at])));
+        }
+    }
+    constexpr std::size_t kibibyte = 1024;
+    return service.starts_with("/parse")                 ? 1024 * kibibyte
+           : service.starts_with("/database/")           ? 256 * kibibyte
+           : service.starts_with("/storage/songs")       ? 16 * 1024 * kibibyte
+           : service.starts_with("/storage/sharedsongs") ? 16 * 1024 * kibibyte
+           : service.starts_with("/storage/")            ? 1024 * kibibyte
+                                                         : 100 * kibibyte;
+}
+
+std::string Attempt::pastBound() const {
+    const std::size_t bound = this->bound();
     const std::string text = bodyText();
+    if (text.size() > bound)
+        return "a body of " + std::to_string(text.size()) + " bytes, past the route's " +
+               std::to_string(bound);
+    // Parse's bound of 32 levels, and a level or two for how one counts them.
+    constexpr int deepest = 34;
+    int depth = 0;
+    int deepestSeen = 0;
+    for (std::size_t at = 0; path.starts_with("/parse") && at < text.size(); ++at) {
+        if (text[at] == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                at += text[at] == '\\';
+        } else if (text[at] == '[' || text[at] == '{') {
+            deepestSeen = std::max(deepestSeen, ++depth);
+        } else if (text[at] == ']' || text[at] == '}') {
+            --depth;
+        }
+    }
+    return deepestSeen > deepest ? "a body " + std::to_string(deepestSeen) + " deep" : "";
+}
+
+std::string Attempt::bytes() const {
+    std::string text = bodyText();
+    std::string lines;
+    if (encoding == "utf-16") {
+        text = utf16(text);
+    } else if (!encoding.empty()) {
+        text = compressed(text, encoding);
+        lines += "Content-Encoding: " + encoding + "\r\n";
+    }
     std::string target = path;
     if (!query.empty())
         target += "?" + encodeQuery(query);
-    std::string lines;
     for (const auto& [name, value] : headers)
         lines += name + ": " + value + "\r\n";
     const bool hasBody =

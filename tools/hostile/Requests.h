@@ -45,7 +45,8 @@ enum class Keys {
 
 /// A request that the app sends, with its names left open: {uid}, {localId}, {facebookId} and
 /// {name} are those of the player whom the request names; {ownUid}, {session}, {idToken},
-/// {refreshToken} and {facebookToken} those of the player who bears it; {newcomerId} and
+/// {refreshToken} and {facebookToken} those of the player who bears it; {likesUp} and {likesDown}
+/// the published song's like count a step up and down; {newcomerId} and
 /// {newcomerToken} those of a Facebook player who has no account yet. A "#" in a key of an update
 /// is where a number goes when the update is multiplied. "PATCH" goes as the app sends it, a POST
 /// that says so.
@@ -59,6 +60,9 @@ struct Route {
     double weight = 1;
     /// Of a Parse class query, its `where`.
     std::string where;
+    /// The app sends it, as it stands here: the door in front of Parse and the identity service
+    /// lets it through. The others are an attacker's alone (files, sessions, password resets...).
+    bool isApps = true;
 };
 
 /// The app's requests, of every service.
@@ -82,12 +86,24 @@ struct Attempt {
     int copies = 1;
     /// A refusal goes first on the same connection.
     bool isAfterRefusal = false;
+    /// Sent by that many clients of the bearer at once.
+    int burst = 1;
+    /// Its client hangs up as soon as it has sent it.
+    bool isHungUp = false;
+    /// Its body goes compressed, as the header `Content-Encoding` says: "gzip" or "deflate".
+    std::string encoding;
+
     /// Whose tokens it bears and whom it names, by index; -1 is nobody.
     int bearer = -1;
     int named = -1;
     std::vector<std::string> mutations;
 
     std::string bodyText() const;
+    /// What makes its body one that its route does not take, as it arrives: longer than its
+    /// route's bound, or, for Parse, deeper; "" when it is within them.
+    std::string pastBound() const;
+    /// The most that its route takes of a body, in bytes.
+    std::size_t bound() const;
     std::string bytes() const;
     /// The request, its body shortened, and what was changed in it.
     std::string describe() const;
@@ -103,15 +119,26 @@ struct Scene {
     std::string identityKey;
     std::int64_t now = 0;
     std::int64_t challengeStart = 0;
+    /// The like count of the published song, as the app reads it before it likes or unlikes.
+    std::int64_t likeCount = 0;
+    /// Its play count, which a play moves a step up: {playsUp}.
+    std::int64_t playCount = 0;
     std::string picture;
 };
 
 /// One way of changing a request. It answers false when the request has nothing that it changes.
+/// Each is a family of change that every run sends.
 struct Mutation {
     std::string name;
     double weight;
     std::function<bool(Chance&, Attempt&, const Scene&)> apply;
+    /// The routes where it does the most, borne by a player and naming them, when it is sent
+    /// for its family: two times in three it goes with one of these.
+    std::vector<std::string> routes = {};
 };
+
+/// How a mutation of a request's address into one that no route has begins its description.
+extern const std::string noAddress;
 
 /// The ways of changing a request, each of them drawing on a table of hostile values.
 const std::vector<Mutation>& mutations();

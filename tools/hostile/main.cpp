@@ -48,7 +48,9 @@ int runSeeds(const Options& options) {
     if (!kinds.empty()) {
         std::printf("\nThe kinds of failure, each with its first request:\n");
         for (const auto& [kind, found] : kinds)
-            std::printf("%d x %s\n    first: seed %ld, step %ld\n", found.second, kind.c_str(),
+            std::printf("%d x %s\n    first: seed %ld, step %ld; again with --seed %ld --seeds 1 "
+                        "--requests %ld --trace\n",
+                        found.second, kind.c_str(), found.first.seed, found.first.step,
                         found.first.seed, found.first.step);
     }
     std::printf("%ld requests in all; %d of %ld seeds failed\n", requests, failedSeeds,
