@@ -433,7 +433,10 @@ std::vector<Answer> Hostile::sendAttempt() {
 
 void Hostile::step() {
     m_attempt = nextAttempt();
-    const bool isNewWire = !m_wire || !m_wire->isOpen() || m_chance.oneIn(2);
+    // The server closes a kept connection that has idled for 5 s, as a client may find only as
+    // it sends; so one that has idled for a while is not used again.
+    const bool isIdle = std::chrono::steady_clock::now() - m_wireAnsweredAt > 3s;
+    const bool isNewWire = !m_wire || !m_wire->isOpen() || isIdle || m_chance.oneIn(2);
     if (isNewWire) {
         m_wire = std::make_unique<Wire>(m_port);
         m_hasWireSaidClose = false;
@@ -449,6 +452,7 @@ void Hostile::step() {
         checkAnswer(refused, false, m_lastOnWire);
         m_hasWireSaidClose = refused.saysClose();
         m_lastOnWire = refusal.substr(0, refusal.find('\r')) + " => " + statusOf(refused);
+        m_wireAnsweredAt = std::chrono::steady_clock::now();
         if (refused.status == 0) {
             m_wire = std::make_unique<Wire>(m_port);
             m_lastOnWire.clear();
@@ -472,6 +476,7 @@ void Hostile::step() {
     if (m_attempt.burst == 1 && !m_attempt.isHungUp) {
         m_hasWireSaidClose = answers[0].saysClose();
         m_lastOnWire = m_attempt.route + " => " + statusOf(answers[0]);
+        m_wireAnsweredAt = std::chrono::steady_clock::now();
         // An answer that is late would be taken for the next request's.
         if (answers[0].status == 0)
             m_wire.reset();

@@ -127,6 +127,8 @@ private:
     bool m_hasWireSaidClose = false;
     /// The last request on that connection and its answer.
     std::string m_lastOnWire;
+    /// When that connection last had an answer: the server lets one that idles for long go.
+    std::chrono::steady_clock::time_point m_wireAnsweredAt;
     std::int64_t m_step = 0;
     /// The server process ends at these steps.
     std::int64_t m_firstRestart = 0;

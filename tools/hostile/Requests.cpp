@@ -106,7 +106,7 @@ const std::vector<Route>& appRoutes() {
         {"record", "POST", "/parse/functions/updateSongRecord", Keys::Parse,
          R"({"user":{pointer},"songId":")" + song + R"(","scoreType":"scoreViolin","score":5})", 2},
         {"friends' records", "POST", "/parse/functions/getSongRecordByFederatedId", Keys::Parse,
-         R"({"user":{pointer}})"},
+         R"({"user":{"$inQuery":{"where":{"facebookId":"{facebookId}"},"className":"_User"}}})"},
         {"by Facebook id", "POST", "/parse/functions/getInfoByFacebookId", Keys::Parse,
          R"({"facebookId":"{facebookId}"})"},
         {"leaderboard", "POST", "/parse/functions/getLeaderboardData", Keys::Parse,

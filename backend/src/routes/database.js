@@ -105,15 +105,29 @@ async function checkTexts(value, slices) {
  * Refuses what a row's checks find wrong with what a player's write at the path leaves at the
  * row's place: in the field that it writes, or in every field when it writes the place whole; and
  * a place that it leaves larger than the row allows, unless smaller than it was.
+ *
+ * Every update of one place sees the same place as the write leaves it, so each of its fields is
+ * checked once (`checked`), however many of the updates go into that field, and its sizes are
+ * measured once (`sizes`).
  */
-async function checkValue({ rule, vars, place }, path, { stored, incoming }, auth, sizes, slices) {
-  const only = path.length > place.length ? path[place.length] : undefined;
-  const problem = rule.check?.({ auth, vars, incoming, only });
-  if (problem) throw new Refusal(400, `Invalid data at ${rowPath(place)}: ${problem}`);
-  if (!rule.largest) return;
-  // Every update of one place sees the same place, whose sizes are measured once, each only as
-  // far as it decides: past the bound, and then past what the place held.
+async function checkValue(
+  { rule, vars, place },
+  path,
+  { stored, incoming },
+  auth,
+  { checked, sizes },
+  slices,
+) {
   const at = rowPath(place);
+  const only = path.length > place.length ? path[place.length] : undefined;
+  const field = only === undefined ? at : `${at}/${only}`;
+  if (!checked.has(field)) {
+    checked.add(field);
+    const problem = rule.check?.({ auth, vars, incoming, only });
+    if (problem) throw new Refusal(400, `Invalid data at ${at}: ${problem}`);
+  }
+  if (!rule.largest) return;
+  // Each size only as far as it decides: past the bound, and then past what the place held.
   if (!sizes.has(at)) {
     let after = await jsonBytesInSlices(incoming, slices, rule.largest);
     const before = after > rule.largest ? await jsonBytesInSlices(stored, slices) : 0;
@@ -203,12 +217,12 @@ export function databaseRoutes(pools, { secret, idTokens, clock, limits }) {
             grantingRule(tree.value, after.value, path, context),
           );
           if (granted.some((grant) => !grant)) refuse(auth);
-          const sizes = new Map();
+          const seen = { checked: new Set(), sizes: new Map() };
           for (const [index, grant] of granted.entries()) {
             const stored = valueAt(tree.value, grant.place);
             const incoming = valueAt(after.value, grant.place);
             const at = updates[index][0];
-            await checkValue(grant, at, { stored, incoming }, auth, sizes, slices);
+            await checkValue(grant, at, { stored, incoming }, auth, seen, slices);
             const pause = slices.step();
             if (pause) await pause;
           }
