@@ -510,10 +510,26 @@ async function jsonOfLeaves(leaves) {
  * a value at a path, replacing what was there and any leaf above it, and prunes the objects that
  * it leaves empty. A value that it is given is copied only where a later change goes into it,
  * and so is the tree that `changed` starts from.
+ *
+ * Whether an object is empty costs as much as it holds, so a removal only notes the objects above
+ * it, and they are pruned, each once, when the tree is read next: many removals from one large
+ * object cost in proportion to their number, not to it.
  */
 export class Tree {
-  value = null;
+  #value = null;
   #own = new WeakSet();
+  /** The objects that removals may have left empty, each with where it hangs and how deep. */
+  #mayBeEmpty = new Map();
+
+  get value() {
+    this.#prune();
+    return this.#value;
+  }
+
+  set value(value) {
+    this.#mayBeEmpty.clear();
+    this.#value = value;
+  }
 
   /** A tree that starts as this one is, and changes on its own. */
   changed() {
@@ -537,8 +553,8 @@ export class Tree {
       this.value = empty ? null : value;
       return;
     }
-    if (empty && !isObject(this.value)) return;
-    const parents = [(this.value = this.#owned(this.value))];
+    if (empty && !isObject(this.#value)) return;
+    const parents = [(this.#value = this.#owned(this.#value))];
     for (const key of path.slice(0, -1)) {
       const parent = parents.at(-1);
       if (empty && !isObject(parent[key])) return;
@@ -549,9 +565,24 @@ export class Tree {
       return;
     }
     delete parents.at(-1)[path.at(-1)];
-    for (let depth = parents.length - 1; depth >= 0 && isEmpty(parents[depth]); depth--) {
-      if (depth === 0) this.value = null;
-      else delete parents[depth - 1][path[depth - 1]];
+    for (const [depth, node] of parents.entries()) {
+      if (this.#mayBeEmpty.has(node)) continue;
+      this.#mayBeEmpty.set(node, { depth, parent: parents[depth - 1], key: path[depth - 1] });
+    }
+  }
+
+  /** Removes the objects that removals left empty, the deepest first. */
+  #prune() {
+    if (this.#mayBeEmpty.size === 0) return;
+    const deepestFirst = [...this.#mayBeEmpty].sort(([, a], [, b]) => b.depth - a.depth);
+    this.#mayBeEmpty.clear();
+    for (const [node, { parent, key }] of deepestFirst) {
+      if (!isEmpty(node)) continue;
+      if (parent === undefined) {
+        if (this.#value === node) this.#value = null;
+      } else if (parent[key] === node) {
+        delete parent[key];
+      }
     }
   }
 }
