@@ -20,7 +20,7 @@ import { defineRecords } from './cloud/records.js';
 import { defineReleases } from './cloud/releases.js';
 import { defineSharedSongs } from './cloud/sharedSongs.js';
 import { defineTranslations } from './cloud/translations.js';
-import { doorPrefix, identityEncodings, parseDoor } from './door/door.js';
+import { bodyEncodings, doorPrefix, identityEncodings, parseDoor } from './door/door.js';
 import { limitParseSignUps, refusedParseRoutes, startParseServer } from './parseServer.js';
 import { clockRoutes } from './routes/clock.js';
 import { configRoutes, soundFontPath } from './routes/config.js';
@@ -148,7 +148,7 @@ export async function startServer({
   onDateSet = () => {},
 }) {
   const app = express();
-  app.use(refuseNoAddress);
+  app.use(refuseNoAddress, bodyEncodings);
   const server = http.createServer(
     { IncomingMessage: MeasuredRequest },
     containing(

@@ -82,16 +82,8 @@ struct BackendDoorTest : ::testing::Test {
     /// A request to the Parse interface with the app's keys, and Ann's session if asked for.
     static HttpResponse parse(const std::string& method, const std::string& path,
                               const std::string& body, bool withSession = true) {
-        const Deployment::Backend& keys = backend->deployment().backend;
-        HttpRequest request{.method = method,
-                            .url = keys.url + path,
-                            .headers = {{"X-Parse-Application-Id", keys.applicationId},
-                                        {"X-Parse-REST-API-Key", keys.restKey},
-                                        {"Content-Type", "application/json"}},
-                            .body = body};
-        if (withSession)
-            request.headers.emplace_back("X-Parse-Session-Token", ann->session);
-        return backend->fetch(request);
+        return backend->fetch(
+            backend->parseRequest(withSession ? ann->session : "", method, path, body));
     }
     static HttpResponse identity(const std::string& operation, const Json& body) {
         const Deployment::Identity& service = backend->deployment().identity;
@@ -144,6 +136,23 @@ TEST_F(BackendDoorTest, AnEncodingOrACharsetThatTheAppNeverSendsIsRefusedBeforeT
     };
     for (const auto& [path, body, headers] : cases) {
         const Answer reply = raw("POST", path, body, headers);
+        EXPECT_EQ(reply.status, 415) << path << " " << headers << reply.body;
+        EXPECT_TRUE(isDoorRefusal(reply.body)) << reply.body;
+    }
+    // So is a body of the realtime database or of storage, whose bounds hold it as it arrives.
+    const std::string padded = "\"x\"" + std::string(60'000, ' ');
+    const struct {
+        std::string path, body, headers;
+    } others[] = {
+        {"/database/Users/" + guest->localId + "/n.json?auth=" + guest->idToken, gzipped(padded),
+         "Content-Encoding: gzip\r\n"},
+        {"/database/Users/" + guest->localId + "/n.json?auth=" + guest->idToken, "\"x\"",
+         "Content-Type: application/json; charset=utf-16\r\n"},
+        {"/storage/SharedPictures/guests/0123456789abcdef0123456789abcdef.png", gzipped(padded),
+         "Content-Encoding: deflate\r\n"},
+    };
+    for (const auto& [path, body, headers] : others) {
+        const Answer reply = raw("PUT", path, body, headers);
         EXPECT_EQ(reply.status, 415) << path << " " << headers << reply.body;
         EXPECT_TRUE(isDoorRefusal(reply.body)) << reply.body;
     }

@@ -51,16 +51,7 @@ struct BackendRefusalsTest : ::testing::Test {
     /// A request to the Parse interface with the app's keys and a body as it stands.
     HttpResponse parse(const std::string& method, const std::string& path, const std::string& body,
                        const std::string& session = {}) {
-        const Deployment::Backend& keys = backend.deployment().backend;
-        HttpRequest request{.method = method,
-                            .url = keys.url + path,
-                            .headers = {{"X-Parse-Application-Id", keys.applicationId},
-                                        {"X-Parse-REST-API-Key", keys.restKey},
-                                        {"Content-Type", "application/json"}},
-                            .body = body};
-        if (!session.empty())
-            request.headers.emplace_back("X-Parse-Session-Token", session);
-        return backend.fetch(request);
+        return backend.fetch(backend.parseRequest(session, method, path, body));
     }
 
     /// The status of a cloud function's answer to the player, which must be in Parse's form.

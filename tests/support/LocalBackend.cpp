@@ -242,16 +242,21 @@ Json LocalBackend::request(const std::string& method, const std::string& path, c
 
 HttpResponse LocalBackend::requestAs(const std::string& session, const std::string& method,
                                      const std::string& path, const Json& body) {
+    return fetch(parseRequest(session, method, path, body.is_null() ? "" : toJsonText(body)));
+}
+
+HttpRequest LocalBackend::parseRequest(const std::string& session, const std::string& method,
+                                       const std::string& path, const std::string& body) const {
     const Deployment::Backend& backend = m_deployment.backend;
     HttpRequest request{.method = method,
                         .url = backend.url + path,
                         .headers = {{"X-Parse-Application-Id", backend.applicationId},
                                     {"X-Parse-REST-API-Key", backend.restKey},
                                     {"Content-Type", "application/json"}},
-                        .body = body.is_null() ? "" : toJsonText(body)};
+                        .body = body};
     if (!session.empty())
         request.headers.emplace_back("X-Parse-Session-Token", session);
-    return fetch(request);
+    return request;
 }
 
 HttpResponse LocalBackend::upload(const std::string& session, const std::string& storagePath,

@@ -77,6 +77,9 @@ public:
     /// Any request to the Parse interface with the app's keys, and the session when there is one.
     HttpResponse requestAs(const std::string& session, const std::string& method,
                            const std::string& path, const Json& body);
+    /// The same request, unsent, with its body as it stands.
+    HttpRequest parseRequest(const std::string& session, const std::string& method,
+                             const std::string& path, const std::string& body) const;
     /// Stores a file in storage under the path, as the player whose session it is.
     HttpResponse upload(const std::string& session, const std::string& storagePath,
                         const std::string& content);

@@ -105,6 +105,19 @@ export function parseDoor({ masterKey }) {
   };
 }
 
+/**
+ * For every other route, the realtime database and storage among them: a body of the app's
+ * encoding and charset alone, since a compressed one would be decoded past the bounds that hold
+ * it as it arrives. The Parse routes and the identity service answer this in their own forms.
+ */
+export function bodyEncodings(request, response, next) {
+  const service = request.path.split('/')[1]?.toLowerCase();
+  if (['parse', 'identity', 'token'].includes(service)) return next();
+  const encoding = encodingProblem(request);
+  if (encoding) return response.status(415).json({ error: doorPrefix + encoding });
+  next();
+}
+
 /** The identity service's refusal, in its form. */
 const identityRefusal = (response, status, message) =>
   response.headersSent || response.status(status).json({ error: { code: status, message } });
