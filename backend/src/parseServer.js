@@ -296,7 +296,17 @@ export function limitParseSignUps(newAccounts) {
       parseRefusal(response, 429, Parse.Error.REQUEST_LIMIT_EXCEEDED, 'Too many new accounts.');
     newAccounts(request, response, next);
   };
-  return [readParseBody, (request, response, next) => limit(request, response, next).catch(next)];
+  // A value that the look-up of the account cannot take, as an id with a NUL, is the request's
+  // fault, as it is where the server itself looks an account up.
+  const refusedOrFailed = (response, next) => (error) =>
+    error instanceof Parse.Error
+      ? parseRefusal(response, 400, error.code, error.message)
+      : next(error);
+  return [
+    readParseBody,
+    (request, response, next) =>
+      limit(request, response, next).catch(refusedOrFailed(response, next)),
+  ];
 }
 
 /**

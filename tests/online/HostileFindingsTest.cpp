@@ -74,6 +74,8 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
         {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"$and":[[]]})"), "", 400},
         {"GET", "classes/ChallengeSong?where=" + percentEncode(R"({"a":{"$nearSphere":5}})"), "",
          400},
+        // A sign-up whose provider's id the look-up of the account cannot take.
+        {"POST", "users", R"({"authData":{"facebook":{"id":"a\u0000b","access_token":"x"}}})", 400},
     };
     for (const auto& [method, path, body, status] : cases) {
         const HttpResponse reply = parse(method, path, body);
@@ -104,6 +106,15 @@ TEST_F(HostileFindingsTest, EachIsARefusalAndTheBackendGoesOn) {
     EXPECT_EQ(parse("POST", "batch", batch).status, 200) << "the app's own batch";
     EXPECT_LT(parse("POST", "PARSE/BATCH", batch).status, 500) << "the same in capitals";
     EXPECT_LT(parse("POST", "batch/", batch).status, 500) << "the same with a trailing slash";
+    // The identity service takes its operations as the app sends them, as a POST.
+    const Deployment::Identity& identity = backend.deployment().identity;
+    for (const std::string method : {"OPTIONS", "GET", "PUT"}) {
+        const HttpResponse reply = backend.fetch(
+            {.method = method,
+             .url = identity.url +
+                    "identitytoolkit/v3/relyingparty/verifyPassword?key=" + identity.apiKey});
+        EXPECT_EQ(reply.status, 400) << method << " " << reply.body;
+    }
 }
 
 // A key of the realtime database is plain data, whatever its name, in the address as in a value.

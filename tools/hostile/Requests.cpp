@@ -1226,10 +1226,14 @@ std::string Attempt::bodyText() const {
         }
         value = std::move(copied);
     }
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    // The values that go as they stand.
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The values that go as they stand, written out in one pass however many there are.
     static const std::string start = "\"\\u0001raw:";
+    std::string written;
+    written.reserve(text.size());
+    std::size_t copied = 0;
     for (auto at = text.find(start); at != std::string::npos; at = text.find(start, at)) {
+        written.append(text, copied, at - copied);
         // Their texts were JSON, so their quotes and backslashes came out escaped.
         std::size_t end = at + start.size();
         std::string unescaped;
@@ -1253,10 +1257,11 @@ std::string Attempt::bodyText() const {
             }
             ++end;
         }
-        text.replace(at, end + 1 - at, unescaped);
-        at += unescaped.size();
+        written += unescaped;
+        at = copied = end + 1;
     }
-    return text;
+    written.append(text, copied);
+    return written;
 }
 
 std::size_t Attempt::bound() const {

@@ -59,10 +59,14 @@ void collectButtons(const DisplayObject& object, std::vector<const Button*>& but
     }
 }
 
-/// The buttons of the topmost popup, else of the overlay, else of the scene, topmost first.
+/// The buttons of the overlay, else of the scene, topmost first. A popup leaves by the back key
+/// or a tap beside it; pressing its buttons in turn would start what they offer, as a sign-in,
+/// again and again.
 std::vector<const Button*> buttonsInFront(const Player& player) {
-    const DisplayObject* front = player.services().ui.showPopup.top();
-    if (!front && scenes().overlay())
+    if (player.services().ui.showPopup.top())
+        return {};
+    const DisplayObject* front = nullptr;
+    if (scenes().overlay())
         front = &scenes().overlay()->view();
     if (!front && scenes().currentScene())
         front = &scenes().currentScene()->view();

@@ -122,8 +122,14 @@ export function bodyEncodings(request, response, next) {
 const identityRefusal = (response, status, message) =>
   response.headersSent || response.status(status).json({ error: { code: status, message } });
 
-/** For the identity service and its tokens: a body of the app's encoding and charset alone. */
+/**
+ * For the identity service and its tokens: a POST, as the app sends each of their operations, with
+ * a body of the app's encoding and charset alone.
+ */
 export function identityEncodings(request, response, next) {
+  if (request.method !== 'POST') {
+    return identityRefusal(response, 400, `${doorPrefix}${request.method} is no method of it`);
+  }
   const encoding = encodingProblem(request);
   if (encoding) return identityRefusal(response, 415, doorPrefix + encoding);
   next();
