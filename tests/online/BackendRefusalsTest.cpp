@@ -495,7 +495,8 @@ TEST_F(BackendRefusalsTest, ASignInThatRacesTheDeletionOfItsUserLeavesNoSessionO
                 EXPECT_EQ(answer.value("code", 0), 209) << me.body;
             }
         }
-        for (const Json& session : backend.request("GET", "classes/_Session", {})["results"])
+        const Json left = backend.request("GET", "classes/_Session", {});
+        for (const Json& session : left["results"])
             EXPECT_TRUE(isThere(session["user"].value("objectId", ""))) << "trial " << trial;
     }
 }

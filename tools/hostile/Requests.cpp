@@ -840,9 +840,10 @@ const std::vector<Mutation>& mutations() {
              attempt.mutations.push_back(noAddress + name);
              return true;
          },
-         // Requests that are answered 200 when their address is plain.
-         {"alive", "challenge", "top hits", "shared songs", "last challenge class", "db versions",
-          "db profile", "own challenge record", "config", "location"}},
+         // Requests that are answered 200 when their address is plain. The door refuses a Parse
+         // address that no route has on its own, and the database a key that is empty, so most go
+         // where the address alone decides: a write at the root, which an empty name joins.
+         {"db like", "db like", "db like", "db versions", "alive", "config"}},
         {"query", 2,
          [](Chance& chance, Attempt& attempt, const Scene&) {
              const auto& [name, value] = chance.anyOf(hostileQueries);
