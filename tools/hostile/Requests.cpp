@@ -751,6 +751,14 @@ void collectNodes(json& value, const std::string& place,
     }
 }
 
+/// The objects of the value, with their places.
+std::vector<std::pair<json*, std::string>> objectNodes(json& value) {
+    std::vector<std::pair<json*, std::string>> nodes;
+    collectNodes(value, "", nodes);
+    std::erase_if(nodes, [](const auto& node) { return !node.first->is_object(); });
+    return nodes;
+}
+
 std::string shortened(const std::string& text, std::size_t length = 60) {
     std::string printable;
     for (const unsigned char c : text.substr(0, length))
@@ -790,9 +798,7 @@ const std::vector<Mutation>& mutations() {
          [](Chance& chance, Attempt& attempt, const Scene& scene) {
              if (!attempt.json)
                  return false;
-             std::vector<std::pair<json*, std::string>> nodes;
-             collectNodes(*attempt.json, "", nodes);
-             std::erase_if(nodes, [](const auto& node) { return !node.first->is_object(); });
+             std::vector<std::pair<json*, std::string>> nodes = objectNodes(*attempt.json);
              if (nodes.empty())
                  return false;
              auto& [object, place] = chance.anyOf(nodes);
@@ -1048,9 +1054,7 @@ const std::vector<Mutation>& mutations() {
          [](Chance& chance, Attempt& attempt, const Scene&) {
              if (!attempt.json || !attempt.path.starts_with("/database/"))
                  return false;
-             std::vector<std::pair<json*, std::string>> nodes;
-             collectNodes(*attempt.json, "", nodes);
-             std::erase_if(nodes, [](const auto& node) { return !node.first->is_object(); });
+             std::vector<std::pair<json*, std::string>> nodes = objectNodes(*attempt.json);
              if (nodes.empty())
                  return false;
              // Values that the database takes, so that the write is taken and read back.
